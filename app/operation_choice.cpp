@@ -1,0 +1,49 @@
+#include "app/operation_choice.h"
+
+#include "app/program.h"
+
+#include <QPushButton>
+
+TForm4::TForm4(Program &program)
+    : Screen(program, Form4, {QStringLiteral("Выбор операции"), {281, 113}, {186, 136}})
+{
+    auto button = [this](const QString &caption, int top) {
+        auto *b = new QPushButton(caption, client());
+        b->setGeometry(16, top, 241, 25);
+        return b;
+    };
+    Button1 = button(QStringLiteral("Кодер кода Хэмминга"), 8);
+    Button2 = button(QStringLiteral("Декодер кода Хэмминга"), 40);
+    Button3 = button(QStringLiteral("Вернуться"), 72);
+    setTabOrder(Button1, Button2);
+    setTabOrder(Button2, Button3);
+    Button1->setFocus();
+
+    connect(Button1, &QPushButton::clicked, this, &TForm4::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm4::Button2Click);
+    connect(Button3, &QPushButton::clicked, this, &TForm4::Button3Click);
+}
+
+void TForm4::Button1Click()
+{
+    program.presetForEncoderChoice();
+    nav.Close(Form4);
+    nav.Show(Form1);
+    nav.Hide(Form10);
+}
+
+void TForm4::Button2Click()
+{
+    program.presetForDecoderChoice();
+    nav.Close(Form4);
+    nav.Show(Form6);
+    nav.Hide(Form10);
+}
+
+void TForm4::Button3Click()
+{
+    nav.Close(Form4);
+    nav.Show(Form10);
+}
+
+void TForm4::FormClose() { nav.Show(Form10); }

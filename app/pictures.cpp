@@ -1,0 +1,161 @@
+#include "app/pictures.h"
+
+#include "app/fonts.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+#include <QRadialGradient>
+
+namespace {
+
+QPixmap drawIcon()
+{
+    QPixmap pm(32, 32);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    // a green circuit board with copper tracks
+    p.fillRect(1, 3, 20, 16, QColor(0, 128, 0));
+    p.setPen(QColor(255, 255, 0));
+    p.drawLine(3, 6, 18, 6);
+    p.drawLine(3, 10, 12, 10);
+    p.drawLine(12, 10, 12, 16);
+    p.drawLine(15, 9, 15, 16);
+    // the device box with a row of lamps
+    p.fillRect(8, 18, 23, 12, QColor(128, 128, 128));
+    p.setPen(Qt::black);
+    p.drawRect(8, 18, 22, 11);
+    const QColor lamps[] = {Qt::red, Qt::yellow, Qt::green, Qt::red};
+    for (int i = 0; i < 4; ++i)
+        p.fillRect(11 + 5 * i, 21, 3, 3, lamps[i]);
+    p.fillRect(11, 26, 17, 1, Qt::black);
+    // a compact disc
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(QColor(192, 192, 220));
+    p.setPen(QColor(0, 0, 128));
+    p.drawEllipse(QPointF(24.5, 8.5), 7, 7);
+    p.setBrush(Qt::white);
+    p.drawEllipse(QPointF(24.5, 8.5), 2, 2);
+    return pm;
+}
+
+QPixmap drawStartPicture()
+{
+    QPixmap pm(393, 284);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    // sunset sky over hills
+    QLinearGradient sky(0, 0, 0, 284);
+    sky.setColorAt(0.0, QColor(20, 24, 70));
+    sky.setColorAt(0.45, QColor(200, 90, 60));
+    sky.setColorAt(0.6, QColor(250, 190, 90));
+    sky.setColorAt(1.0, QColor(60, 40, 40));
+    p.fillRect(pm.rect(), sky);
+    p.setBrush(QColor(250, 230, 120));
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(QPointF(300, 160), 22, 22);
+    QPainterPath hills;
+    hills.moveTo(0, 200);
+    hills.cubicTo(90, 150, 160, 215, 240, 180);
+    hills.cubicTo(300, 160, 350, 190, 393, 175);
+    hills.lineTo(393, 284);
+    hills.lineTo(0, 284);
+    p.fillPath(hills, QColor(45, 35, 40));
+    // the Earth seen from orbit, with an astronaut
+    QRadialGradient earth(60, 60, 70);
+    earth.setColorAt(0.0, QColor(90, 150, 230));
+    earth.setColorAt(1.0, QColor(10, 40, 120));
+    p.setBrush(earth);
+    p.drawEllipse(QPointF(40, 40), 70, 70);
+    p.setBrush(Qt::white);
+    p.drawEllipse(QPointF(95, 38), 7, 7);
+    p.drawRoundedRect(QRectF(89, 44, 12, 16), 3, 3);
+    // an airliner
+    p.setBrush(QColor(235, 235, 240));
+    p.drawPolygon(QPolygonF({{230, 40}, {330, 34}, {338, 38}, {330, 42}, {230, 44}}));
+    p.drawPolygon(QPolygonF({{275, 40}, {262, 62}, {270, 62}, {295, 40}}));
+    p.drawPolygon(QPolygonF({{236, 40}, {228, 28}, {234, 28}, {246, 40}}));
+    // a ship at sea
+    p.fillRect(QRect(0, 250, 393, 34), QColor(30, 60, 100));
+    p.setBrush(QColor(70, 70, 80));
+    p.drawPolygon(QPolygonF({{250, 250}, {340, 250}, {330, 262}, {258, 262}}));
+    p.fillRect(QRect(280, 238, 24, 12), QColor(220, 220, 220));
+    // a welding robot arm with its spark
+    p.setPen(QPen(QColor(240, 140, 0), 6, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(20, 250, 40, 205);
+    p.drawLine(40, 205, 78, 214);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 200));
+    p.drawEllipse(QPointF(82, 216), 4, 4);
+    // the title and the version line in red
+    QFont title = fonts::serif(30);
+    title.setBold(true);
+    p.setFont(title);
+    p.setPen(QColor(0, 0, 0, 150));
+    p.drawText(QRect(2, 82, 393, 40), Qt::AlignCenter, QStringLiteral("Кодер и декодер"));
+    p.drawText(QRect(2, 117, 393, 40), Qt::AlignCenter, QStringLiteral("кода Хэмминга"));
+    p.setPen(QColor(230, 0, 0));
+    p.drawText(QRect(0, 80, 393, 40), Qt::AlignCenter, QStringLiteral("Кодер и декодер"));
+    p.drawText(QRect(0, 115, 393, 40), Qt::AlignCenter, QStringLiteral("кода Хэмминга"));
+    p.setFont(fonts::sans(13));
+    p.drawText(QRect(0, 158, 393, 20), Qt::AlignCenter, QStringLiteral("Версия 1.24"));
+    return pm;
+}
+
+QPixmap drawArrow(bool up, bool enabled)
+{
+    QPixmap pm(16, 16);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    QPolygon arrow({{5, 1}, {10, 1}, {10, 8}, {14, 8}, {7, 15}, {1, 8}, {5, 8}});
+    if (up) {
+        for (int i = 0; i < arrow.size(); ++i)
+            arrow[i].setY(16 - arrow[i].y());
+    }
+    if (enabled) {
+        p.setBrush(QColor(255, 0, 0));
+        p.setPen(Qt::black);
+        p.drawPolygon(arrow);
+    } else {
+        p.setBrush(Qt::NoBrush);
+        p.setPen(Qt::white);
+        p.drawPolygon(arrow.translated(1, 1));
+        p.setPen(QColor(128, 128, 128));
+        p.drawPolygon(arrow);
+    }
+    return pm;
+}
+
+QIcon glyph(bool up)
+{
+    QIcon icon;
+    icon.addPixmap(drawArrow(up, true), QIcon::Normal);
+    icon.addPixmap(drawArrow(up, false), QIcon::Disabled);
+    return icon;
+}
+
+} // namespace
+
+namespace pictures {
+QIcon mainIcon()
+{
+    static const QIcon icon(drawIcon());
+    return icon;
+}
+QPixmap startPicture()
+{
+    static const QPixmap pm = drawStartPicture();
+    return pm;
+}
+QIcon exitGlyph()
+{
+    static const QIcon icon = glyph(false);
+    return icon;
+}
+QIcon enterGlyph()
+{
+    static const QIcon icon = glyph(true);
+    return icon;
+}
+} // namespace pictures

@@ -1,0 +1,34 @@
+#include "app/screen.h"
+
+#include "app/pictures.h"
+#include "app/program.h"
+
+#include <QCloseEvent>
+#include <QLayout>
+#include <QMenuBar>
+
+Screen::Screen(Program &program, ScreenId id, const ScreenDesign &design)
+    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                               Qt::MSWindowsFixedSizeDialogHint),
+      program(program), nav(program.navigation()), id_(id), client_(new QWidget(this))
+{
+    setWindowTitle(design.caption);
+    setWindowIcon(pictures::mainIcon());
+    client_->setFixedSize(design.client);
+    setCentralWidget(client_);
+    if (design.hasMenu)
+        menuBar()->setNativeMenuBar(false);
+    // The window is exactly its client area plus the menu bar: not resizable.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    move(design.position);
+    nav.add(id, this);
+}
+
+void Screen::closeEvent(QCloseEvent *event)
+{
+    // The window system asks to close: take the program's own Close path, which
+    // runs the close handler and hides the screen (or ends the program).
+    event->ignore();
+    nav.Close(id_);
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "app/navigation.h"
+
+#include <QMainWindow>
+#include <QPoint>
+#include <QSize>
+#include <QString>
+
+class Program;
+
+// How a screen stands on the desktop: caption, client area (below the menu
+// bar, if any), the window's position, and whether it has a menu bar.
+struct ScreenDesign {
+    QString caption;
+    QSize client;
+    QPoint position;
+    bool hasMenu = false;
+};
+
+// One of the ten fixed windows: a single fixed border with the close box only,
+// a client area of fixed size at a fixed screen position. The close box,
+// the window menu's close command and Alt+F4 all perform Navigation::Close on
+// the screen, which runs FormClose exactly once and then hides it.
+class Screen : public QMainWindow {
+    Q_OBJECT
+public:
+    Screen(Program &program, ScreenId id, const ScreenDesign &design);
+
+    ScreenId id() const { return id_; }
+    // The client area; every control of the screen is a child of it.
+    QWidget *client() const { return client_; }
+
+    // The close handler. The default does nothing (the start screen has none).
+    virtual void FormClose() {}
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+    Program &program;
+    Navigation &nav;
+
+private:
+    ScreenId id_;
+    QWidget *client_;
+};

@@ -1,0 +1,41 @@
+#include "app/start_screen.h"
+
+#include "app/pictures.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+QPushButton *glyphButton(QWidget *parent, const QString &caption, const QIcon &glyph, int x, int y)
+{
+    auto *b = new QPushButton(glyph, caption, parent);
+    b->setIconSize(QSize(16, 16));
+    b->setGeometry(x, y, 89, 25);
+    return b;
+}
+} // namespace
+
+TForm10::TForm10(Program &program)
+    : Screen(program, Form10, {QStringLiteral("Кодер и декодер кода Хэмминга"), {389, 263}, {120, 71}})
+{
+    Image1 = new QLabel(client());
+    Image1->setGeometry(0, 0, 393, 289);
+    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Image1->setPixmap(pictures::startPicture());
+
+    BitBtn1 = glyphButton(client(), QStringLiteral("Выход"), pictures::exitGlyph(), 40, 216);
+    BitBtn2 = glyphButton(client(), QStringLiteral("Вход"), pictures::enterGlyph(), 264, 216);
+    setTabOrder(BitBtn1, BitBtn2);
+    BitBtn1->setFocus();
+
+    connect(BitBtn1, &QPushButton::clicked, this, &TForm10::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &TForm10::BitBtn2Click);
+}
+
+void TForm10::BitBtn1Click() { nav.Close(Form10); }
+
+void TForm10::BitBtn2Click()
+{
+    nav.Show(Form4);
+    nav.Hide(Form10);
+}

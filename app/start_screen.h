@@ -1,0 +1,20 @@
+#pragma once
+
+#include "app/screen.h"
+
+class QLabel;
+class QPushButton;
+
+// TForm10, the start screen: the title picture, "Выход" and "Вход".
+class TForm10 : public Screen {
+    Q_OBJECT
+public:
+    explicit TForm10(Program &program);
+
+    QLabel *Image1;
+    QPushButton *BitBtn1; // "Выход"
+    QPushButton *BitBtn2; // "Вход"
+
+    void BitBtn1Click();
+    void BitBtn2Click();
+};

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "app/screen.h"
+
+#include <map>
+
+class EncoderCircuit;
+class Indicator;
+class QAction;
+class QCheckBox;
+class QMenu;
+class QPushButton;
+
+// TForm1, the encoder's schematic: the chips and their wiring, an indicator
+// on every modelled node, the four information-bit boxes and "Шаг".
+class TForm1 : public Screen {
+    Q_OBJECT
+public:
+    explicit TForm1(Program &program);
+
+    EncoderCircuit &circuit();
+
+    // Menu: "Диаграмма", "Режим" / "Автоматический", "Справка", "Выход".
+    QAction *File1;
+    QMenu *N1;
+    QAction *N4;
+    QAction *N2;
+    QAction *N3;
+
+    QPushButton *Button1; // "Шаг"
+    QCheckBox *CheckBox1; // a3
+    QCheckBox *CheckBox4; // a5
+    QCheckBox *CheckBox3; // a6
+    QCheckBox *CheckBox2; // a7
+
+    // The indicator of LabelN, or nullptr.
+    Indicator *indicator(int label) const;
+
+    void Button1Click();
+    void N4Click();
+    void N1Click();
+    void File1Click();
+    void N2Click();
+    void FormClose() override;
+
+private:
+    void syncStepButton();
+    std::map<int, Indicator *> indicators_;
+};

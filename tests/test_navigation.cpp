@@ -1,0 +1,215 @@
+#include "fixture.h"
+
+#include <QMenu>
+#include <QMenuBar>
+
+#include <functional>
+
+namespace {
+
+struct NavigationCase {
+    int row;
+    ScreenId from;
+    std::function<void(Program &)> trigger;
+    ScreenId visibleAfter;
+    std::vector<ScreenId> closeHandlers;
+};
+
+void PrintTo(const NavigationCase &c, std::ostream *os) { *os << "row " << c.row; }
+
+class NavigationTable : public ProgramTest, public ::testing::WithParamInterface<NavigationCase> {};
+
+// Every row of the navigation table: from its screen, the trigger leaves
+// exactly one screen on view, after running the close handlers in order.
+TEST_P(NavigationTable, LeavesOneScreenAfterTheCloseHandlersInOrder)
+{
+    const NavigationCase &c = GetParam();
+    reach(c.from);
+    ASSERT_EQ(visible(), std::vector<ScreenId>{c.from});
+
+    c.trigger(*program);
+
+    EXPECT_EQ(visible(), std::vector<ScreenId>{c.visibleAfter});
+    EXPECT_EQ(nav().closeHandlersRun(), c.closeHandlers);
+    EXPECT_EQ(programEnds, 0);
+    EXPECT_TRUE(messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, NavigationTable,
+    ::testing::Values(
+        NavigationCase{1, Form10, [](Program &p) { p.form10().BitBtn2Click(); }, Form4, {}},
+        NavigationCase{3, Form4, [](Program &p) { p.form4().Button1Click(); }, Form1, {Form4}},
+        NavigationCase{4, Form4, [](Program &p) { p.form4().Button2Click(); }, Form6, {Form4}},
+        NavigationCase{5, Form4, [](Program &p) { p.form4().Button3Click(); }, Form10, {Form4}},
+        NavigationCase{6, Form1, [](Program &p) { p.form1().File1->trigger(); }, Form2, {Form1, Form4}},
+        NavigationCase{7, Form1, [](Program &p) { p.form1().N3->trigger(); }, Form4, {Form1}},
+        NavigationCase{8, Form1, [](Program &p) { p.form1().N2->trigger(); }, Form8, {Form1}},
+        NavigationCase{9, Form2, [](Program &p) { p.form2().N1->trigger(); }, Form1, {Form2}},
+        NavigationCase{10, Form3, [](Program &p) { p.form3().N1->trigger(); }, Form5, {Form3, Form4}},
+        NavigationCase{11, Form3, [](Program &p) { p.form3().N4->trigger(); }, Form4, {Form3}},
+        NavigationCase{12, Form3, [](Program &p) { p.form3().N3->trigger(); }, Form9, {Form3}},
+        NavigationCase{13, Form5, [](Program &p) { p.form5().N1->trigger(); }, Form3, {Form5}},
+        NavigationCase{14, Form6, [](Program &p) { p.form6().Button1Click(); }, Form3, {Form6, Form4}},
+        NavigationCase{15, Form6, [](Program &p) { p.form6().Button2Click(); }, Form7, {Form6, Form4}},
+        NavigationCase{16, Form6, [](Program &p) { p.form6().Button3Click(); }, Form4, {Form6}},
+        NavigationCase{17, Form7, [](Program &p) { p.form7().Button1Click(); }, Form3, {Form7, Form6, Form4}},
+        NavigationCase{19, Form7, [](Program &p) { p.form7().Button3Click(); }, Form6, {Form7}},
+        NavigationCase{20, Form8, [](Program &p) { p.form8().N1->trigger(); }, Form1, {Form8}},
+        NavigationCase{21, Form9, [](Program &p) { p.form9().N1->trigger(); }, Form3, {Form9}}),
+    [](const ::testing::TestParamInfo<NavigationCase> &info) { return "Row" + std::to_string(info.param.row); });
+
+TEST_F(ProgramTest, RefusedErrorVectorStaysOnItsDialogWithTheMessage)
+{
+    reach(Form7);
+    program->words().clickErrorBit(1);
+    program->words().clickErrorBit(4);
+
+    program->form7().Button1Click();
+
+    EXPECT_EQ(visible(), std::vector<ScreenId>{Form7});
+    EXPECT_TRUE(nav().closeHandlersRun().empty());
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], QStringLiteral("Вес вектора ошибки не должен быть больше единицы !"));
+}
+
+TEST_F(ProgramTest, ButtonsOfTheStartScreenAndTheChoiceAnswerRealClicks)
+{
+    click(program->form10().BitBtn2);
+    EXPECT_EQ(visible(), std::vector<ScreenId>{Form4});
+    click(program->form4().Button2);
+    EXPECT_EQ(visible(), std::vector<ScreenId>{Form6});
+    click(program->form6().Button3);
+    click(program->form4().Button3);
+    EXPECT_EQ(visible(), std::vector<ScreenId>{Form10});
+    EXPECT_EQ(programEnds, 0);
+}
+
+struct CloseBoxCase {
+    ScreenId screen;
+    ScreenId visibleAfter;
+};
+
+void PrintTo(const CloseBoxCase &c, std::ostream *os) { *os << "Form" << int(c.screen); }
+
+class CloseBox : public ProgramTest, public ::testing::WithParamInterface<CloseBoxCase> {};
+
+// The window's close box runs the screen's close handler once and hides it.
+TEST_P(CloseBox, RunsTheCloseHandlerOnceAndLeavesOneScreen)
+{
+    const CloseBoxCase &c = GetParam();
+    reach(c.screen);
+
+    nav().screen(c.screen)->close();
+
+    EXPECT_EQ(visible(), std::vector<ScreenId>{c.visibleAfter});
+    EXPECT_EQ(nav().closeHandlersRun(), std::vector<ScreenId>{c.screen});
+    EXPECT_EQ(programEnds, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, CloseBox,
+                         ::testing::Values(CloseBoxCase{Form4, Form10}, CloseBoxCase{Form1, Form4},
+                                           CloseBoxCase{Form2, Form1}, CloseBoxCase{Form3, Form4},
+                                           CloseBoxCase{Form5, Form3}, CloseBoxCase{Form6, Form4},
+                                           CloseBoxCase{Form7, Form6}, CloseBoxCase{Form8, Form1},
+                                           CloseBoxCase{Form9, Form3}),
+                         [](const ::testing::TestParamInfo<CloseBoxCase> &info) {
+                             return "Form" + std::to_string(int(info.param.screen));
+                         });
+
+TEST_F(ProgramTest, OnlyClosingTheStartScreenEndsTheProgram)
+{
+    // Hiding the start screen, as nearly every step does, never ends it.
+    reach(Form9);
+    nav().Close(Form9);
+    nav().Close(Form3);
+    nav().Close(Form4);
+    EXPECT_EQ(programEnds, 0);
+    EXPECT_EQ(visible(), std::vector<ScreenId>{Form10});
+
+    click(program->form10().BitBtn1); // "Выход"
+    EXPECT_EQ(programEnds, 1);
+    program->form10().close(); // the close box
+    EXPECT_EQ(programEnds, 2);
+}
+
+TEST_F(ProgramTest, StartScreenIsTheOnlyScreenShownAtStart)
+{
+    EXPECT_EQ(visible(), std::vector<ScreenId>{Form10});
+    EXPECT_TRUE(program->form10().BitBtn1->hasFocus() || !program->form10().isActiveWindow());
+}
+
+struct Design {
+    ScreenId id;
+    const char *caption;
+    QSize client;
+    QPoint position;
+    QStringList menu;
+};
+
+TEST_F(ProgramTest, EveryScreenHasItsCaptionClientSizePositionAndMenu)
+{
+    const Design designs[] = {
+        {Form10, "Кодер и декодер кода Хэмминга", {389, 263}, {120, 71}, {}},
+        {Form4, "Выбор операции", {281, 113}, {186, 136}, {}},
+        {Form1, "Кодер кода Хэмминга", {573, 268}, {42, 79}, {"Диаграмма", "Режим", "Справка", "Выход"}},
+        {Form2, "Временная диаграмма кодера", {576, 254}, {36, 94}, {"Убрать диаграмму"}},
+        {Form3, "Декодер кода Хэмминга", {550, 343}, {50, 39}, {"Диаграмма", "Режим", "Справка", "Выход"}},
+        {Form5, "Временная диаграмма декодера", {575, 343}, {33, 39}, {"Убрать диаграмму"}},
+        {Form6, "Задание кодового слова", {314, 136}, {191, 118}, {}},
+        {Form7, "Задание вектора ошибки", {274, 131}, {190, 118}, {}},
+        {Form8, "Справка", {497, 321}, {57, 68}, {"Убрать справку"}},
+        {Form9, "Справка", {497, 321}, {57, 68}, {"Убрать справку"}},
+    };
+    for (const Design &d : designs) {
+        SCOPED_TRACE(d.caption);
+        Screen *s = nav().screen(d.id);
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->windowTitle(), QString::fromUtf8(d.caption));
+        EXPECT_EQ(s->client()->size(), d.client);
+        EXPECT_EQ(s->pos(), d.position);
+        EXPECT_FALSE(s->windowFlags() & Qt::WindowMinimizeButtonHint);
+        EXPECT_FALSE(s->windowFlags() & Qt::WindowMaximizeButtonHint);
+        EXPECT_TRUE(s->windowFlags() & Qt::WindowCloseButtonHint);
+        EXPECT_FALSE(s->windowIcon().isNull());
+
+        QStringList menu;
+        if (s->menuWidget())
+            for (QAction *a : s->menuBar()->actions())
+                menu << a->text();
+        EXPECT_EQ(menu, d.menu);
+        // Fixed size: the window cannot be resized.
+        s->adjustSize();
+        EXPECT_EQ(s->minimumSize(), s->maximumSize());
+    }
+    // "Режим" holds the one item "Автоматический" on both circuit screens.
+    EXPECT_EQ(program->form1().N1->actions().size(), 1);
+    EXPECT_EQ(program->form1().N4->text(), QStringLiteral("Автоматический"));
+    EXPECT_EQ(program->form3().N2->actions().size(), 1);
+    EXPECT_EQ(program->form3().N5->text(), QStringLiteral("Автоматический"));
+}
+
+TEST_F(ProgramTest, StartScreenAndChoiceControlsStandAtTheirPlaces)
+{
+    TForm10 &f10 = program->form10();
+    EXPECT_EQ(f10.Image1->geometry(), QRect(0, 0, 393, 289));
+    EXPECT_EQ(f10.BitBtn1->geometry(), QRect(40, 216, 89, 25));
+    EXPECT_EQ(f10.BitBtn2->geometry(), QRect(264, 216, 89, 25));
+    EXPECT_EQ(f10.BitBtn1->text(), QStringLiteral("Выход"));
+    EXPECT_EQ(f10.BitBtn2->text(), QStringLiteral("Вход"));
+    EXPECT_EQ(f10.BitBtn1->nextInFocusChain(), f10.BitBtn2);
+    EXPECT_FALSE(f10.BitBtn1->icon().isNull());
+    EXPECT_FALSE(f10.BitBtn2->icon().isNull());
+
+    TForm4 &f4 = program->form4();
+    EXPECT_EQ(f4.Button1->geometry(), QRect(16, 8, 241, 25));
+    EXPECT_EQ(f4.Button2->geometry(), QRect(16, 40, 241, 25));
+    EXPECT_EQ(f4.Button3->geometry(), QRect(16, 72, 241, 25));
+    EXPECT_EQ(f4.Button1->text(), QStringLiteral("Кодер кода Хэмминга"));
+    EXPECT_EQ(f4.Button2->text(), QStringLiteral("Декодер кода Хэмминга"));
+    EXPECT_EQ(f4.Button3->text(), QStringLiteral("Вернуться"));
+    EXPECT_EQ(f4.Button1->nextInFocusChain(), f4.Button2);
+    EXPECT_EQ(f4.Button2->nextInFocusChain(), f4.Button3);
+}
+
+} // namespace

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+// The word the decoder receives, as set in the code word dialog and distorted
+// by the error vector dialog. Plain C++; the dialogs show it and forward their
+// clicks to it, the decoder reads codeWord symbol by symbol.
+class WordSetup {
+public:
+    // Positions 1 ... 7: a7, a6, a5, a4, a3, a2, a1 (a7 received first);
+    // a4, a2, a1 are the check bits. Position 8 is the decoder's end-of-word
+    // symbol, stored by the decoder itself. Position 0 is unused.
+    std::array<int32_t, 9> codeWord{};
+
+    // Click counters of the information bits: a bit is 1 while odd.
+    int32_t a7Clicks = 0, a6Clicks = 0, a5Clicks = 0, a3Clicks = 0;
+
+    // e7 ... e1 at positions 1 ... 7, matching codeWord. Position 0 is unused.
+    std::array<int32_t, 8> errorVector{};
+    int32_t e7Clicks = 0, e6Clicks = 0, e5Clicks = 0, e4Clicks = 0, e3Clicks = 0, e2Clicks = 0,
+            e1Clicks = 0;
+    int32_t errorWeight = 0;
+
+    // A click on an information bit of the code word dialog (position 1, 2, 3
+    // or 5); any other position changes nothing.
+    void clickCodeBit(int position);
+    // Check bits a1, a2, a4 from the information bits.
+    void recomputeCheckBits();
+    // The digit the code word dialog shows at position 1 ... 7.
+    int32_t shownCodeBit(int position) const;
+
+    // A click on error bit at position 1 ... 7.
+    void clickErrorBit(int position);
+    // "Принять" of the error vector dialog: false, changing nothing, when two or
+    // more error bits are set; otherwise the error is applied to codeWord.
+    bool acceptError();
+
+    // The decoder's "Выход": both dialogs back to all zeros.
+    void clear();
+};
