@@ -60,12 +60,15 @@ public:
     void encoderStep();
     // "Шаг": marks manual stepping, then steps.
     void manualStep();
-    // "Автоматический": steps until the step button is disabled. Returns false,
-    // changing nothing, when refused because "Шаг" was used.
+    // "Автоматический": steps until the step button is disabled, stopping
+    // before a step once the traces are full (stepCount 100). Returns false,
+    // changing nothing, when refused because "Шаг" was used in this word.
     bool automaticRun();
-    // "Выход": every state variable to 0, step button enabled, indicators "0".
+    // "Выход": every state variable to 0 (the manual-step mark too), step
+    // button enabled, indicators "0". Traces and box ticks stay.
     void encoderReset();
-    // Encoder side of choosing the encoder in the operation choice.
+    // Encoder side of choosing the encoder in the operation choice: before the
+    // first step of a word, DD16 is shown released; a word in progress is kept.
     void presetForEncoderChoice();
 
     // Level recorded in a trace column; 0 outside 1 ... 100.
