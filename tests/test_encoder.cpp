@@ -1,0 +1,598 @@
+#include "fixture.h"
+
+#include "app/indicator.h"
+#include "encoder/encoder_circuit.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+const QString kRefusal = QStringLiteral("Режим не может быть изменён по ходу выполнения программы !");
+
+// Every indicator of the encoder screen, by label number.
+constexpr int kLabels[] = {1, 2, 7, 87, 88, 89, 90, 91, 92, 93, 94, 95, 96, 97, 98, 99, 100, 101, 102, 103, 104};
+
+using Word = std::array<int, 7>; // a7, a6, a5, a4, a3, a2, a1
+
+// The code word of the information bits, worked out by formula.
+Word hamming(int a3, int a5, int a6, int a7)
+{
+    const int a4 = a5 ^ a6 ^ a7;
+    const int a2 = a3 ^ a6 ^ a7;
+    const int a1 = a3 ^ a5 ^ a7;
+    return {a7, a6, a5, a4, a3, a2, a1};
+}
+
+int ones(const Word &w)
+{
+    int k = 0;
+    for (int b : w)
+        k += b;
+    return k;
+}
+
+std::string text(const Word &w)
+{
+    std::string s;
+    for (int b : w)
+        s += char('0' + b);
+    return s;
+}
+
+// Reads the "ЛС" trace, columns 1 ... last, by pulse length: every pulse must
+// be high for 1 (a 0), 7 (a 1) or 15 (the phasing symbol) columns and low for
+// exactly one. Returns the seven symbols, or nothing if the line is not a
+// well-formed word ending with the phasing symbol in column last.
+std::optional<Word> wordOnLine(const EncoderCircuit &c, int last)
+{
+    std::vector<int> symbols;
+    int column = 1;
+    while (column <= last) {
+        int high = 0;
+        while (column <= last && c.trace(EncoderCircuit::TraceLS, column) == 1) {
+            ++high;
+            ++column;
+        }
+        if (column > last || c.trace(EncoderCircuit::TraceLS, column) != 0)
+            return std::nullopt;
+        ++column;
+        if (high == 1)
+            symbols.push_back(0);
+        else if (high == 7)
+            symbols.push_back(1);
+        else if (high == 15)
+            symbols.push_back(2);
+        else
+            return std::nullopt;
+    }
+    if (symbols.size() != 8 || symbols[7] != 2)
+        return std::nullopt;
+    Word w{};
+    for (int i = 0; i < 7; ++i) {
+        if (symbols[i] == 2)
+            return std::nullopt;
+        w[i] = symbols[i];
+    }
+    return w;
+}
+
+// What the model last showed on each indicator; all "0" as on a new screen.
+struct Shown {
+    std::map<int, int32_t> level;
+    std::vector<int> order;
+
+    Shown()
+    {
+        for (int l : kLabels)
+            level[l] = 0;
+    }
+    void bind(EncoderCircuit &c)
+    {
+        c.setShowLevel([this](int label, int32_t v) {
+            level[label] = v;
+            order.push_back(label);
+        });
+    }
+};
+
+// The node each indicator reports.
+std::map<int, int32_t> nodes(const EncoderCircuit &c)
+{
+    return {{1, c.gOut},      {2, c.gOutInverted}, {7, c.dd14Out},    {87, c.dd1Out1},   {88, c.dd1Out2},
+            {89, c.dd1Out4},  {90, c.dd17Out0},    {91, c.dd17Out1},  {92, c.dd17Out2},  {93, c.dd17Out3},
+            {94, c.dd6Out},   {95, c.dd7Out},      {96, c.dd8Out},    {97, c.dd9Out},    {98, c.dd18Out},
+            {99, c.dd11Out},  {100, c.dd13Out},    {101, c.dd15Out4}, {102, c.dd15Out8}, {103, c.dd5Out},
+            {104, c.dd16Out}};
+}
+
+// A circuit as the operation choice hands it over, with the given boxes.
+struct Model {
+    EncoderCircuit c;
+    Shown shown;
+
+    explicit Model(unsigned bits = 0)
+    {
+        shown.bind(c);
+        tick(bits);
+        c.presetForEncoderChoice();
+    }
+    // bits: 1 = a3, 2 = a5, 4 = a6, 8 = a7.
+    void tick(unsigned bits)
+    {
+        c.checkBox1 = bits & 1;
+        c.checkBox4 = bits & 2;
+        c.checkBox3 = bits & 4;
+        c.checkBox2 = bits & 8;
+    }
+    void steps(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            c.encoderStep();
+    }
+    int runToEnd()
+    {
+        int n = 0;
+        while (c.button1Enabled && n < 200) {
+            c.encoderStep();
+            ++n;
+        }
+        return n;
+    }
+};
+
+Word wordOf(unsigned bits) { return hamming(bits & 1, (bits >> 1) & 1, (bits >> 2) & 1, (bits >> 3) & 1); }
+
+// ---------------------------------------------------------------------------
+// Whole words through the screen: the boxes, "Автоматический", the end.
+
+class EncoderWord : public ProgramTest, public ::testing::WithParamInterface<unsigned> {};
+
+TEST_P(EncoderWord, AutomaticRunSendsTheCodeWordOfTheTickedBits)
+{
+    const unsigned bits = GetParam();
+    reach(Form1);
+    TForm1 &f = program->form1();
+    if (bits & 1) click(f.CheckBox1); // a3
+    if (bits & 2) click(f.CheckBox4); // a5
+    if (bits & 4) click(f.CheckBox3); // a6
+    if (bits & 8) click(f.CheckBox2); // a7
+
+    f.N4->trigger();
+
+    const EncoderCircuit &c = program->encoder();
+    const Word expected = wordOf(bits);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(c.stepCount, 30 + 6 * ones(expected));
+    const auto sent = wordOnLine(c, c.stepCount);
+    ASSERT_TRUE(sent.has_value());
+    EXPECT_EQ(text(*sent), text(expected));
+    EXPECT_EQ(c.dd6Out, 0);
+    EXPECT_EQ(c.dd7Out, 0);
+    EXPECT_EQ(c.dd8Out, 0);
+    EXPECT_FALSE(f.Button1->isEnabled());
+    // The word ends in the step in which DD15 reaches 8, and only there.
+    for (int col = 1; col <= c.stepCount; ++col)
+        EXPECT_EQ(c.trace(EncoderCircuit::TraceDD15_8, col), col == c.stepCount ? 1 : 0) << "column " << col;
+}
+
+INSTANTIATE_TEST_SUITE_P(AllSixteenSettings, EncoderWord, ::testing::Range(0u, 16u),
+                         [](const ::testing::TestParamInfo<unsigned> &info) {
+                             return "a7a6a5a3_" + std::to_string((info.param >> 3) & 1) +
+                                    std::to_string((info.param >> 2) & 1) + std::to_string((info.param >> 1) & 1) +
+                                    std::to_string(info.param & 1);
+                         });
+
+// ---------------------------------------------------------------------------
+// Pure model.
+
+// After every step of every word, each indicator shows its node and each
+// trace column n holds what step n left; G alternates from 1.
+TEST(EncoderModel, IndicatorsAndTracesFollowTheNodesAfterEveryStep)
+{
+    for (unsigned bits = 0; bits < 16; ++bits) {
+        SCOPED_TRACE("bits " + std::to_string(bits));
+        Model m(bits);
+        while (m.c.button1Enabled && m.c.stepCount < 100) {
+            m.c.encoderStep();
+            const int n = m.c.stepCount;
+            SCOPED_TRACE("step " + std::to_string(n));
+            EXPECT_EQ(m.shown.level, nodes(m.c));
+            const EncoderCircuit &c = m.c;
+            EXPECT_EQ(c.trace(EncoderCircuit::TraceG, n), n % 2);
+            EXPECT_EQ(c.trace(EncoderCircuit::TraceG, n), c.gOut);
+            EXPECT_EQ(c.trace(EncoderCircuit::TraceDD11, n), c.dd11Out);
+            EXPECT_EQ(c.trace(EncoderCircuit::TraceLS, n), c.dd14Out);
+            EXPECT_EQ(c.trace(EncoderCircuit::TraceDD1_4, n), c.dd1Out4);
+            EXPECT_EQ(c.trace(EncoderCircuit::TraceDD1_2, n), c.dd1Out2);
+            EXPECT_EQ(c.trace(EncoderCircuit::TraceDD1_1, n), c.dd1Out1);
+            EXPECT_EQ(c.trace(EncoderCircuit::TraceDD15_4, n), c.dd15Out4);
+            EXPECT_EQ(c.trace(EncoderCircuit::TraceDD15_8, n), c.dd15Out8);
+            EXPECT_EQ(c.trace(EncoderCircuit::TraceDD6, n), c.dd6Out);
+            EXPECT_EQ(c.trace(EncoderCircuit::TraceDD7, n), c.dd7Out);
+            EXPECT_EQ(c.trace(EncoderCircuit::TraceDD8, n), c.dd8Out);
+        }
+        EXPECT_FALSE(m.c.button1Enabled);
+    }
+}
+
+TEST(EncoderModel, EmptyWordIsSevenShortPulsesAndThePhasingSymbol)
+{
+    Model m(0);
+    EXPECT_EQ(m.runToEnd(), 30);
+    for (int col = 1; col <= 30; ++col) {
+        const int line = col <= 14 ? col % 2 : (col < 30 ? 1 : 0);
+        EXPECT_EQ(m.c.trace(EncoderCircuit::TraceLS, col), line) << "column " << col;
+    }
+}
+
+TEST(EncoderModel, FirstStepWithA7SetsTheCodingTriggerAndAllCheckTriggers)
+{
+    Model m(8);
+    // Before the first step DD16 is shown released although dd16Out is 0.
+    EXPECT_EQ(m.shown.level[104], 1);
+    EXPECT_EQ(m.c.dd16Out, 0);
+
+    m.steps(1);
+    EXPECT_EQ(m.c.dd11Out, 1);
+    EXPECT_EQ(m.c.dd6Out, 1);
+    EXPECT_EQ(m.c.dd7Out, 1);
+    EXPECT_EQ(m.c.dd8Out, 1);
+    EXPECT_EQ(m.shown.level[89], 1); // DD1 at 7
+    EXPECT_EQ(m.shown.level[88], 1);
+    EXPECT_EQ(m.shown.level[87], 1);
+    EXPECT_EQ(m.shown.level[99], 1);
+    // DD13 was evaluated before the second DD11 evaluation set the trigger.
+    EXPECT_EQ(m.shown.level[100], 1);
+
+    m.steps(1);
+    EXPECT_EQ(m.shown.level[100], 0);
+    EXPECT_EQ(m.c.dd11Out, 1);
+}
+
+TEST(EncoderModel, MultiplexerPassesDd6BeforeTheSameRiseClearsIt)
+{
+    Model m(8); // 1 0 0 1 0 1 1: a4 = 1 begins at step 13
+    m.steps(12);
+    ASSERT_EQ(m.c.dd6Out, 1);
+
+    m.steps(1);
+    EXPECT_EQ(4 * m.c.dd1Out4 + 2 * m.c.dd1Out2 + m.c.dd1Out1, 4);
+    EXPECT_EQ(m.c.dd9Out, 0);
+    EXPECT_EQ(m.c.dd6Out, 0);
+    EXPECT_EQ(m.c.dd11Out, 1);
+    EXPECT_EQ(m.shown.level[97], 0);
+    EXPECT_EQ(m.shown.level[94], 0);
+
+    m.steps(1);
+    EXPECT_EQ(m.c.dd9Out, 1);
+    EXPECT_EQ(m.c.dd11Out, 1); // the long pulse goes on
+    EXPECT_EQ(m.c.dd14Out, 1);
+}
+
+TEST(EncoderModel, MultiplexerAndDistributorHoldOutsideTheirTables)
+{
+    Model m(8);
+    m.c.dd9Out = 1;
+    m.shown.order.clear();
+    m.c.DD9(); // count 0: no input selected
+    EXPECT_EQ(m.c.dd9Out, 1);
+    EXPECT_TRUE(m.shown.order.empty());
+
+    m.c.dd9Out = 0;
+    m.runToEnd();
+    ASSERT_EQ(m.c.dd1Count, 8);
+    m.c.dd9Out = 1; // a value D0 would never give: it must stay
+    m.shown.order.clear();
+    m.c.automaticRun(); // one step past the end: the line rises, count 9
+    EXPECT_EQ(m.c.dd1Count, 9);
+    EXPECT_EQ(m.c.dd1Out4 + m.c.dd1Out2 + m.c.dd1Out1, 0);
+    EXPECT_EQ(m.c.dd9Out, 1);
+    for (int label : {87, 88, 89, 97})
+        EXPECT_EQ(std::count(m.shown.order.begin(), m.shown.order.end(), label), 0) << "Label" << label;
+}
+
+// Chip inputs count only exactly 1 as 1 and exactly 0 as 0.
+TEST(EncoderModel, ChipsTestForExactlyOneOrZero)
+{
+    EncoderCircuit c;
+    c.gOut = 2;
+    c.dd11Out = -1;
+    c.DD14();
+    EXPECT_EQ(c.dd14Out, 0);
+
+    c.dd16Out = 2; // not 1: the reset input is active
+    c.dd18Out = 0;
+    c.DD11();
+    EXPECT_EQ(c.dd11Out, 0);
+
+    c.dd16Out = 1;
+    c.dd18Out = 5; // not 0: no set
+    c.prevDd11Out = 1;
+    c.DD11();
+    EXPECT_EQ(c.dd11Out, 1);
+
+    c.dd13Out = 3; // not 0: DD15 held at reset
+    c.dd15Count = 5;
+    c.DD15();
+    EXPECT_EQ(c.dd15Count, 0);
+
+    // Check triggers: a previous value that is not 0 counts as 1.
+    c.dd11Out = 1;
+    c.prevDd11Out = 0;
+    c.prevDd6Out = 2;
+    c.prevDd7Out = 2;
+    c.dd1Out4 = 1;
+    c.dd1Out2 = 2;
+    c.DD678();
+    EXPECT_EQ(c.dd6Out, 0);
+    EXPECT_EQ(c.dd7Out, 1);
+}
+
+struct MidWordTick {
+    const char *name;
+    unsigned before;  // boxes at the start
+    int afterStep;    // boxes changed after this step
+    unsigned after;   // boxes from then on
+    Word sent;        // a7 ... a1 on the line
+};
+
+void PrintTo(const MidWordTick &t, std::ostream *os) { *os << t.name; }
+
+class EncoderMidWord : public ::testing::TestWithParam<MidWordTick> {};
+
+// DD17 reads the boxes at every step; the check triggers add what was sent.
+TEST_P(EncoderMidWord, LineCarriesACodeWordOfTheBitsAsSent)
+{
+    const MidWordTick &t = GetParam();
+    Model m(t.before);
+    m.steps(t.afterStep);
+    m.tick(t.after);
+    m.runToEnd();
+    const auto sent = wordOnLine(m.c, m.c.stepCount);
+    ASSERT_TRUE(sent.has_value());
+    EXPECT_EQ(text(*sent), text(t.sent));
+    EXPECT_EQ(text(*sent), text(hamming((*sent)[4], (*sent)[2], (*sent)[1], (*sent)[0])));
+    EXPECT_EQ(m.c.stepCount, 30 + 6 * ones(t.sent));
+    EXPECT_EQ(m.c.dd6Out + m.c.dd7Out + m.c.dd8Out, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EncoderMidWord,
+    ::testing::Values(
+        // a7 sent in steps 1 to 8, a6 in 9 and 10, a5 in 11 and 12.
+        MidWordTick{"A5TickedBeforeItIsSent", 8, 8, 8 | 2, {1, 0, 1, 0, 0, 1, 0}},
+        MidWordTick{"A7TickedAfterItWasSent", 0, 2, 8, {0, 0, 0, 0, 0, 0, 0}},
+        MidWordTick{"A7ClearedAfterItWasSent", 8, 5, 0, {1, 0, 0, 1, 0, 1, 1}},
+        MidWordTick{"A3TickedDuringA4", 8, 13, 8 | 1, {1, 0, 0, 1, 1, 0, 0}}),
+    [](const ::testing::TestParamInfo<MidWordTick> &info) { return std::string(info.param.name); });
+
+// After the end every automatic run adds exactly one step, by the same rules:
+// another extra-long pulse every 16 steps. At 100 columns it stops stepping.
+TEST(EncoderModel, AutomaticRunsAfterTheEndAddOneStepEachUpToTheTraceCapacity)
+{
+    Model m(8);
+    ASSERT_TRUE(m.c.automaticRun());
+    ASSERT_EQ(m.c.stepCount, 54);
+    for (int expected = 55; expected <= 100; ++expected) {
+        ASSERT_TRUE(m.c.automaticRun());
+        ASSERT_EQ(m.c.stepCount, expected);
+        EXPECT_FALSE(m.c.button1Enabled);
+    }
+    for (int col = 55; col <= 100; ++col) {
+        const int phase = (col - 54) % 16;
+        EXPECT_EQ(m.c.trace(EncoderCircuit::TraceLS, col), phase != 0 ? 1 : 0) << "column " << col;
+        EXPECT_EQ(m.c.trace(EncoderCircuit::TraceDD15_8, col), phase == 0 ? 1 : 0) << "column " << col;
+        EXPECT_EQ(m.c.trace(EncoderCircuit::TraceDD1_4, col) + m.c.trace(EncoderCircuit::TraceDD1_2, col) +
+                      m.c.trace(EncoderCircuit::TraceDD1_1, col),
+                  0);
+    }
+
+    // Full traces: the run is accepted but performs no step.
+    const auto traces = m.c.traces;
+    const int32_t gCount = m.c.gCount;
+    m.shown.order.clear();
+    EXPECT_TRUE(m.c.automaticRun());
+    EXPECT_EQ(m.c.stepCount, 100);
+    EXPECT_EQ(m.c.gCount, gCount);
+    EXPECT_EQ(m.c.traces, traces);
+    EXPECT_TRUE(m.shown.order.empty());
+    EXPECT_EQ(m.c.trace(EncoderCircuit::TraceG, 101), 0);
+}
+
+// A run whose word has not ended by column 100 still stops there.
+TEST(EncoderModel, AutomaticRunNeverStepsPastOneHundred)
+{
+    Model m(0);
+    m.c.stepCount = 97;
+    EXPECT_TRUE(m.c.automaticRun());
+    EXPECT_EQ(m.c.stepCount, 100);
+    EXPECT_TRUE(m.c.button1Enabled);
+    EXPECT_EQ(m.c.gCount, 3);
+}
+
+TEST(EncoderModel, ResetClearsTheStateAndTheManualMarkButKeepsTracesAndTicks)
+{
+    Model m(8 | 1);
+    m.c.manualStep();
+    m.steps(4);
+    const auto traces = m.c.traces;
+    m.shown.order.clear();
+
+    m.c.encoderReset();
+
+    EncoderCircuit fresh;
+    fresh.checkBox1 = fresh.checkBox2 = true;
+    EXPECT_EQ(nodes(m.c), nodes(fresh));
+    EXPECT_EQ(m.c.gCount, 0);
+    EXPECT_EQ(m.c.gPhase, 0);
+    EXPECT_EQ(m.c.dd1Count, 0);
+    EXPECT_EQ(m.c.dd15Count, 0);
+    EXPECT_EQ(m.c.dd14OutLast, 0);
+    EXPECT_EQ(m.c.dd14OutBefore, 0);
+    EXPECT_EQ(m.c.prevDd11Out + m.c.prevDd6Out + m.c.prevDd7Out + m.c.prevDd8Out, 0);
+    EXPECT_EQ(m.c.stepCount, 0);
+    EXPECT_EQ(m.c.manualStepUsed, 0);
+    EXPECT_TRUE(m.c.button1Enabled);
+    EXPECT_EQ(m.c.traces, traces);
+    EXPECT_TRUE(m.c.checkBox1 && m.c.checkBox2);
+    for (int l : kLabels)
+        EXPECT_EQ(m.shown.level[l], 0) << "Label" << l;
+    EXPECT_EQ(m.shown.order.size(), std::size(kLabels));
+
+    // The next word runs automatically and overwrites columns 1 ... n.
+    EXPECT_TRUE(m.c.automaticRun());
+    Model other(8 | 1);
+    other.runToEnd();
+    EXPECT_EQ(m.c.stepCount, other.c.stepCount);
+    for (int t = 0; t < EncoderCircuit::kTraceCount; ++t)
+        for (int col = 1; col <= m.c.stepCount; ++col)
+            EXPECT_EQ(m.c.trace(EncoderCircuit::Trace(t), col), other.c.trace(EncoderCircuit::Trace(t), col));
+}
+
+TEST(EncoderModel, ChoosingTheEncoderKeepsAWordInProgress)
+{
+    Model m(8);
+    m.steps(3); // in the long pulse of a7: coding trigger 1
+    ASSERT_EQ(m.c.dd11Out, 1);
+    m.c.dd16Out = 1;
+    m.shown.order.clear();
+
+    m.c.presetForEncoderChoice();
+
+    EXPECT_EQ(m.c.prevDd11Out, 1);
+    EXPECT_TRUE(m.shown.order.empty());
+    m.runToEnd();
+    EXPECT_EQ(m.c.stepCount, 54);
+    const auto sent = wordOnLine(m.c, m.c.stepCount);
+    ASSERT_TRUE(sent.has_value());
+    EXPECT_EQ(text(*sent), "1001011");
+}
+
+// ---------------------------------------------------------------------------
+// Through the screen.
+
+QColor colourOf(const Indicator *i) { return i->palette().color(QPalette::WindowText); }
+
+std::map<int, QString> indicatorTexts(TForm1 &f)
+{
+    std::map<int, QString> m;
+    for (int l : kLabels)
+        m[l] = f.indicator(l)->text();
+    return m;
+}
+
+TEST_F(ProgramTest, EncoderScreenHasAnIndicatorForEveryNode)
+{
+    reach(Form1);
+    for (int l : kLabels) {
+        Indicator *i = program->form1().indicator(l);
+        ASSERT_NE(i, nullptr) << "Label" << l;
+        const bool dd16 = l == 104; // shown released by the choice
+        EXPECT_EQ(i->text(), dd16 ? "1" : "0") << "Label" << l;
+        EXPECT_EQ(colourOf(i), dd16 ? QColor(Qt::red) : QColor(Qt::blue)) << "Label" << l;
+    }
+}
+
+TEST_F(ProgramTest, AutomaticRunIsRefusedAfterAStepAndChangesNothing)
+{
+    reach(Form1);
+    TForm1 &f = program->form1();
+    click(f.CheckBox2);
+    click(f.Button1);
+    const auto before = indicatorTexts(f);
+    const auto traces = program->encoder().traces;
+
+    f.N4->trigger();
+
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], kRefusal);
+    EXPECT_EQ(program->encoder().stepCount, 1);
+    EXPECT_EQ(indicatorTexts(f), before);
+    EXPECT_EQ(program->encoder().traces, traces);
+    EXPECT_TRUE(f.Button1->isEnabled());
+    EXPECT_EQ(visible(), std::vector<ScreenId>{Form1});
+
+    // Stepping on by hand still works.
+    click(f.Button1);
+    EXPECT_EQ(program->encoder().stepCount, 2);
+}
+
+TEST_F(ProgramTest, ExitResetsTheEncoderAndANewWordMayRunAutomatically)
+{
+    reach(Form1);
+    TForm1 &f = program->form1();
+    click(f.CheckBox2);
+    click(f.CheckBox1);
+    for (int i = 0; i < 4; ++i)
+        click(f.Button1); // in the middle of a7's long pulse
+    ASSERT_EQ(f.indicator(7)->text(), "1");
+
+    f.N3->trigger(); // "Выход"
+
+    EXPECT_EQ(visible(), std::vector<ScreenId>{Form4});
+    EXPECT_EQ(program->encoder().stepCount, 0);
+    for (int l : kLabels) {
+        EXPECT_EQ(f.indicator(l)->text(), "0") << "Label" << l;
+        EXPECT_EQ(colourOf(f.indicator(l)), QColor(Qt::blue)) << "Label" << l;
+    }
+    EXPECT_TRUE(f.Button1->isEnabled());
+    EXPECT_TRUE(f.CheckBox2->isChecked());
+    EXPECT_TRUE(f.CheckBox1->isChecked());
+
+    click(program->form4().Button1);
+    EXPECT_EQ(f.indicator(104)->text(), "1");
+    EXPECT_EQ(colourOf(f.indicator(104)), QColor(Qt::red));
+
+    f.N4->trigger();
+    EXPECT_TRUE(messages.empty());
+    const Word w = hamming(1, 0, 0, 1);
+    EXPECT_EQ(program->encoder().stepCount, 30 + 6 * ones(w));
+    EXPECT_FALSE(f.Button1->isEnabled());
+    const auto sent = wordOnLine(program->encoder(), program->encoder().stepCount);
+    ASSERT_TRUE(sent.has_value());
+    EXPECT_EQ(text(*sent), text(w));
+}
+
+TEST_F(ProgramTest, LeavingByTheCloseBoxAndChoosingTheEncoderKeepsTheWord)
+{
+    reach(Form1);
+    TForm1 &f = program->form1();
+    click(f.CheckBox2);
+    for (int i = 0; i < 8; ++i)
+        click(f.Button1); // a7 ends: DD16 resets the coding trigger
+    ASSERT_EQ(f.indicator(104)->text(), "0");
+    const auto before = indicatorTexts(f);
+
+    f.close();
+    click(program->form4().Button1);
+
+    EXPECT_EQ(visible(), std::vector<ScreenId>{Form1});
+    EXPECT_EQ(indicatorTexts(f), before);
+    while (f.Button1->isEnabled())
+        click(f.Button1);
+    EXPECT_EQ(program->encoder().stepCount, 54);
+    const auto sent = wordOnLine(program->encoder(), 54);
+    ASSERT_TRUE(sent.has_value());
+    EXPECT_EQ(text(*sent), "1001011");
+}
+
+TEST_F(ProgramTest, AutomaticRunAfterTheEndAddsOneStepOnTheScreen)
+{
+    reach(Form1);
+    TForm1 &f = program->form1();
+    click(f.CheckBox2);
+    f.N4->trigger();
+    ASSERT_EQ(program->encoder().stepCount, 54);
+    f.N4->trigger();
+    EXPECT_EQ(program->encoder().stepCount, 55);
+    EXPECT_FALSE(f.Button1->isEnabled());
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(f.indicator(1)->text(), "1"); // G high again on step 55
+}
+
+} // namespace
