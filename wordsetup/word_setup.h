@@ -20,22 +20,31 @@ public:
     std::array<int32_t, 8> errorVector{};
     int32_t e7Clicks = 0, e6Clicks = 0, e5Clicks = 0, e4Clicks = 0, e3Clicks = 0, e2Clicks = 0,
             e1Clicks = 0;
+    // Counted by acceptError and back to 0 before it returns.
     int32_t errorWeight = 0;
 
     // A click on an information bit of the code word dialog (position 1, 2, 3
-    // or 5); any other position changes nothing.
+    // or 5); any other position changes nothing. Positions 1 ... 7 of codeWord
+    // then hold the word the dialog shows, so an error applied earlier is gone.
     void clickCodeBit(int position);
-    // Check bits a1, a2, a4 from the information bits.
+    // Check bits a1, a2, a4 of codeWord from its information bits, in that order.
     void recomputeCheckBits();
-    // The digit the code word dialog shows at position 1 ... 7.
+    // The digit the code word dialog shows at position 1 ... 7: the
+    // information bits from their counters, the check bits computed from them.
     int32_t shownCodeBit(int position) const;
 
-    // A click on error bit at position 1 ... 7.
+    // A click on the error bit at position 1 ... 7; anything else is ignored.
     void clickErrorBit(int position);
     // "Принять" of the error vector dialog: false, changing nothing, when two or
-    // more error bits are set; otherwise the error is applied to codeWord.
+    // more error bits are set; otherwise codeWord becomes the word the code
+    // word dialog shows with the error applied. The error bits stay set.
     bool acceptError();
 
-    // The decoder's "Выход": both dialogs back to all zeros.
+    // The decoder's "Выход": both dialogs back to all zeros. The end-of-word
+    // symbol stays.
     void clear();
+
+private:
+    int32_t *codeClicks(int position);
+    int32_t *errorClicks(int position);
 };
