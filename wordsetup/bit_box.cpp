@@ -1,0 +1,98 @@
+#include "wordsetup/bit_box.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+
+// A 3-D frame one pixel wide: the top and left edges in one colour, the right
+// and bottom edges (corners included) in the other.
+void frame3D(QPainter &p, QRect &r, const QColor &topLeft, const QColor &bottomRight)
+{
+    const int l = r.left(), t = r.top(), rt = r.right(), b = r.bottom();
+    p.setPen(topLeft);
+    p.drawLine(l, t, rt - 1, t);
+    p.drawLine(l, t, l, b - 1);
+    p.setPen(bottomRight);
+    p.drawLine(rt, t, rt, b);
+    p.drawLine(l, b, rt, b);
+    r.adjust(1, 1, -1, -1);
+}
+
+// Press and release of the left button inside the widget make a click.
+bool clickEnds(QWidget *w, QMouseEvent *e, bool &pressed)
+{
+    const bool click = pressed && e->button() == Qt::LeftButton &&
+                       w->rect().contains(e->position().toPoint());
+    if (e->button() == Qt::LeftButton)
+        pressed = false;
+    return click;
+}
+
+} // namespace
+
+QColor boxColours::buttonFace() { return QApplication::palette().color(QPalette::Button); }
+
+BitBox::BitBox(QWidget *parent, const QRect &geometry, const QColor &face, const QString &caption,
+               QPoint captionAt)
+    : QWidget(parent), face_(face), caption_(caption), captionAt_(captionAt)
+{
+    setGeometry(geometry);
+}
+
+void BitBox::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    QRect r = rect();
+    p.fillRect(r, face_);
+    const QPalette &pal = palette();
+    frame3D(p, r, pal.color(QPalette::Light), pal.color(QPalette::Dark)); // raised
+    frame3D(p, r, pal.color(QPalette::Dark), pal.color(QPalette::Light)); // lowered
+    if (!caption_.isEmpty()) {
+        p.setPen(pal.color(QPalette::WindowText));
+        p.setFont(font());
+        p.drawText(QRect(captionAt_, size()), Qt::AlignLeft | Qt::AlignTop, caption_);
+    }
+}
+
+void BitBox::mousePressEvent(QMouseEvent *e)
+{
+    if (e->button() == Qt::LeftButton)
+        pressed_ = true;
+    e->accept();
+}
+
+void BitBox::mouseReleaseEvent(QMouseEvent *e)
+{
+    e->accept();
+    if (clickEnds(this, e, pressed_))
+        emit clicked();
+}
+
+BitDigit::BitDigit(BitBox *box) : QLabel(QStringLiteral("0"), box)
+{
+    setMargin(0);
+    move(14, 10);
+    adjustSize();
+}
+
+void BitDigit::showLevel(int level)
+{
+    setText(level == 1 ? QStringLiteral("1") : QStringLiteral("0"));
+    adjustSize();
+}
+
+void BitDigit::mousePressEvent(QMouseEvent *e)
+{
+    if (e->button() == Qt::LeftButton)
+        pressed_ = true;
+    e->accept();
+}
+
+void BitDigit::mouseReleaseEvent(QMouseEvent *e)
+{
+    e->accept();
+    if (clickEnds(this, e, pressed_))
+        emit clicked();
+}
