@@ -1,0 +1,578 @@
+#include "fixture.h"
+
+#include "app/indicator.h"
+
+#include <QPalette>
+
+#include <array>
+#include <map>
+#include <set>
+#include <vector>
+
+namespace {
+
+using Bits = std::array<int32_t, 7>; // a7, a6, a5, a4, a3, a2, a1
+
+// The Hamming (7,4) code word of the information bits given as a7 a6 a5 a3
+// (a7 the highest bit of info).
+Bits hammingWord(int info)
+{
+    const int32_t a7 = (info >> 3) & 1, a6 = (info >> 2) & 1, a5 = (info >> 1) & 1, a3 = info & 1;
+    return {a7, a6, a5, a5 ^ a6 ^ a7, a3, a3 ^ a6 ^ a7, a3 ^ a5 ^ a7};
+}
+
+// Bit at position number n (7 for a7 ... 1 for a1) inverted.
+Bits withError(Bits word, int position)
+{
+    if (position >= 1 && position <= 7)
+        word[static_cast<size_t>(7 - position)] ^= 1;
+    return word;
+}
+
+void setWord(WordSetup &words, const Bits &word)
+{
+    for (size_t i = 0; i < 7; ++i)
+        words.codeWord[i + 1] = word[i];
+}
+
+int ones(const Bits &word)
+{
+    int k = 0;
+    for (int32_t b : word)
+        k += b;
+    return k;
+}
+
+// Every indicator of the decoder screen with the level it reports. Label157
+// (DD34) reports nothing.
+struct IndicatorOf {
+    int label;
+    int32_t DecoderCircuit::*level;
+};
+constexpr IndicatorOf kIndicators[] = {
+    {135, &DecoderCircuit::gOut},     {136, &DecoderCircuit::gOutInverted},
+    {137, &DecoderCircuit::dd12Out},  {189, &DecoderCircuit::dd12Out},
+    {138, &DecoderCircuit::dd12OutInverted},
+    {141, &DecoderCircuit::dd35Out},  {147, &DecoderCircuit::dd18Out1},
+    {148, &DecoderCircuit::dd18Out2}, {149, &DecoderCircuit::dd18Out4},
+    {150, &DecoderCircuit::dd17Out2}, {151, &DecoderCircuit::dd17Out4},
+    {152, &DecoderCircuit::dd17Out5}, {153, &DecoderCircuit::dd17Out6},
+    {154, &DecoderCircuit::dd14Out1}, {155, &DecoderCircuit::dd14Out2},
+    {156, &DecoderCircuit::dd14Out4}, {158, &DecoderCircuit::dd15Out0},
+    {159, &DecoderCircuit::dd15Out3}, {160, &DecoderCircuit::dd15Out5},
+    {161, &DecoderCircuit::dd15Out6}, {162, &DecoderCircuit::dd15Out7},
+    {163, &DecoderCircuit::dd25Out},  {164, &DecoderCircuit::dd27Out},
+    {165, &DecoderCircuit::dd29Out},  {166, &DecoderCircuit::dd1Out},
+    {167, &DecoderCircuit::dd2Out},   {168, &DecoderCircuit::dd3Out},
+    {169, &DecoderCircuit::dd13Out3}, {170, &DecoderCircuit::dd13Out5},
+    {171, &DecoderCircuit::dd13Out6}, {172, &DecoderCircuit::dd13Out7},
+    {173, &DecoderCircuit::dd31Out},  {174, &DecoderCircuit::dd32Out},
+    {175, &DecoderCircuit::dd16Out},  {176, &DecoderCircuit::dd33Out},
+    {177, &DecoderCircuit::dd21Out},  {178, &DecoderCircuit::dd22Out},
+    {179, &DecoderCircuit::dd23Out},  {180, &DecoderCircuit::dd24Out},
+    {181, &DecoderCircuit::dd4Out},   {182, &DecoderCircuit::dd5Out},
+    {183, &DecoderCircuit::dd6Out},   {184, &DecoderCircuit::dd7Out},
+    {185, &DecoderCircuit::dd8Out},   {186, &DecoderCircuit::dd9Out},
+    {187, &DecoderCircuit::dd10Out},  {188, &DecoderCircuit::dd11Out},
+};
+
+std::vector<int> allLabels()
+{
+    std::vector<int> labels{135, 136, 137, 138, 141};
+    for (int l = 147; l <= 189; ++l)
+        labels.push_back(l);
+    return labels;
+}
+
+// A decoder on its own, as the decoder choice leaves it, with every indicator
+// update recorded.
+class DecoderModel : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        circuit.setShowLevel([this](int label, int32_t level) { shown[label].push_back(level); });
+        circuit.presetForDecoderChoice();
+    }
+
+    // The level an indicator shows: the last one sent, "0" before any.
+    int32_t indicator(int label) const
+    {
+        auto it = shown.find(label);
+        return it == shown.end() || it->second.empty() ? 0 : it->second.back();
+    }
+
+    int dd14Number() const { return 4 * circuit.dd14Out4 + 2 * circuit.dd14Out2 + circuit.dd14Out1; }
+    int syndrome() const { return 4 * circuit.dd3Out + 2 * circuit.dd2Out + circuit.dd1Out; }
+    int mainMemory() const
+    {
+        return 8 * circuit.dd11Out + 4 * circuit.dd10Out + 2 * circuit.dd9Out + circuit.dd8Out;
+    }
+
+    // Steps until the step button goes off; returns the steps taken.
+    int stepToEnd()
+    {
+        int steps = 0;
+        while (circuit.button1Enabled && steps < 200) {
+            circuit.decoderStep();
+            ++steps;
+        }
+        return steps;
+    }
+
+    void expectIndicatorsShowState()
+    {
+        for (const IndicatorOf &i : kIndicators)
+            EXPECT_EQ(indicator(i.label), circuit.*(i.level)) << "Label" << i.label;
+        EXPECT_EQ(indicator(157), 0);
+    }
+
+    WordSetup words;
+    DecoderCircuit circuit{words};
+    std::map<int, std::vector<int32_t>> shown;
+};
+
+// --- Every code word with every single error ------------------------------
+
+class EveryWord : public DecoderModel, public ::testing::WithParamInterface<std::tuple<int, int>> {};
+
+// Main memory ends with the information bits sent, the syndrome names the
+// wrong bit, and the word takes 30 + 6k steps for k ones received.
+TEST_P(EveryWord, CorrectsTheErrorAndWritesTheInformationBits)
+{
+    const auto [info, error] = GetParam();
+    const Bits received = withError(hammingWord(info), error);
+    setWord(words, received);
+
+    ASSERT_TRUE(circuit.automaticRun());
+
+    EXPECT_EQ(circuit.stepCount, 30 + 6 * ones(received));
+    EXPECT_FALSE(circuit.button1Enabled);
+    EXPECT_EQ(mainMemory(), info);
+    EXPECT_EQ(syndrome(), error);
+    // DD13 names only information positions; a check bit error leaves it at 0.
+    EXPECT_EQ(circuit.dd13Out3, error == 3 ? 1 : 0);
+    EXPECT_EQ(circuit.dd13Out5, error == 5 ? 1 : 0);
+    EXPECT_EQ(circuit.dd13Out6, error == 6 ? 1 : 0);
+    EXPECT_EQ(circuit.dd13Out7, error == 7 ? 1 : 0);
+    // After the word the buffer is cleared and DD14 stands at 0.
+    EXPECT_EQ(circuit.dd4Out + circuit.dd5Out + circuit.dd6Out + circuit.dd7Out, 0);
+    EXPECT_EQ(dd14Number(), 0);
+    // DD16 never forbids writing: it would need DD17's outputs 4 and 6 at once.
+    for (int32_t level : shown[175])
+        EXPECT_EQ(level, 1);
+    expectIndicatorsShowState();
+    // The last column of the traces holds the final main memory and syndrome.
+    const int last = circuit.stepCount;
+    EXPECT_EQ(circuit.trace(DecoderCircuit::TraceDD11, last), circuit.dd11Out);
+    EXPECT_EQ(circuit.trace(DecoderCircuit::TraceDD8, last), circuit.dd8Out);
+    EXPECT_EQ(circuit.trace(DecoderCircuit::TraceDD3, last), circuit.dd3Out);
+    EXPECT_EQ(circuit.trace(DecoderCircuit::TraceDD1, last), circuit.dd1Out);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllWords, EveryWord,
+                         ::testing::Combine(::testing::Range(0, 16), ::testing::Range(0, 8)),
+                         [](const ::testing::TestParamInfo<std::tuple<int, int>> &info) {
+                             return "info" + std::to_string(std::get<0>(info.param)) + "_e" +
+                                    std::to_string(std::get<1>(info.param));
+                         });
+
+// --- Timing of single words ----------------------------------------------
+
+TEST_F(DecoderModel, AllZeroWordTiming)
+{
+    setWord(words, hammingWord(0));
+    for (int n = 1; n <= 30; ++n) {
+        EXPECT_TRUE(circuit.button1Enabled) << "before step " << n;
+        circuit.decoderStep();
+        SCOPED_TRACE("step " + std::to_string(n));
+
+        EXPECT_EQ(circuit.gOut, n % 2);
+        const int32_t line = n <= 14 ? n % 2 : (n < 30 ? 1 : 0);
+        EXPECT_EQ(circuit.dd12Out, line);
+        EXPECT_EQ(circuit.trace(DecoderCircuit::TraceLS, n), line);
+        EXPECT_EQ(dd14Number(), n <= 14 ? 7 - (n - 1) / 2 : 0);
+        EXPECT_EQ(circuit.dd17Out2, n == 18 || n == 19 ? 1 : 0);
+        EXPECT_EQ(circuit.dd17Out4, n == 22 || n == 23 ? 1 : 0);
+        EXPECT_EQ(circuit.dd17Out5, n == 24 || n == 25 ? 1 : 0);
+        EXPECT_EQ(circuit.dd17Out6, n == 26 || n == 27 ? 1 : 0);
+        EXPECT_EQ(circuit.trace(DecoderCircuit::TraceDD17_5, n), circuit.dd17Out5);
+        EXPECT_EQ(mainMemory(), 0);
+        EXPECT_EQ(circuit.dd16Out, 1);
+        expectIndicatorsShowState();
+    }
+    EXPECT_FALSE(circuit.button1Enabled);
+    EXPECT_EQ(circuit.dd12Position, 8);
+}
+
+// The word 1 0 0 1 0 1 1: where the symbols start, where the long pulses are
+// seen, how the syndrome goes, and the write of a7.
+TEST_F(DecoderModel, WordWithA7Timing)
+{
+    setWord(words, hammingWord(8));
+    ASSERT_EQ(hammingWord(8), (Bits{1, 0, 0, 1, 0, 1, 1}));
+    const std::map<int, int> symbolStarts{{1, 7}, {9, 6}, {11, 5}, {13, 4}, {21, 3}, {23, 2}, {31, 1}, {39, 0}};
+    const std::map<int, int> syndromeAfter{{4, 7}, {16, 3}, {26, 1}, {34, 0}};
+    const std::set<int> longPulse{4, 5, 16, 17, 26, 27, 34, 35, 42, 43};
+
+    int expectedPosition = 0, expectedSyndrome = 0;
+    for (int n = 1; n <= 54; ++n) {
+        ASSERT_TRUE(circuit.button1Enabled);
+        circuit.decoderStep();
+        SCOPED_TRACE("step " + std::to_string(n));
+        if (auto it = symbolStarts.find(n); it != symbolStarts.end())
+            expectedPosition = it->second;
+        if (auto it = syndromeAfter.find(n); it != syndromeAfter.end())
+            expectedSyndrome = it->second;
+        EXPECT_EQ(dd14Number(), expectedPosition);
+        EXPECT_EQ(syndrome(), expectedSyndrome);
+        EXPECT_EQ(circuit.dd17Out2, longPulse.count(n) ? 1 : 0);
+        EXPECT_EQ(circuit.dd17Out5, n == 48 || n == 49 ? 1 : 0);
+        EXPECT_EQ(circuit.dd11Out, n >= 48 ? 1 : 0);
+        EXPECT_EQ(circuit.dd8Out + circuit.dd9Out + circuit.dd10Out, 0);
+        expectIndicatorsShowState();
+    }
+    EXPECT_FALSE(circuit.button1Enabled);
+    EXPECT_EQ(indicator(188), 1);
+}
+
+// The same word received with a7 wrong: the syndrome 7 flips DD7 in the step
+// in which DD17 gives output 5, and main memory gets a7 = 1 in that step.
+TEST_F(DecoderModel, ErrorOnA7IsCorrectedInOneStep)
+{
+    setWord(words, withError(hammingWord(8), 7));
+    for (int n = 1; n <= 41; ++n)
+        circuit.decoderStep();
+    EXPECT_EQ(syndrome(), 7);
+    EXPECT_EQ(circuit.dd7Out, 0);
+    EXPECT_EQ(circuit.dd11Out, 0);
+
+    circuit.decoderStep();
+    EXPECT_EQ(circuit.dd17Out5, 1);
+    EXPECT_EQ(circuit.dd13Out7, 1);
+    EXPECT_EQ(circuit.dd24Out, 1);
+    EXPECT_EQ(circuit.dd7Out, 1);
+    EXPECT_EQ(circuit.dd33Out, 1);
+    EXPECT_EQ(circuit.dd11Out, 1);
+    EXPECT_EQ(indicator(188), 1);
+
+    EXPECT_EQ(stepToEnd(), 6);
+    EXPECT_EQ(circuit.stepCount, 48);
+    EXPECT_EQ(mainMemory(), 8);
+}
+
+// Before the first step every indicator reads "0", even where the rule would
+// give 1 for the cleared state; step 1 shows DD31, DD32 and DD16 at 1.
+TEST_F(DecoderModel, IndicatorsBeforeAndAfterStepOne)
+{
+    EXPECT_TRUE(shown.empty());
+    circuit.decoderStep();
+    EXPECT_EQ(indicator(173), 1);
+    EXPECT_EQ(indicator(174), 1);
+    EXPECT_EQ(indicator(175), 1);
+    EXPECT_EQ(indicator(135), 1);
+    EXPECT_EQ(indicator(136), 0);
+    EXPECT_EQ(indicator(137), 1);
+    EXPECT_EQ(indicator(189), 1);
+    EXPECT_EQ(indicator(138), 0);
+    EXPECT_EQ(indicator(156), 1); // DD14 at 7 for a7
+    EXPECT_EQ(shown.count(157), 0u);
+}
+
+// --- A word changed or interrupted while it is received -------------------
+
+// A change of codeWord between steps applies to the symbol on the line and
+// later ones, not to symbols already received.
+TEST_F(DecoderModel, CodeWordChangeBetweenSteps)
+{
+    setWord(words, hammingWord(0));
+    circuit.decoderStep(); // a7 on the line, still 1
+    words.codeWord[1] = 1; // a7 becomes a long pulse
+    stepToEnd();
+    // Received 1 0 0 0 0 0 0: a7 taken as 1, then corrected as a wrong bit.
+    EXPECT_EQ(circuit.stepCount, 36);
+    EXPECT_EQ(syndrome(), 7);
+    EXPECT_EQ(circuit.dd13Out7, 1);
+    EXPECT_EQ(mainMemory(), 0);
+
+    circuit.decoderReset();
+    circuit.presetForDecoderChoice();
+    setWord(words, hammingWord(0));
+    circuit.decoderStep();
+    circuit.decoderStep(); // a7 received as 0
+    words.codeWord[1] = 1;
+    stepToEnd();
+    EXPECT_EQ(circuit.stepCount, 30);
+    EXPECT_EQ(syndrome(), 0);
+    EXPECT_EQ(mainMemory(), 0);
+}
+
+// Leaving the decoder mid-word and choosing a circuit again (the encoder, then
+// the decoder) at any step of any word ends exactly as an uninterrupted word.
+TEST_F(DecoderModel, ChoosingACircuitMidWordChangesNothing)
+{
+    for (int info = 0; info < 16; ++info) {
+        const Bits word = hammingWord(info);
+        WordSetup refWords;
+        DecoderCircuit reference{refWords};
+        setWord(refWords, word);
+        reference.presetForDecoderChoice();
+        reference.automaticRun();
+        const int length = reference.stepCount;
+
+        for (int stop = 1; stop < length; ++stop) {
+            SCOPED_TRACE("info " + std::to_string(info) + " left after step " + std::to_string(stop));
+            circuit.decoderReset();
+            circuit.presetForDecoderChoice();
+            setWord(words, word);
+            for (int n = 0; n < stop; ++n)
+                circuit.decoderStep();
+            circuit.presetForEncoderChoice();
+            circuit.presetForDecoderChoice();
+            EXPECT_EQ(stepToEnd(), length - stop);
+            EXPECT_EQ(mainMemory(), info);
+            for (int t = 0; t < DecoderCircuit::kTraceCount; ++t)
+                for (int c = 1; c <= length; ++c)
+                    ASSERT_EQ(circuit.trace(DecoderCircuit::Trace(t), c),
+                              reference.trace(DecoderCircuit::Trace(t), c))
+                        << "trace " << t << " column " << c;
+        }
+    }
+}
+
+// Choosing the encoder before the decoder on a fresh decoder gives the same
+// reception as choosing the decoder directly.
+TEST_F(DecoderModel, EncoderChoiceOnAFreshDecoder)
+{
+    circuit.decoderReset();
+    circuit.presetForEncoderChoice();
+    circuit.presetForDecoderChoice();
+    setWord(words, hammingWord(13));
+    ASSERT_TRUE(circuit.automaticRun());
+    EXPECT_EQ(mainMemory(), 13);
+    EXPECT_EQ(circuit.stepCount, 30 + 6 * ones(hammingWord(13)));
+}
+
+// --- Automatic run, its refusal and the trace capacity --------------------
+
+TEST_F(DecoderModel, AutomaticRunIsRefusedAfterAManualStep)
+{
+    setWord(words, hammingWord(8));
+    circuit.manualStep();
+    EXPECT_EQ(circuit.manualStepUsed, 1);
+    EXPECT_FALSE(circuit.automaticRun());
+    EXPECT_EQ(circuit.stepCount, 1);
+    EXPECT_EQ(circuit.gCount, 1);
+}
+
+// After the end each run adds one step (G turns over, the line stays 0, main
+// memory stays), and no run steps beyond the traces' 100 columns.
+TEST_F(DecoderModel, RunsAfterTheEndOfTheWord)
+{
+    setWord(words, hammingWord(8));
+    ASSERT_TRUE(circuit.automaticRun());
+    ASSERT_EQ(circuit.stepCount, 54);
+
+    for (int n = 55; n <= 100; ++n) {
+        ASSERT_TRUE(circuit.automaticRun());
+        ASSERT_EQ(circuit.stepCount, n);
+        EXPECT_EQ(circuit.trace(DecoderCircuit::TraceG, n), 1 - circuit.trace(DecoderCircuit::TraceG, n - 1));
+        EXPECT_EQ(circuit.trace(DecoderCircuit::TraceLS, n), 0);
+        EXPECT_EQ(circuit.trace(DecoderCircuit::TraceDD11, n), 1);
+        EXPECT_EQ(circuit.trace(DecoderCircuit::TraceDD17_2, n), 0);
+        EXPECT_EQ(mainMemory(), 8);
+        EXPECT_EQ(dd14Number(), 0);
+        EXPECT_FALSE(circuit.button1Enabled);
+    }
+    const int gCount = circuit.gCount;
+    EXPECT_TRUE(circuit.automaticRun());
+    EXPECT_EQ(circuit.stepCount, 100);
+    EXPECT_EQ(circuit.gCount, gCount);
+}
+
+// --- Reset and traces -----------------------------------------------------
+
+TEST_F(DecoderModel, ResetClearsStateAndIndicatorsButNotTheTraces)
+{
+    setWord(words, withError(hammingWord(15), 2));
+    circuit.manualStep();
+    stepToEnd();
+    const auto tracesBefore = circuit.traces;
+    shown.clear();
+
+    circuit.decoderReset();
+
+    EXPECT_EQ(circuit.manualStepUsed, 0);
+    EXPECT_TRUE(circuit.button1Enabled);
+    EXPECT_EQ(circuit.stepCount, 0);
+    for (const IndicatorOf &i : kIndicators)
+        EXPECT_EQ(circuit.*(i.level), 0) << "Label" << i.label;
+    for (int32_t v : {circuit.gCount, circuit.dd12Position, circuit.dd12Count, circuit.dd12OutInvertedLast,
+                      circuit.dd12OutInvertedBefore, circuit.dd12WordEnded, circuit.dd18Count,
+                      circuit.dd14Count, circuit.prevDd25Out, circuit.prevDd27Out, circuit.prevDd29Out,
+                      circuit.prevDd21Out, circuit.prevDd22Out, circuit.prevDd23Out, circuit.prevDd24Out})
+        EXPECT_EQ(v, 0);
+    const std::vector<int> labels = allLabels();
+    EXPECT_EQ(labels.size(), 48u);
+    for (int label : labels)
+        EXPECT_EQ(shown[label], std::vector<int32_t>{0}) << "Label" << label;
+    EXPECT_EQ(shown.size(), 48u);
+    EXPECT_EQ(circuit.traces, tracesBefore);
+    EXPECT_EQ(words.codeWord[8], 2);
+}
+
+// Column n is written by step n since the reset; later columns keep the old
+// word.
+TEST_F(DecoderModel, StepsAfterAResetRewriteTheirColumns)
+{
+    setWord(words, hammingWord(15));
+    ASSERT_TRUE(circuit.automaticRun());
+    const auto oldTraces = circuit.traces;
+
+    WordSetup refWords;
+    DecoderCircuit reference{refWords};
+    reference.presetForDecoderChoice();
+    for (int n = 0; n < 10; ++n)
+        reference.decoderStep();
+
+    circuit.decoderReset();
+    circuit.presetForDecoderChoice();
+    setWord(words, hammingWord(0));
+    for (int n = 0; n < 10; ++n)
+        circuit.decoderStep();
+
+    for (int t = 0; t < DecoderCircuit::kTraceCount; ++t) {
+        for (int c = 1; c <= 10; ++c)
+            EXPECT_EQ(circuit.traces[t][c], reference.traces[t][c]) << "trace " << t << " column " << c;
+        for (int c = 11; c <= 100; ++c)
+            EXPECT_EQ(circuit.traces[t][c], oldTraces[t][c]) << "trace " << t << " column " << c;
+    }
+}
+
+// --- The decoder screen ---------------------------------------------------
+
+const QString kRefusal = QStringLiteral("Режим не может быть изменён по ходу выполнения программы !");
+
+class DecoderScreen : public ProgramTest {
+protected:
+    TForm3 &form() { return program->form3(); }
+    DecoderCircuit &circuit() { return program->decoder(); }
+
+    void expectAllIndicatorsZero()
+    {
+        for (int label : allLabels()) {
+            Indicator *i = form().indicator(label);
+            ASSERT_NE(i, nullptr) << "Label" << label;
+            EXPECT_EQ(i->text(), "0") << "Label" << label;
+            EXPECT_EQ(i->palette().color(QPalette::WindowText), QColor(0, 0, 255)) << "Label" << label;
+        }
+    }
+
+    void expectIndicatorsShowState()
+    {
+        for (const IndicatorOf &i : kIndicators)
+            EXPECT_EQ(form().indicator(i.label)->text(), QString::number(circuit().*(i.level)))
+                << "Label" << i.label;
+        EXPECT_EQ(form().indicator(157)->text(), "0");
+    }
+};
+
+TEST_F(DecoderScreen, AutomaticRunShowsTheWordAndDisablesTheStepButton)
+{
+    reach(Form3);
+    expectAllIndicatorsZero();
+    setWord(program->words(), hammingWord(8));
+
+    choose(form().N5);
+
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(circuit().stepCount, 54);
+    EXPECT_FALSE(form().Button1->isEnabled());
+    EXPECT_EQ(form().indicator(188)->text(), "1");
+    EXPECT_EQ(form().indicator(188)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    expectIndicatorsShowState();
+
+    choose(form().N5);
+    EXPECT_EQ(circuit().stepCount, 55);
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(DecoderScreen, StepOneShowsTheGatesThatAreOneWhenCleared)
+{
+    reach(Form3);
+    click(form().Button1);
+    EXPECT_EQ(circuit().manualStepUsed, 1);
+    for (int label : {173, 174, 175, 135, 137, 189})
+        EXPECT_EQ(form().indicator(label)->text(), "1") << "Label" << label;
+    for (int label : {136, 138, 157})
+        EXPECT_EQ(form().indicator(label)->text(), "0") << "Label" << label;
+    expectIndicatorsShowState();
+    EXPECT_TRUE(form().Button1->isEnabled());
+}
+
+// "Шаг" blocks the automatic run until "Выход"; "Выход" resets the decoder,
+// its indicators and the step button.
+TEST_F(DecoderScreen, RefusalAndExit)
+{
+    reach(Form3);
+    click(form().Button1);
+    choose(form().N5);
+    EXPECT_EQ(messages, std::vector<QString>{kRefusal});
+    EXPECT_EQ(circuit().stepCount, 1);
+
+    while (form().Button1->isEnabled())
+        click(form().Button1);
+    EXPECT_EQ(circuit().stepCount, 30);
+
+    choose(form().N4);
+    EXPECT_EQ(visible(), std::vector<ScreenId>{Form4});
+    EXPECT_EQ(circuit().manualStepUsed, 0);
+    EXPECT_EQ(circuit().stepCount, 0);
+    EXPECT_TRUE(form().Button1->isEnabled());
+    expectAllIndicatorsZero();
+
+    click(program->form4().Button2);
+    click(program->form6().Button1);
+    ASSERT_EQ(visible(), std::vector<ScreenId>{Form3});
+    setWord(program->words(), hammingWord(5));
+    choose(form().N5);
+    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_EQ(circuit().stepCount, 30 + 6 * ones(hammingWord(5)));
+    EXPECT_EQ(form().indicator(185)->text(), "1"); // a3
+    EXPECT_EQ(form().indicator(186)->text(), "0"); // a5
+    EXPECT_EQ(form().indicator(187)->text(), "1"); // a6
+    EXPECT_EQ(form().indicator(188)->text(), "0"); // a7
+}
+
+// The decoder closed by its close box mid-word with the line at 1 and chosen
+// again, once directly (after step 3) and once after a visit to the encoder
+// (after step 47, just before the write): the word goes on in step and main
+// memory still receives the word sent.
+TEST_F(DecoderScreen, ReenteredMidWordStillWritesTheWordSent)
+{
+    reach(Form3);
+    setWord(program->words(), hammingWord(8));
+    for (int leaveAfter : {3, 47}) {
+        while (circuit().stepCount < leaveAfter)
+            click(form().Button1);
+        ASSERT_EQ(circuit().dd12Out, 1);
+
+        nav().screen(Form3)->close();
+        if (leaveAfter == 47) {
+            click(program->form4().Button1);
+            ASSERT_EQ(visible(), std::vector<ScreenId>{Form1});
+            nav().screen(Form1)->close();
+        }
+        click(program->form4().Button2);
+        click(program->form6().Button1);
+        ASSERT_EQ(visible(), std::vector<ScreenId>{Form3});
+    }
+
+    while (form().Button1->isEnabled())
+        click(form().Button1);
+    EXPECT_EQ(circuit().stepCount, 54);
+    for (int label : {185, 186, 187})
+        EXPECT_EQ(form().indicator(label)->text(), "0") << "Label" << label;
+    EXPECT_EQ(form().indicator(188)->text(), "1");
+}
+
+} // namespace
