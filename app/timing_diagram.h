@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QColor>
+#include <QRect>
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <vector>
+
+class QLabel;
+class QPainter;
+
+// Timing diagram of a circuit: one row per recorded signal, one column per
+// step. A column at level 1 is a white box with a black border, one pixel
+// wider than the column on each side, so that a run of ones shares its
+// vertical borders; anything else is a rectangle in the menu colour inside
+// the column.
+namespace timing_diagram {
+
+// A recorded signal: levels of columns 1 ... 100, column 0 unused.
+constexpr int kColumns = 100;
+using Row = std::array<int32_t, kColumns + 1>;
+
+// Where column n (from 1) of row k (from 1) is drawn, in client pixels.
+struct Cell {
+    QRect levelOne;  // the whole box, border included
+    QRect levelZero; // the filled rectangle
+};
+Cell cellAt(int row, int column);
+
+// y of row k's baseline, the bottom of its band.
+constexpr int baselineY(int row) { return 20 * row + 4; }
+
+// Columns drawn for a step count: 1 ... stepCount, never past the last
+// recorded column.
+constexpr int drawnColumns(int stepCount)
+{
+    return stepCount <= 0 ? 0 : (stepCount > kColumns ? kColumns : stepCount);
+}
+
+// Draws columns 1 ... drawnColumns(stepCount) of every row, top row first,
+// over whatever the painter's device shows; nothing else is touched.
+void paintColumns(QPainter &painter, std::span<const Row> rows, int stepCount,
+                  const QColor &levelZeroColour);
+
+// What a diagram screen shows: its circuit's step count and traces.
+struct Data {
+    std::span<const Row> rows;
+    int stepCount = 0;
+};
+
+// The client area of a diagram screen: a baseline ShapeK (x = 8, 540 long,
+// 1 high, on the bottom of row k's band) and a caption LabelK at (530, y) for
+// every row, and the columns, painted over them from the circuit's traces on
+// every paint. Mouse moves over the client ask for a repaint.
+class View : public QObject {
+    Q_OBJECT
+public:
+    struct Caption {
+        const char *text;
+        int y; // x is 530
+    };
+    View(QWidget *client, std::span<const Caption> captions, std::function<Data()> data,
+         std::function<void()> onMouseMove);
+
+    QLabel *label(int row) const { return labels_.at(row - 1); }
+    QWidget *shape(int row) const { return shapes_.at(row - 1); }
+    // Repaints the columns from the current traces.
+    void repaint();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *client_;
+    QWidget *columns_;
+    std::vector<QLabel *> labels_;
+    std::vector<QWidget *> shapes_;
+    std::function<void()> onMouseMove_;
+};
+
+} // namespace timing_diagram
