@@ -1,6 +1,9 @@
 #include "app/indicator.h"
 
 #include "app/fonts.h"
+#include "app/schematic.h"
+
+#include <QPainter>
 
 Indicator::Indicator(QWidget *parent, int x, int y) : QLabel(parent)
 {
@@ -16,7 +19,21 @@ void Indicator::setLevel(int32_t level)
     const bool one = level == 1;
     setText(one ? QStringLiteral("1") : QStringLiteral("0"));
     QPalette p = palette();
-    p.setColor(QPalette::WindowText, one ? QColor(255, 0, 0) : QColor(0, 0, 255));
+    p.setColor(QPalette::WindowText, one ? schematic::kRed : schematic::kBlue);
     setPalette(p);
     adjustSize();
+}
+
+QSize Indicator::sizeHint() const { return schematic::indicatorSize(text() == QLatin1String("1") ? 1 : 0); }
+
+void Indicator::paintEvent(QPaintEvent *)
+{
+    // The digit's ink starts at the label's left edge and its baseline sits
+    // where the face puts it in an 11 px line.
+    QPainter p(this);
+    p.setFont(font());
+    p.setPen(palette().color(QPalette::WindowText));
+    const QFontMetrics m(font());
+    const int left = -m.leftBearing(text().isEmpty() ? QChar('0') : text().at(0));
+    p.drawText(QPoint(left, m.ascent()), text());
 }

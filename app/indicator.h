@@ -3,8 +3,9 @@
 #include <QLabel>
 #include <cstdint>
 
-// A node's level beside its chip output: "0" in blue or "1" in red, opaque,
-// sized to its text with its top-left corner fixed.
+// A node's level beside its chip output: "0" in blue (5 x 11) or "1" in red
+// (3 x 11), opaque, sized to its text with its top-left corner fixed, so that
+// a "1" uncovers the strip of the drawing that a "0" hid.
 class Indicator : public QLabel {
     Q_OBJECT
 public:
@@ -12,4 +13,10 @@ public:
 
     // showLevel: "1" in red for level 1, anything else "0" in blue.
     void setLevel(int32_t level);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 };

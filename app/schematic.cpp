@@ -1,0 +1,62 @@
+#include "app/schematic.h"
+
+#include <cstdlib>
+#include <stdexcept>
+
+namespace schematic {
+
+std::optional<Text> Chip::pin(Role side, const QString &name) const
+{
+    for (const Text &t : texts)
+        if (t.role == side && t.text == name)
+            return Text{t.text, at + t.at, t.style, t.role};
+    return std::nullopt;
+}
+
+Chip ChipTemplate::place(const QString &panel, int number, QPoint at) const
+{
+    Chip chip{panel, number, at, size, separators, texts};
+    for (Text &t : chip.texts)
+        if (t.role == Role::Designation)
+            t.text = chip.designation();
+    return chip;
+}
+
+Chip &moveTexts(Chip &chip, Role role, const std::vector<QPoint> &places)
+{
+    size_t i = 0;
+    for (Text &t : chip.texts)
+        if (t.role == role && i < places.size())
+            t.at = places[i++];
+    return chip;
+}
+
+const Chip *Schematic::chip(int number) const
+{
+    for (const Chip &c : chips)
+        if (c.number == number)
+            return &c;
+    return nullptr;
+}
+
+std::vector<Segment> route(std::initializer_list<QPoint> corners, int thickness)
+{
+    std::vector<Segment> out;
+    const QPoint *prev = nullptr;
+    for (const QPoint &p : corners) {
+        if (prev) {
+            if (prev->x() != p.x() && prev->y() != p.y())
+                throw std::logic_error("wire corners must share a row or a column");
+            const bool vertical = prev->x() == p.x() && prev->y() != p.y();
+            const QPoint start(std::min(prev->x(), p.x()), std::min(prev->y(), p.y()));
+            const int length = 1 + std::abs(vertical ? p.y() - prev->y() : p.x() - prev->x());
+            out.push_back({start, length, vertical, thickness});
+        }
+        prev = &p;
+    }
+    return out;
+}
+
+QSize indicatorSize(int level) { return level == 1 ? QSize(3, 11) : QSize(5, 11); }
+
+} // namespace schematic

@@ -1,0 +1,151 @@
+#include "app/schematic_nets.h"
+
+#include <algorithm>
+#include <map>
+#include <numeric>
+#include <set>
+#include <utility>
+
+namespace schematic {
+namespace {
+
+struct PointLess {
+    bool operator()(QPoint a, QPoint b) const { return std::pair(a.x(), a.y()) < std::pair(b.x(), b.y()); }
+};
+
+int find(std::vector<int> &parent, int i)
+{
+    while (parent[i] != i)
+        i = parent[i] = parent[parent[i]];
+    return i;
+}
+
+// Whether the overlap of two crossing segments reaches an end of `s`.
+bool endsWithin(const Segment &s, const QRect &overlap)
+{
+    const QRect r = s.rect();
+    return s.vertical ? (overlap.top() == r.top() || overlap.bottom() == r.bottom())
+                      : (overlap.left() == r.left() || overlap.right() == r.right());
+}
+
+bool contains(const Segment &s, QPoint p) { return s.rect().contains(p); }
+
+} // namespace
+
+std::vector<Segment> conductors(const Schematic &schematic)
+{
+    std::vector<Segment> out = schematic.wires;
+    for (const Bracket &b : schematic.brackets) {
+        const QRect r = b.rect;
+        out.push_back({r.topLeft(), r.width(), false});
+        out.push_back({r.topLeft(), r.height(), true});
+        out.push_back({r.bottomLeft(), r.width(), false});
+    }
+    return out;
+}
+
+int Nets::at(QPoint pixel) const
+{
+    for (size_t i = 0; i < segments.size(); ++i)
+        if (contains(segments[i], pixel))
+            return netOf[i];
+    return -1;
+}
+
+std::vector<Segment> Nets::members(int net) const
+{
+    std::vector<Segment> out;
+    for (size_t i = 0; i < segments.size(); ++i)
+        if (netOf[i] == net)
+            out.push_back(segments[i]);
+    return out;
+}
+
+Nets nets(const std::vector<Segment> &segments, const std::vector<Dot> &dots)
+{
+    const int n = static_cast<int>(segments.size());
+    std::vector<int> parent(n);
+    std::iota(parent.begin(), parent.end(), 0);
+    for (int i = 0; i < n; ++i)
+        for (int j = i + 1; j < n; ++j) {
+            const Segment &a = segments[i], &b = segments[j];
+            const QRect overlap = a.rect() & b.rect();
+            if (overlap.isEmpty())
+                continue;
+            bool joined = a.vertical == b.vertical || endsWithin(a, overlap) || endsWithin(b, overlap);
+            if (!joined)
+                joined = std::any_of(dots.begin(), dots.end(),
+                                     [&](const Dot &d) { return d.rect().intersects(overlap); });
+            if (joined)
+                parent[find(parent, i)] = find(parent, j);
+        }
+    Nets out;
+    out.segments = segments;
+    out.netOf.resize(n);
+    std::map<int, int> numbers;
+    for (int i = 0; i < n; ++i) {
+        const int root = find(parent, i);
+        auto it = numbers.find(root);
+        if (it == numbers.end())
+            it = numbers.emplace(root, out.count++).first;
+        out.netOf[i] = it->second;
+    }
+    return out;
+}
+
+namespace {
+
+// Directions in which 1 px wire runs on from a pixel: bit 0 left, 1 right,
+// 2 up, 3 down; and whether any segment ends there.
+std::map<QPoint, std::pair<int, bool>, PointLess> arms(const std::vector<Segment> &segments)
+{
+    std::map<QPoint, std::pair<int, bool>, PointLess> at;
+    for (const Segment &s : segments) {
+        if (s.thickness != 1)
+            continue;
+        const QPoint step = s.vertical ? QPoint(0, 1) : QPoint(1, 0);
+        const int back = s.vertical ? 4 : 1, forward = s.vertical ? 8 : 2;
+        for (int k = 0; k < s.length; ++k) {
+            auto &[dirs, ends] = at[s.at + step * k];
+            if (k > 0)
+                dirs |= back;
+            if (k < s.length - 1)
+                dirs |= forward;
+            if (k == 0 || k == s.length - 1)
+                ends = true;
+        }
+    }
+    return at;
+}
+
+int bits(int v) { return __builtin_popcount(static_cast<unsigned>(v)); }
+
+} // namespace
+
+std::vector<QPoint> branchPoints(const std::vector<Segment> &segments)
+{
+    std::vector<QPoint> out;
+    for (const auto &[p, a] : arms(segments)) {
+        const int n = bits(a.first);
+        if (n == 3 || (n == 4 && a.second))
+            out.push_back(p);
+    }
+    return out;
+}
+
+std::vector<QPoint> crossings(const std::vector<Segment> &segments)
+{
+    std::vector<QPoint> out;
+    for (const auto &[p, a] : arms(segments))
+        if (bits(a.first) == 4 && !a.second)
+            out.push_back(p);
+    return out;
+}
+
+bool marks(const Dot &dot, QPoint pixel)
+{
+    const QRect r = dot.rect();
+    return pixel.x() == r.x() + 2 && (pixel.y() == r.y() + 1 || pixel.y() == r.y() + 2);
+}
+
+} // namespace schematic

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "app/schematic.h"
+
+#include <vector>
+
+// Reading the wiring back from a schematic's declaration: which pieces of
+// wire form one net, where nets branch, where wires merely cross.
+namespace schematic {
+
+// Everything that conducts on the drawing: the wire and bus segments, and
+// the three visible sides (top, left, bottom) of every tie bracket.
+std::vector<Segment> conductors(const Schematic &schematic);
+
+struct Nets {
+    std::vector<Segment> segments;
+    std::vector<int> netOf; // net number of each segment
+    int count = 0;
+
+    // The net that covers the pixel, or -1 where no wire lies.
+    int at(QPoint pixel) const;
+    // The segments of one net.
+    std::vector<Segment> members(int net) const;
+};
+
+// Groups segments into nets. Two segments are joined where they share a
+// pixel at the end of either one (a corner, a tee, a straight run on) or run
+// along each other; two segments that cross, neither ending there, are
+// joined only where a junction dot covers the crossing.
+Nets nets(const std::vector<Segment> &segments, const std::vector<Dot> &dots);
+
+// Pixels where three or four arms of 1 px wire meet: tees and joined
+// crossings. Plain crossings (two runs passing through each other) are not
+// branches.
+std::vector<QPoint> branchPoints(const std::vector<Segment> &segments);
+
+// Pixels where two 1 px wires pass through each other, neither ending there.
+std::vector<QPoint> crossings(const std::vector<Segment> &segments);
+
+// Whether a junction dot stands on the junction at `pixel`: its box's left
+// edge two pixels left of the vertical wire, its top one or two pixels above
+// the horizontal wire.
+bool marks(const Dot &dot, QPoint pixel);
+
+} // namespace schematic
