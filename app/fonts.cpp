@@ -18,14 +18,7 @@ QFont make(const QStringList &families, int pixels)
 } // namespace
 
 namespace fonts {
-QFont small(int pixels)
-{
-    // The small face of pin names and indicators sets its letters half a
-    // pixel closer, so that a designation like "DD17" fits its chip column.
-    QFont f = make({"Liberation Sans", "DejaVu Sans"}, pixels);
-    f.setLetterSpacing(QFont::AbsoluteSpacing, -0.5);
-    return f;
-}
+QFont small(int pixels) { return make({"Liberation Sans", "DejaVu Sans"}, pixels); }
 QFont sans(int pixels) { return make({"Liberation Sans", "DejaVu Sans"}, pixels); }
 QFont serif(int pixels) { return make({"Liberation Serif", "DejaVu Serif"}, pixels); }
 } // namespace fonts

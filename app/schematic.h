@@ -34,6 +34,7 @@ struct TextStyle {
     Face face = Face::Small;
     int pixels = 9;
     QColor colour = kBlack;
+    int spacing = 0; // pixels added between letters
 };
 
 inline const TextStyle kSmall9{Face::Small, 9};

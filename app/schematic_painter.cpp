@@ -5,6 +5,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace schematic {
 namespace {
 
@@ -30,12 +32,28 @@ void outline(QPainter &p, const QRect &r)
     p.fillRect(r.right(), r.y(), 1, r.height(), kBlack);
 }
 
-void drawText(QPainter &p, const Text &t, QPoint origin)
+void drawText(QPainter &p, const Text &t, QPoint origin, const QFont &f)
 {
-    const QFont f = fontOf(t.style);
     p.setFont(f);
     p.setPen(t.style.colour);
     p.drawText(origin + t.at + QPoint(0, QFontMetrics(f).ascent()), t.text);
+}
+
+// A chip's text in its font; a designation that would run into the next
+// separator or the chip's edge ("DD17" between the register's columns) is
+// set a pixel closer.
+QFont fitted(const Chip &chip, const Text &t)
+{
+    QFont f = fontOf(t.style);
+    if (t.role != Role::Designation)
+        return f;
+    int limit = chip.size.width() - 1;
+    for (const QRect &s : chip.separators)
+        if (s.width() == 1 && s.x() > t.at.x() && s.top() <= t.at.y())
+            limit = std::min(limit, s.x());
+    if (QFontMetrics(f).horizontalAdvance(t.text) > limit - t.at.x())
+        f.setLetterSpacing(QFont::AbsoluteSpacing, f.letterSpacing() - 1);
+    return f;
 }
 
 void paintChip(QPainter &p, const Chip &chip, const QColor &face)
@@ -53,7 +71,7 @@ void paintChip(QPainter &p, const Chip &chip, const QColor &face)
     for (const QRect &s : chip.separators)
         p.fillRect(s.translated(chip.at), kBlack);
     for (const Text &t : chip.texts)
-        drawText(p, t, chip.at);
+        drawText(p, t, chip.at, fitted(chip, t));
     p.restore();
 }
 
@@ -61,15 +79,12 @@ void paintChip(QPainter &p, const Chip &chip, const QColor &face)
 
 QFont fontOf(const TextStyle &style)
 {
-    switch (style.face) {
-    case Face::Small:
-        return fonts::small(style.pixels);
-    case Face::Sans:
-        return fonts::sans(style.pixels);
-    case Face::Serif:
-        return fonts::serif(style.pixels);
-    }
-    return fonts::small(style.pixels);
+    QFont f = style.face == Face::Sans    ? fonts::sans(style.pixels)
+              : style.face == Face::Serif ? fonts::serif(style.pixels)
+                                          : fonts::small(style.pixels);
+    if (style.spacing != 0)
+        f.setLetterSpacing(QFont::AbsoluteSpacing, style.spacing);
+    return f;
 }
 
 QSize labelSize(const Text &text)
@@ -96,7 +111,7 @@ void paint(QPainter &p, const Schematic &s, const QColor &face)
         paintChip(p, c, face);
     for (const Label &l : s.labels) {
         p.fillRect(QRect(l.text.at, labelSize(l.text)), face);
-        drawText(p, l.text, {});
+        drawText(p, l.text, {}, fontOf(l.text.style));
     }
 }
 
