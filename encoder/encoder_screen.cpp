@@ -1,32 +1,18 @@
 #include "encoder/encoder_screen.h"
 
-#include "app/fonts.h"
 #include "app/indicator.h"
 #include "app/messages.h"
+#include "app/schematic_painter.h"
 #include "app/program.h"
 #include "encoder/encoder_circuit.h"
+#include "encoder/encoder_schematic.h"
 
 #include <QCheckBox>
-#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 
 namespace {
-
-struct IndicatorPlace {
-    int label;
-    int x, y;
-};
-
-// Every modelled node of the encoder, beside the chip output it reports.
-constexpr IndicatorPlace kIndicators[] = {
-    {1, 372, 2},    {2, 373, 40},   {103, 298, 12}, {87, 101, 24},  {88, 101, 48},
-    {89, 101, 72},  {94, 181, 42},  {95, 181, 93},  {96, 181, 140}, {90, 101, 136},
-    {91, 101, 160}, {92, 101, 184}, {93, 101, 208}, {97, 258, 84},  {98, 298, 98},
-    {99, 362, 82},  {7, 373, 178},  {100, 428, 112}, {101, 489, 101}, {102, 489, 128},
-    {104, 552, 96},
-};
 
 const QString kRefusal = QStringLiteral("Режим не может быть изменён по ходу выполнения программы !");
 
@@ -45,35 +31,27 @@ TForm1::TForm1(Program &program)
     connect(N2, &QAction::triggered, this, &TForm1::N2Click);
     connect(N3, &QAction::triggered, this, &TForm1::N1Click);
 
-    for (const auto &p : kIndicators)
-        indicators_[p.label] = new Indicator(client(), p.x, p.y);
+    // The schematic underneath every control, indicators on top of it.
+    const schematic::Schematic &drawing = encoderSchematic();
+    auto *canvas = new schematic::SchematicView(drawing, client());
+    canvas->lower();
+    for (const schematic::IndicatorPlace &p : drawing.indicators)
+        indicators_[p.label] = new Indicator(client(), p.at.x(), p.at.y());
 
-    // The information bits, each right of its purple caption "a" with subscript.
+    // The information bits, each right of its purple caption (drawn with the
+    // schematic) and wired to its input of the register DD17.
     struct Box {
         QCheckBox **box;
         int top;
-        const char *digit;
         bool EncoderCircuit::*bit;
     };
     const Box boxes[] = {
-        {&CheckBox1, 131, "3", &EncoderCircuit::checkBox1},
-        {&CheckBox4, 147, "5", &EncoderCircuit::checkBox4},
-        {&CheckBox3, 163, "6", &EncoderCircuit::checkBox3},
-        {&CheckBox2, 179, "7", &EncoderCircuit::checkBox2},
+        {&CheckBox1, 131, &EncoderCircuit::checkBox1},
+        {&CheckBox4, 147, &EncoderCircuit::checkBox4},
+        {&CheckBox3, 163, &EncoderCircuit::checkBox3},
+        {&CheckBox2, 179, &EncoderCircuit::checkBox2},
     };
-    QPalette purple = palette();
-    purple.setColor(QPalette::WindowText, QColor(128, 0, 128));
     for (const Box &b : boxes) {
-        auto *letter = new QLabel(QStringLiteral("a"), client());
-        letter->setFont(fonts::sans(11));
-        letter->setPalette(purple);
-        letter->move(8, b.top);
-        letter->adjustSize();
-        auto *digit = new QLabel(QString::fromLatin1(b.digit), client());
-        digit->setFont(fonts::small(8));
-        digit->setPalette(purple);
-        digit->move(14, b.top + 9);
-        digit->adjustSize();
         auto *box = new QCheckBox(client());
         box->setGeometry(23, b.top, 18, 17);
         *b.box = box;

@@ -1,0 +1,303 @@
+#include "fixture.h"
+
+#include "app/indicator.h"
+#include "app/schematic.h"
+#include "app/schematic_nets.h"
+#include "app/schematic_painter.h"
+#include "app/schematic_templates.h"
+#include "encoder/encoder_schematic.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <set>
+#include <sstream>
+
+using namespace schematic;
+
+namespace {
+
+const QColor kFace(212, 208, 200);
+
+std::string str(QPoint p)
+{
+    std::ostringstream os;
+    os << "(" << p.x() << ", " << p.y() << ")";
+    return os.str();
+}
+
+QImage render(const Schematic &s, QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(kFace);
+    QPainter p(&image);
+    paint(p, s, kFace);
+    return image;
+}
+
+QColor pixel(const QImage &image, int x, int y) { return image.pixelColor(x, y); }
+
+// ---- The kit, on small drawings of its own --------------------------------
+
+TEST(SchematicKit, ChipHidesAWireUnderItAndClipsItsSeparators)
+{
+    Schematic s;
+    Chip chip = templates::jkTrigger().place("Panel1", 6, {20, 10});
+    chip.separators.push_back({12, -20, 1, 100}); // longer than the chip
+    s.chips = {chip};
+    s.wires = route({{0, 30}, {80, 30}});
+    const QImage image = render(s, {100, 80});
+
+    EXPECT_EQ(pixel(image, 19, 30), kBlack) << "wire up to the chip's edge";
+    EXPECT_EQ(pixel(image, 56, 30), kBlack) << "wire on after the chip";
+    EXPECT_EQ(pixel(image, 40, 30), kFace) << "the chip's face hides the wire";
+    EXPECT_EQ(pixel(image, 20, 12), QColor(255, 255, 255)) << "highlight on the left";
+    EXPECT_EQ(pixel(image, 54, 20), QColor(128, 128, 128)) << "shadow on the right";
+    EXPECT_EQ(pixel(image, 32, 10), kBlack) << "separator across the chip";
+    EXPECT_EQ(pixel(image, 32, 9), kFace) << "separator clipped above the chip";
+    EXPECT_EQ(pixel(image, 32, 51), kFace) << "separator clipped below the chip";
+}
+
+TEST(SchematicKit, DotIsSolidWhileBubbleAndResistorShowWhatLiesBeneath)
+{
+    Schematic s;
+    s.wires = route({{0, 12}, {60, 12}});
+    s.dots = {{{3, 10}}};
+    s.bubbles = {{{20, 10}}};
+    s.resistors = {{{40, 7}}};
+    const QImage image = render(s, {64, 24});
+
+    // Dot: a 4 px disc in the left four columns of its box.
+    for (int y = 10; y < 14; ++y)
+        for (int x = 3; x < 7; ++x) {
+            const bool corner = (x == 3 || x == 6) && (y == 10 || y == 13);
+            EXPECT_EQ(pixel(image, x, y), corner && y != 12 ? kFace : kBlack) << str({x, y});
+        }
+    // Bubble: outline, the wire through its centre, background elsewhere inside.
+    EXPECT_EQ(pixel(image, 22, 10), kBlack);
+    EXPECT_EQ(pixel(image, 20, 12), kBlack);
+    EXPECT_EQ(pixel(image, 22, 12), kBlack) << "the wire shows through the bubble";
+    EXPECT_EQ(pixel(image, 22, 11), kFace);
+    EXPECT_EQ(pixel(image, 22, 13), kFace);
+    // Resistor: outline only.
+    EXPECT_EQ(pixel(image, 40, 7), kBlack);
+    EXPECT_EQ(pixel(image, 42, 9), kFace);
+    EXPECT_EQ(pixel(image, 42, 12), kBlack) << "the wire shows through the resistor";
+}
+
+TEST(SchematicKit, ScreenLabelHidesWiresUnderItsWholeRectangle)
+{
+    Schematic s;
+    s.wires = route({{0, 1}, {60, 1}});
+    s.labels = {{"Label1", {"+", {20, 0}, kSans11}}};
+    const QImage image = render(s, {64, 20});
+    const QSize size = labelSize(s.labels[0].text);
+    ASSERT_GT(size.width(), 2);
+    for (int x = 20; x < 20 + size.width(); ++x)
+        EXPECT_EQ(pixel(image, x, 1), kFace) << x;
+    EXPECT_EQ(pixel(image, 19, 1), kBlack);
+    EXPECT_EQ(pixel(image, 20 + size.width(), 1), kBlack);
+}
+
+TEST(SchematicKit, AndSymbolShowsAsOneAmpersand)
+{
+    const Chip chip = templates::andGateEncoder().place("Panel10", 13, {0, 0});
+    ASSERT_FALSE(chip.texts.empty());
+    EXPECT_EQ(chip.texts[0].text, "&");
+    EXPECT_EQ(chip.texts[1].text, "DD13");
+}
+
+// Segments that share an end are one net; segments that pass through each
+// other are two, unless a dot joins them.
+TEST(SchematicNets, TeesJoinCrossingsNeedADot)
+{
+    std::vector<Segment> w = route({{0, 10}, {20, 10}}); // horizontal
+    auto tee = route({{10, 10}, {10, 30}});               // ends on it
+    auto cross = route({{15, 0}, {15, 20}});              // passes through it
+    w.insert(w.end(), tee.begin(), tee.end());
+    w.insert(w.end(), cross.begin(), cross.end());
+
+    Nets plain = nets(w, {});
+    EXPECT_EQ(plain.count, 2);
+    EXPECT_EQ(plain.at({10, 30}), plain.at({0, 10}));
+    EXPECT_NE(plain.at({15, 0}), plain.at({0, 10}));
+    EXPECT_EQ(branchPoints(w), std::vector<QPoint>{QPoint(10, 10)});
+    EXPECT_EQ(crossings(w), std::vector<QPoint>{QPoint(15, 10)});
+
+    Nets dotted = nets(w, {{{13, 8}}});
+    EXPECT_EQ(dotted.count, 1);
+    EXPECT_TRUE(marks({{8, 8}}, {10, 10}));
+    EXPECT_TRUE(marks({{8, 9}}, {10, 10}));
+    EXPECT_FALSE(marks({{9, 8}}, {10, 10}));
+}
+
+// ---- The encoder's declaration ---------------------------------------------
+
+class EncoderDrawing : public ::testing::Test {
+protected:
+    const Schematic &s = encoderSchematic();
+};
+
+TEST_F(EncoderDrawing, HasEveryElementOfTheScreen)
+{
+    EXPECT_EQ(s.chips.size(), 14u);
+    EXPECT_EQ(s.indicators.size(), 21u);
+    EXPECT_EQ(s.bubbles.size(), 8u);
+    EXPECT_EQ(s.resistors.size(), 2u);
+    ASSERT_EQ(s.brackets.size(), 4u);
+    EXPECT_EQ(std::count_if(s.brackets.begin(), s.brackets.end(),
+                            [](const Bracket &b) { return b.rect.size() == QSize(29, 25); }),
+              3);
+    EXPECT_EQ(s.brackets[3].rect.size(), QSize(17, 17));
+    EXPECT_EQ(s.dots.size(), 16u);
+    EXPECT_EQ(std::count_if(s.dots.begin(), s.dots.end(), [](const Dot &d) { return d.wide; }), 1);
+
+    size_t texts = 0, separators = 0;
+    for (const Chip &c : s.chips) {
+        texts += c.texts.size();
+        separators += c.separators.size();
+    }
+    EXPECT_EQ(texts, 82u);
+    EXPECT_EQ(separators, 13u);
+    EXPECT_EQ(std::count_if(s.labels.begin(), s.labels.end(), [](const Label &l) { return l.text.text == "+"; }), 2);
+    EXPECT_EQ(std::count_if(s.labels.begin(), s.labels.end(),
+                            [](const Label &l) { return l.text.style.colour == kPurple; }),
+              8);
+}
+
+TEST_F(EncoderDrawing, EveryConnectionIsOneNetOfItsOwn)
+{
+    const Nets n = nets(conductors(s), s.dots);
+    std::set<int> used;
+    for (const Connection &c : s.connections) {
+        ASSERT_GE(c.ends.size(), 2u) << c.what.toStdString();
+        const int net = n.at(c.ends.front().pixel);
+        ASSERT_GE(net, 0) << c.what.toStdString() << " has no wire at " << str(c.ends.front().pixel);
+        for (const Terminal &t : c.ends)
+            EXPECT_EQ(n.at(t.pixel), net) << c.what.toStdString() << " does not reach " << str(t.pixel);
+        EXPECT_TRUE(used.insert(net).second) << c.what.toStdString() << " shares its net with another row";
+    }
+    EXPECT_EQ(static_cast<int>(used.size()), n.count) << "a wire that belongs to no connection";
+}
+
+TEST_F(EncoderDrawing, WiresMeetPinsAtTheChipEdgeInLineWithTheirNames)
+{
+    const std::vector<Segment> all = conductors(s);
+    for (const Connection &c : s.connections)
+        for (const Terminal &t : c.ends) {
+            if (t.chip == 0)
+                continue;
+            const Chip *chip = s.chip(t.chip);
+            ASSERT_NE(chip, nullptr);
+            const QRect r = chip->rect();
+            const std::string where = c.what.toStdString() + " at " + str(t.pixel);
+            const int edge = t.side == Role::Input ? r.left() - 1 : r.right() + 1;
+            EXPECT_EQ(t.pixel.x(), edge) << where;
+            EXPECT_TRUE(t.pixel.y() > r.top() && t.pixel.y() < r.bottom()) << where;
+            // The wire arrives along the pin's row.
+            const QPoint outside = t.pixel + QPoint(t.side == Role::Input ? -1 : 1, 0);
+            EXPECT_TRUE(std::any_of(all.begin(), all.end(), [&](const Segment &w) {
+                return !w.vertical && w.rect().contains(t.pixel) && w.rect().contains(outside);
+            })) << where;
+            if (!t.pin.isEmpty()) {
+                const auto label = chip->pin(t.side, t.pin);
+                ASSERT_TRUE(label.has_value()) << where;
+                const int below = t.pixel.y() - label->at.y();
+                EXPECT_TRUE(below >= 4 && below <= 9) << where << ": " << below << " px below the name";
+            }
+        }
+}
+
+TEST_F(EncoderDrawing, DotsStandWhereNetsBranchAndNowhereElse)
+{
+    const std::vector<QPoint> branches = branchPoints(conductors(s));
+    for (const QPoint &p : branches)
+        EXPECT_TRUE(std::any_of(s.dots.begin(), s.dots.end(), [&](const Dot &d) { return marks(d, p); }))
+            << "no dot at the branch " << str(p);
+    for (const Dot &d : s.dots)
+        EXPECT_TRUE(std::any_of(branches.begin(), branches.end(), [&](QPoint p) { return marks(d, p); }))
+            << "dot at " << str(d.at) << " marks no branch";
+}
+
+TEST_F(EncoderDrawing, WiresRunClearOfIndicatorsChipsAndLabels)
+{
+    for (const Segment &w : s.wires) {
+        const std::string seg = str(w.at) + (w.vertical ? " down " : " across ") + std::to_string(w.length);
+        for (const IndicatorPlace &i : s.indicators)
+            EXPECT_FALSE(w.rect().intersects(QRect(i.at, indicatorSize(0))))
+                << seg << " crosses Label" << i.label;
+        for (const Chip &c : s.chips)
+            EXPECT_FALSE(w.rect().intersects(c.rect())) << seg << " runs into " << c.designation().toStdString();
+        for (const Label &l : s.labels)
+            EXPECT_FALSE(w.rect().intersects(QRect(l.text.at, labelSize(l.text))))
+                << seg << " runs under " << l.name.toStdString();
+        EXPECT_TRUE(QRect(0, 0, 573, 268).contains(w.rect())) << seg;
+    }
+}
+
+// ---- The encoder screen as drawn --------------------------------------------
+
+class EncoderScreen : public ProgramTest {
+protected:
+    QImage grab() { return program->form1().client()->grab().toImage(); }
+    Indicator *label(int n) { return program->form1().indicator(n); }
+};
+
+TEST_F(EncoderScreen, ChipsHideWhatRunsUnderThemAndBubblesShowTheirWire)
+{
+    reach(Form1);
+    const QImage image = grab();
+    // The bracket that ties J and K of DD6 runs on under the chip.
+    EXPECT_EQ(pixel(image, 140, 40), kBlack);
+    EXPECT_EQ(pixel(image, 155, 40), kFace);
+    EXPECT_EQ(pixel(image, 155, 64), kFace);
+    // The multiplexer's inverted output: its wire through the bubble's centre.
+    EXPECT_EQ(pixel(image, 259, 99), kBlack);
+    EXPECT_EQ(pixel(image, 259, 98), kFace);
+    EXPECT_EQ(pixel(image, 259, 97), kBlack);
+}
+
+TEST_F(EncoderScreen, BeforeAnyStepEveryIndicatorShowsABlueZeroButTheOnePreset)
+{
+    reach(Form1);
+    for (const IndicatorPlace &p : encoderSchematic().indicators) {
+        Indicator *i = label(p.label);
+        ASSERT_NE(i, nullptr) << p.label;
+        EXPECT_EQ(i->geometry(), QRect(p.at, QSize(p.label == 104 ? 3 : 5, 11))) << p.label;
+        EXPECT_EQ(i->text(), p.label == 104 ? "1" : "0") << "Label" << p.label;
+        EXPECT_EQ(i->palette().color(QPalette::WindowText), p.label == 104 ? kRed : kBlue) << p.label;
+    }
+}
+
+TEST_F(EncoderScreen, IndicatorTurningToOneKeepsItsLeftEdgeAndUncoversItsRightStrip)
+{
+    reach(Form1);
+    Indicator *dd9 = label(97); // beside DD9's output, its wire 5 px below
+    const QImage before = grab();
+    const QRect zero = dd9->geometry();
+    dd9->setLevel(1);
+    const QImage after = grab();
+    const QRect one = dd9->geometry();
+
+    EXPECT_EQ(one.topLeft(), zero.topLeft());
+    EXPECT_EQ(one.size(), QSize(3, 11));
+    std::set<QRgb> zeroInk, oneInk;
+    for (int y = zero.top(); y <= zero.bottom(); ++y) {
+        for (int x = zero.left(); x <= zero.right(); ++x)
+            if (before.pixel(x, y) != kFace.rgb())
+                zeroInk.insert(before.pixel(x, y));
+        for (int x = one.left(); x <= one.right(); ++x)
+            if (after.pixel(x, y) != kFace.rgb())
+                oneInk.insert(after.pixel(x, y));
+        // The two columns that "1" no longer covers show the background again.
+        for (int x = one.right() + 1; x <= zero.right(); ++x)
+            EXPECT_EQ(after.pixelColor(x, y), kFace) << str({x, y});
+    }
+    EXPECT_EQ(zeroInk, std::set<QRgb>{kBlue.rgb()});
+    EXPECT_EQ(oneInk, std::set<QRgb>{kRed.rgb()});
+
+    dd9->setLevel(0);
+    EXPECT_EQ(dd9->geometry(), zero);
+}
+
+} // namespace
