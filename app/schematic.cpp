@@ -57,6 +57,20 @@ std::vector<Segment> route(std::initializer_list<QPoint> corners, int thickness)
     return out;
 }
 
+Label supplyMark(const QString &name, QPoint at, const TextStyle &style) { return {name, {"+", at, style}}; }
+
+std::vector<Label> inputBitCaption(const QString &letterName, const QString &digitName, QPoint at,
+                                   const QString &digit)
+{
+    return {{letterName, {"a", at, {Face::Sans, 11, kPurple}}},
+            {digitName, {digit, at + QPoint(6, 9), {Face::Small, 8, kPurple}}}};
+}
+
+Label busLineNumber(const QString &name, QPoint at, const QString &digit)
+{
+    return {name, {digit, at, {Face::Small, 9, kMaroon}}};
+}
+
 QSize indicatorSize(int level) { return level == 1 ? QSize(3, 11) : QSize(5, 11); }
 
 } // namespace schematic

@@ -147,6 +147,18 @@ struct Label {
     Text text;
 };
 
+// Supply mark "+" beside the free end of a supply resistor (or a pulled-up
+// input), in the given face.
+Label supplyMark(const QString &name, QPoint at, const TextStyle &style = kSans11);
+
+// Caption of an information bit: a purple "a" and, 6 px right of and 9 px
+// below its top-left corner, the smaller subscript digit.
+std::vector<Label> inputBitCaption(const QString &letterName, const QString &digitName, QPoint at,
+                                   const QString &digit);
+
+// Bus line number: a maroon digit beside a wire that joins or leaves a bus.
+Label busLineNumber(const QString &name, QPoint at, const QString &digit);
+
 struct IndicatorPlace {
     int label; // 87 for Label87
     QPoint at;

@@ -35,12 +35,7 @@ std::vector<Chip> chips()
 
 std::vector<Label> labels()
 {
-    const TextStyle letter{Face::Sans, 11, kPurple};
-    const TextStyle digit{Face::Small, 8, kPurple};
-    std::vector<Label> out{
-        {"Label105", {"+", {24, 88}, kSans11}},
-        {"Label106", {"+", {200, 25}, kSans11}},
-    };
+    std::vector<Label> out{supplyMark("Label105", {24, 88}), supplyMark("Label106", {200, 25})};
     // The captions of the information bits a3, a5, a6, a7, left of their boxes.
     const struct {
         int top;
@@ -48,8 +43,10 @@ std::vector<Label> labels()
     } captions[] = {{131, "3"}, {147, "5"}, {163, "6"}, {179, "7"}};
     int n = 107;
     for (const auto &c : captions) {
-        out.push_back({QStringLiteral("Label%1").arg(n++), {"a", {8, c.top}, letter}});
-        out.push_back({QStringLiteral("Label%1").arg(n++), {c.digit, {14, c.top + 9}, digit}});
+        for (Label &l : inputBitCaption(QStringLiteral("Label%1").arg(n), QStringLiteral("Label%1").arg(n + 1),
+                                        {8, c.top}, QString::fromLatin1(c.digit)))
+            out.push_back(l);
+        n += 2;
     }
     return out;
 }
@@ -87,7 +84,7 @@ std::vector<Segment> wires()
     add(w, route({{425, 127}, {439, 127}}));
     // DD5 and DD15 to DD16, DD16 to the reset input of the coding trigger.
     add(w, route({{297, 24}, {316, 24}, {316, 52}, {494, 52}, {494, 86}, {503, 86}}));
-    add(w, route({{489, 113}, {498, 113}, {498, 102}, {503, 102}}));
+    add(w, route({{489, 112}, {498, 112}, {498, 102}, {503, 102}}));
     add(w, route({{489, 126}, {496, 126}}));
     add(w, route({{548, 110}, {560, 110}, {560, 150}, {309, 150}, {309, 117}, {319, 117}}));
     // Pull-ups: the clock of DD1 and the multiplexer's input D0.
@@ -172,7 +169,7 @@ std::vector<Connection> connections()
                   in(6, {143, 53}, "C"), in(7, {143, 101}, "C"), in(8, {143, 149}, "C")}},
         {"DD13", {out(13, {425, 127}), in(15, {439, 127}, "R")}},
         {"DD5", {out(5, {297, 24}), in(16, {503, 86})}},
-        {"DD15 output 4", {out(15, {489, 113}, "4"), in(16, {503, 102})}},
+        {"DD15 output 4", {out(15, {489, 112}, "4"), in(16, {503, 102})}},
         {"DD15 output 8", {out(15, {489, 126}, "8"), in(16, {503, 118}), in(16, {503, 134})}},
         {"DD16", {out(16, {548, 110}), in(11, {319, 117}, "R")}},
         {"CheckBox1", {at({37, 140}), in(17, {47, 140}, "D1")}},
