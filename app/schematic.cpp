@@ -39,6 +39,22 @@ const Chip *Schematic::chip(int number) const
     return nullptr;
 }
 
+const Label *Schematic::label(const QString &name) const
+{
+    for (const Label &l : labels)
+        if (l.name == name)
+            return &l;
+    return nullptr;
+}
+
+const BusLine *Schematic::bus(const QString &name) const
+{
+    for (const BusLine &b : buses)
+        if (b.name == name)
+            return &b;
+    return nullptr;
+}
+
 std::vector<Segment> route(std::initializer_list<QPoint> corners, int thickness)
 {
     std::vector<Segment> out;

@@ -159,6 +159,24 @@ std::vector<Label> inputBitCaption(const QString &letterName, const QString &dig
 // Bus line number: a maroon digit beside a wire that joins or leaves a bus.
 Label busLineNumber(const QString &name, QPoint at, const QString &digit);
 
+// A bus line: a chain of 2 px segments that carries several signals at once.
+// It joins nothing by itself; each signal leaves it where a wire meets it.
+struct BusLine {
+    QString name; // "A"
+    std::vector<Segment> segments;
+};
+
+// Where a wire joins a bus line for one of its signals: the pixel that the
+// wire and the bus share. The same bus and signal at two joints join the two
+// wires into one net. `number` names the bus line number standing beside the
+// joint, empty where the joint carries none.
+struct BusJoint {
+    QString bus;
+    int signal = 0;
+    QPoint pixel;
+    QString number;
+};
+
 struct IndicatorPlace {
     int label; // 87 for Label87
     QPoint at;
@@ -166,7 +184,9 @@ struct IndicatorPlace {
 
 struct Schematic {
     std::vector<Chip> chips;
-    std::vector<Segment> wires; // wires and bus lines
+    std::vector<Segment> wires; // 1 px wires
+    std::vector<BusLine> buses;
+    std::vector<BusJoint> joints;
     std::vector<Dot> dots;
     std::vector<Bubble> bubbles;
     std::vector<Bracket> brackets;
@@ -176,6 +196,8 @@ struct Schematic {
     std::vector<Connection> connections;
 
     const Chip *chip(int number) const;
+    const Label *label(const QString &name) const;
+    const BusLine *bus(const QString &name) const;
 };
 
 // Builds a chain of wire segments through the given corners: each pair of

@@ -61,7 +61,11 @@ std::vector<Segment> Nets::members(int net) const
     return out;
 }
 
-Nets nets(const std::vector<Segment> &segments, const std::vector<Dot> &dots)
+namespace {
+
+// Union-find over the segments: joined where they touch as the drawing
+// shows it.
+std::vector<int> joinTouching(const std::vector<Segment> &segments, const std::vector<Dot> &dots)
 {
     const int n = static_cast<int>(segments.size());
     std::vector<int> parent(n);
@@ -79,6 +83,12 @@ Nets nets(const std::vector<Segment> &segments, const std::vector<Dot> &dots)
             if (joined)
                 parent[find(parent, i)] = find(parent, j);
         }
+    return parent;
+}
+
+Nets numbered(const std::vector<Segment> &segments, std::vector<int> &parent)
+{
+    const int n = static_cast<int>(segments.size());
     Nets out;
     out.segments = segments;
     out.netOf.resize(n);
@@ -91,6 +101,35 @@ Nets nets(const std::vector<Segment> &segments, const std::vector<Dot> &dots)
         out.netOf[i] = it->second;
     }
     return out;
+}
+
+} // namespace
+
+Nets nets(const std::vector<Segment> &segments, const std::vector<Dot> &dots)
+{
+    std::vector<int> parent = joinTouching(segments, dots);
+    return numbered(segments, parent);
+}
+
+Nets nets(const Schematic &schematic)
+{
+    const std::vector<Segment> segments = conductors(schematic);
+    std::vector<int> parent = joinTouching(segments, schematic.dots);
+    // The first wire seen at each bus signal; later joints of the same signal
+    // join theirs to it.
+    std::map<std::pair<QString, int>, int> first;
+    for (const BusJoint &j : schematic.joints) {
+        int wire = -1;
+        for (size_t i = 0; i < segments.size() && wire < 0; ++i)
+            if (contains(segments[i], j.pixel))
+                wire = static_cast<int>(i);
+        if (wire < 0)
+            continue;
+        auto [it, fresh] = first.emplace(std::pair(j.bus, j.signal), wire);
+        if (!fresh)
+            parent[find(parent, wire)] = find(parent, it->second);
+    }
+    return numbered(segments, parent);
 }
 
 namespace {

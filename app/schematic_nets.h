@@ -8,8 +8,9 @@
 // wire form one net, where nets branch, where wires merely cross.
 namespace schematic {
 
-// Everything that conducts on the drawing: the wire and bus segments, and
-// the three visible sides (top, left, bottom) of every tie bracket.
+// Everything that carries one signal on the drawing: the wire segments and
+// the three visible sides (top, left, bottom) of every tie bracket. Bus lines
+// carry several signals and are not among them (see nets(Schematic)).
 std::vector<Segment> conductors(const Schematic &schematic);
 
 struct Nets {
@@ -28,6 +29,10 @@ struct Nets {
 // along each other; two segments that cross, neither ending there, are
 // joined only where a junction dot covers the crossing.
 Nets nets(const std::vector<Segment> &segments, const std::vector<Dot> &dots);
+
+// The nets of a whole schematic: its conductors grouped as above, and, for
+// every bus line, the wires that join it for the same signal made one net.
+Nets nets(const Schematic &schematic);
 
 // Pixels where three or four arms of 1 px wire meet: tees and joined
 // crossings. Plain crossings (two runs passing through each other) are not

@@ -97,6 +97,9 @@ void paint(QPainter &p, const Schematic &s, const QColor &face)
 {
     for (const Segment &w : s.wires)
         p.fillRect(w.rect(), kBlack);
+    for (const BusLine &b : s.buses)
+        for (const Segment &w : b.segments)
+            p.fillRect(w.rect(), kBlack);
     for (const Bracket &b : s.brackets)
         outline(p, b.rect);
     for (const Resistor &r : s.resistors)

@@ -14,8 +14,8 @@ QFont fontOf(const TextStyle &style);
 QSize labelSize(const Text &text);
 
 // Draws a whole schematic except its indicators, in stacking order: wires,
-// brackets, resistors, dots and bubbles first; then the chips, each hiding
-// whatever lies under it; then the screen's own labels, opaque.
+// bus lines, brackets, resistors, dots and bubbles first; then the chips,
+// each hiding whatever lies under it; then the screen's own labels, opaque.
 void paint(QPainter &painter, const Schematic &schematic, const QColor &face);
 
 // The canvas of a circuit screen: paints its schematic under every control
