@@ -4,7 +4,9 @@
 #include "app/indicator.h"
 #include "app/messages.h"
 #include "app/program.h"
+#include "app/schematic_painter.h"
 #include "decoder/decoder_circuit.h"
+#include "decoder/decoder_schematic.h"
 #include "wordsetup/code_word_dialog.h"
 #include "wordsetup/error_vector_dialog.h"
 
@@ -13,26 +15,6 @@
 #include <QPushButton>
 
 namespace {
-
-struct IndicatorPlace {
-    int label;
-    int x, y;
-};
-
-// Every modelled node of the decoder, beside the chip output it reports;
-// Label157 stands at DD34, which is not modelled, and always reads "0".
-constexpr IndicatorPlace kIndicators[] = {
-    {189, 10, 122},  {137, 57, 122},  {138, 57, 151},  {135, 58, 257},  {136, 58, 277},
-    {141, 60, 205},  {147, 133, 210}, {148, 133, 234}, {149, 133, 256}, {150, 223, 203},
-    {151, 223, 226}, {152, 223, 239}, {153, 223, 251}, {154, 287, 100}, {155, 287, 123},
-    {156, 287, 147}, {157, 212, 106}, {158, 367, 89},  {159, 367, 129}, {160, 367, 152},
-    {161, 367, 165}, {162, 367, 177}, {163, 68, 45},   {164, 124, 45},  {165, 180, 45},
-    {166, 257, 29},  {167, 313, 29},  {168, 370, 29},  {169, 146, 125}, {170, 145, 149},
-    {171, 145, 162}, {172, 145, 174}, {173, 279, 208}, {174, 316, 210}, {175, 376, 231},
-    {176, 316, 252}, {177, 420, 44},  {178, 420, 98},  {179, 420, 162}, {180, 420, 224},
-    {181, 476, 40},  {182, 476, 96},  {183, 476, 160}, {184, 476, 224}, {185, 532, 34},
-    {186, 532, 90},  {187, 532, 154}, {188, 532, 218},
-};
 
 const QString kRefusal = QStringLiteral("Режим не может быть изменён по ходу выполнения программы !");
 
@@ -52,8 +34,13 @@ TForm3::TForm3(Program &program)
     connect(N3, &QAction::triggered, this, &TForm3::N3Click);
     connect(N4, &QAction::triggered, this, &TForm3::N2Click);
 
-    for (const auto &p : kIndicators)
-        indicators_[p.label] = new Indicator(client(), p.x, p.y);
+    // The schematic underneath every control, indicators on top of it;
+    // Label157 stands at DD34, which is not modelled, and always reads "0".
+    const schematic::Schematic &drawing = decoderSchematic();
+    auto *canvas = new schematic::SchematicView(drawing, client());
+    canvas->lower();
+    for (const schematic::IndicatorPlace &p : drawing.indicators)
+        indicators_[p.label] = new Indicator(client(), p.at.x(), p.at.y());
 
     Button1 = new QPushButton(QStringLiteral("Шаг"), client());
     Button1->setFont(fonts::sans(11));

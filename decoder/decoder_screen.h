@@ -10,8 +10,8 @@ class QAction;
 class QMenu;
 class QPushButton;
 
-// TForm3, the decoder's schematic: an indicator on every modelled node and
-// "Шаг".
+// TForm3, the decoder's schematic: the chips, bus lines and wiring, an
+// indicator on every modelled node and "Шаг".
 class TForm3 : public Screen {
     Q_OBJECT
 public:
