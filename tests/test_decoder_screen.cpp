@@ -278,14 +278,14 @@ TEST_F(DecoderDrawing, WiresAndBusLinesRunClearOfIndicatorsChipsAndLabels)
 
 // ---- The decoder screen as drawn ----------------------------------------------
 
-class DecoderScreen : public ProgramTest {
+class DecoderSchematicScreen : public ProgramTest {
 protected:
     TForm3 &form() { return program->form3(); }
     Indicator *label(int n) { return form().indicator(n); }
     QImage grab() { return form().client()->grab().toImage(); }
 };
 
-TEST_F(DecoderScreen, BeforeAnyStepEveryIndicatorShowsABlueZero)
+TEST_F(DecoderSchematicScreen, BeforeAnyStepEveryIndicatorShowsABlueZero)
 {
     reach(Form3);
     for (const IndicatorPlace &p : decoderSchematic().indicators) {
@@ -299,7 +299,7 @@ TEST_F(DecoderScreen, BeforeAnyStepEveryIndicatorShowsABlueZero)
 
 // The line indicator at DD12's input and the one at its output show the same
 // level after every step; DD34's indicator never leaves "0".
-TEST_F(DecoderScreen, LineIndicatorsAgreeAndDD34StaysZeroThroughAWord)
+TEST_F(DecoderSchematicScreen, LineIndicatorsAgreeAndDD34StaysZeroThroughAWord)
 {
     reach(Form3);
     int steps = 0, ones = 0;
@@ -319,7 +319,7 @@ TEST_F(DecoderScreen, LineIndicatorsAgreeAndDD34StaysZeroThroughAWord)
     EXPECT_EQ(label(157)->palette().color(QPalette::WindowText), kBlue);
 }
 
-TEST_F(DecoderScreen, BusLinesShowUnderTheIndicatorsAndChipsHideNothingButTheirOwn)
+TEST_F(DecoderSchematicScreen, BusLinesShowTwoPixelsThickAndBubblesShowTheirWire)
 {
     reach(Form3);
     const QImage image = grab();
