@@ -1,10 +1,7 @@
 #include "decoder/decoder_screen.h"
 
 #include "app/fonts.h"
-#include "app/indicator.h"
-#include "app/messages.h"
 #include "app/program.h"
-#include "app/schematic_painter.h"
 #include "decoder/decoder_circuit.h"
 #include "decoder/decoder_schematic.h"
 #include "wordsetup/code_word_dialog.h"
@@ -14,14 +11,9 @@
 #include <QMenuBar>
 #include <QPushButton>
 
-namespace {
-
-const QString kRefusal = QStringLiteral("Режим не может быть изменён по ходу выполнения программы !");
-
-} // namespace
-
 TForm3::TForm3(Program &program)
-    : Screen(program, Form3, {QStringLiteral("Декодер кода Хэмминга"), {550, 343}, {50, 39}, true})
+    : SchematicScreen(program, Form3, {QStringLiteral("Декодер кода Хэмминга"), {550, 343}, {50, 39}, true},
+                      decoderSchematic())
 {
     client()->setFont(fonts::serif(11));
     N1 = menuBar()->addAction(QStringLiteral("Диаграмма"));
@@ -34,32 +26,16 @@ TForm3::TForm3(Program &program)
     connect(N3, &QAction::triggered, this, &TForm3::N3Click);
     connect(N4, &QAction::triggered, this, &TForm3::N2Click);
 
-    // The schematic underneath every control, indicators on top of it;
-    // Label157 stands at DD34, which is not modelled, and always reads "0".
-    const schematic::Schematic &drawing = decoderSchematic();
-    auto *canvas = new schematic::SchematicView(drawing, client());
-    canvas->lower();
-    for (const schematic::IndicatorPlace &p : drawing.indicators)
-        indicators_[p.label] = new Indicator(client(), p.at.x(), p.at.y());
-
     Button1 = new QPushButton(QStringLiteral("Шаг"), client());
     Button1->setFont(fonts::sans(11));
     Button1->setGeometry(248, 304, 75, 25);
     connect(Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
 
-    circuit().setShowLevel([this](int label, int32_t level) {
-        if (Indicator *i = indicator(label))
-            i->setLevel(level);
-    });
+    // Label157 stands at DD34, which is not modelled, and always reads "0".
+    circuit().setShowLevel([this](int label, int32_t level) { showLevel(label, level); });
 }
 
 DecoderCircuit &TForm3::circuit() { return program.decoder(); }
-
-Indicator *TForm3::indicator(int label) const
-{
-    auto it = indicators_.find(label);
-    return it == indicators_.end() ? nullptr : it->second;
-}
 
 void TForm3::syncStepButton() { Button1->setEnabled(circuit().button1Enabled); }
 
@@ -72,7 +48,7 @@ void TForm3::Button1Click()
 void TForm3::N5Click()
 {
     if (!circuit().automaticRun())
-        showInformation(this, kRefusal);
+        refuseModeChange();
     syncStepButton();
 }
 

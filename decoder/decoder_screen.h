@@ -1,18 +1,15 @@
 #pragma once
 
-#include "app/screen.h"
-
-#include <map>
+#include "app/schematic_screen.h"
 
 class DecoderCircuit;
-class Indicator;
 class QAction;
 class QMenu;
 class QPushButton;
 
 // TForm3, the decoder's schematic: the chips, bus lines and wiring, an
 // indicator on every modelled node and "Шаг".
-class TForm3 : public Screen {
+class TForm3 : public SchematicScreen {
     Q_OBJECT
 public:
     explicit TForm3(Program &program);
@@ -28,9 +25,6 @@ public:
 
     QPushButton *Button1; // "Шаг"
 
-    // The indicator of LabelN, or nullptr.
-    Indicator *indicator(int label) const;
-
     void Button1Click();
     void N5Click();
     void N2Click();
@@ -40,5 +34,4 @@ public:
 
 private:
     void syncStepButton();
-    std::map<int, Indicator *> indicators_;
 };

@@ -1,8 +1,5 @@
 #include "encoder/encoder_screen.h"
 
-#include "app/indicator.h"
-#include "app/messages.h"
-#include "app/schematic_painter.h"
 #include "app/program.h"
 #include "encoder/encoder_circuit.h"
 #include "encoder/encoder_schematic.h"
@@ -12,14 +9,9 @@
 #include <QMenuBar>
 #include <QPushButton>
 
-namespace {
-
-const QString kRefusal = QStringLiteral("Режим не может быть изменён по ходу выполнения программы !");
-
-} // namespace
-
 TForm1::TForm1(Program &program)
-    : Screen(program, Form1, {QStringLiteral("Кодер кода Хэмминга"), {573, 268}, {42, 79}, true})
+    : SchematicScreen(program, Form1, {QStringLiteral("Кодер кода Хэмминга"), {573, 268}, {42, 79}, true},
+                      encoderSchematic())
 {
     File1 = menuBar()->addAction(QStringLiteral("Диаграмма"));
     N1 = menuBar()->addMenu(QStringLiteral("Режим"));
@@ -30,13 +22,6 @@ TForm1::TForm1(Program &program)
     connect(N4, &QAction::triggered, this, &TForm1::N4Click);
     connect(N2, &QAction::triggered, this, &TForm1::N2Click);
     connect(N3, &QAction::triggered, this, &TForm1::N1Click);
-
-    // The schematic underneath every control, indicators on top of it.
-    const schematic::Schematic &drawing = encoderSchematic();
-    auto *canvas = new schematic::SchematicView(drawing, client());
-    canvas->lower();
-    for (const schematic::IndicatorPlace &p : drawing.indicators)
-        indicators_[p.label] = new Indicator(client(), p.at.x(), p.at.y());
 
     // The information bits, each right of its purple caption (drawn with the
     // schematic) and wired to its input of the register DD17.
@@ -63,19 +48,10 @@ TForm1::TForm1(Program &program)
     Button1->setGeometry(256, 232, 75, 25);
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
 
-    circuit().setShowLevel([this](int label, int32_t level) {
-        if (Indicator *i = indicator(label))
-            i->setLevel(level);
-    });
+    circuit().setShowLevel([this](int label, int32_t level) { showLevel(label, level); });
 }
 
 EncoderCircuit &TForm1::circuit() { return program.encoder(); }
-
-Indicator *TForm1::indicator(int label) const
-{
-    auto it = indicators_.find(label);
-    return it == indicators_.end() ? nullptr : it->second;
-}
 
 void TForm1::syncStepButton() { Button1->setEnabled(circuit().button1Enabled); }
 
@@ -88,7 +64,7 @@ void TForm1::Button1Click()
 void TForm1::N4Click()
 {
     if (!circuit().automaticRun())
-        showInformation(this, kRefusal);
+        refuseModeChange();
     syncStepButton();
 }
 

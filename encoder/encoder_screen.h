@@ -1,11 +1,8 @@
 #pragma once
 
-#include "app/screen.h"
-
-#include <map>
+#include "app/schematic_screen.h"
 
 class EncoderCircuit;
-class Indicator;
 class QAction;
 class QCheckBox;
 class QMenu;
@@ -13,7 +10,7 @@ class QPushButton;
 
 // TForm1, the encoder's schematic: the chips and their wiring, an indicator
 // on every modelled node, the four information-bit boxes and "Шаг".
-class TForm1 : public Screen {
+class TForm1 : public SchematicScreen {
     Q_OBJECT
 public:
     explicit TForm1(Program &program);
@@ -33,9 +30,6 @@ public:
     QCheckBox *CheckBox3; // a6
     QCheckBox *CheckBox2; // a7
 
-    // The indicator of LabelN, or nullptr.
-    Indicator *indicator(int label) const;
-
     void Button1Click();
     void N4Click();
     void N1Click();
@@ -45,5 +39,4 @@ public:
 
 private:
     void syncStepButton();
-    std::map<int, Indicator *> indicators_;
 };
