@@ -1,4 +1,5 @@
 #include "fixture.h"
+#include "schematic_checks.h"
 
 #include "app/indicator.h"
 #include "app/schematic.h"
@@ -9,38 +10,14 @@
 #include "decoder/decoder_schematic.h"
 
 #include <QImage>
-#include <QPainter>
 
 #include <map>
 #include <set>
-#include <sstream>
 
 using namespace schematic;
+using namespace schematic_checks;
 
 namespace {
-
-const QColor kFace(212, 208, 200);
-
-std::string str(QPoint p)
-{
-    std::ostringstream os;
-    os << "(" << p.x() << ", " << p.y() << ")";
-    return os.str();
-}
-
-std::string str(const Segment &w)
-{
-    return str(w.at) + (w.vertical ? " down " : " across ") + std::to_string(w.length);
-}
-
-QImage render(const Schematic &s, QSize size)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(kFace);
-    QPainter p(&image);
-    paint(p, s, kFace);
-    return image;
-}
 
 // ---- The kit's bus lines, on a small drawing of its own ----------------------
 
@@ -169,47 +146,13 @@ TEST_F(DecoderDrawing, WiresJoinTheBusLinesWhereTheirNumbersStand)
 
 TEST_F(DecoderDrawing, EveryConnectionIsOneNetOfItsOwn)
 {
-    const Nets n = nets(s);
-    std::set<int> used;
-    for (const Connection &c : s.connections) {
-        ASSERT_GE(c.ends.size(), 2u) << c.what.toStdString();
-        const int net = n.at(c.ends.front().pixel);
-        ASSERT_GE(net, 0) << c.what.toStdString() << " has no wire at " << str(c.ends.front().pixel);
-        for (const Terminal &t : c.ends)
-            EXPECT_EQ(n.at(t.pixel), net) << c.what.toStdString() << " does not reach " << str(t.pixel);
-        EXPECT_TRUE(used.insert(net).second) << c.what.toStdString() << " shares its net with another row";
-    }
-    EXPECT_EQ(static_cast<int>(used.size()), n.count) << "a wire that belongs to no connection";
+    expectEveryConnectionIsOneNetOfItsOwn(s);
 }
 
 TEST_F(DecoderDrawing, WiresMeetPinsAtTheChipEdgeInLineWithTheirNames)
 {
-    const std::vector<Segment> all = conductors(s);
     std::set<std::pair<int, QString>> wiredInputs;
-    for (const Connection &c : s.connections)
-        for (const Terminal &t : c.ends) {
-            if (t.chip == 0)
-                continue;
-            const Chip *chip = s.chip(t.chip);
-            ASSERT_NE(chip, nullptr);
-            const QRect r = chip->rect();
-            const std::string where = c.what.toStdString() + " at " + str(t.pixel);
-            const int edge = t.side == Role::Input ? r.left() - 1 : r.right() + 1;
-            EXPECT_EQ(t.pixel.x(), edge) << where;
-            EXPECT_TRUE(t.pixel.y() > r.top() && t.pixel.y() < r.bottom()) << where;
-            const QPoint outside = t.pixel + QPoint(t.side == Role::Input ? -1 : 1, 0);
-            EXPECT_TRUE(std::any_of(all.begin(), all.end(), [&](const Segment &w) {
-                return !w.vertical && w.rect().contains(t.pixel) && w.rect().contains(outside);
-            })) << where;
-            if (!t.pin.isEmpty()) {
-                const auto label = chip->pin(t.side, t.pin);
-                ASSERT_TRUE(label.has_value()) << where;
-                const int below = t.pixel.y() - label->at.y();
-                EXPECT_TRUE(below >= 4 && below <= 9) << where << ": " << below << " px below the name";
-                if (t.side == Role::Input)
-                    wiredInputs.insert({t.chip, t.pin});
-            }
-        }
+    ASSERT_NO_FATAL_FAILURE(expectWiresMeetPinsAtTheChipEdgeInLineWithTheirNames(s, &wiredInputs));
     // Pins that stay unwired, and no pin wired twice.
     for (const auto &[chip, pin] : std::vector<std::pair<int, QString>>{
              {12, "R"}, {14, "D1"}, {14, "D2"}, {14, "D3"}, {14, "D4"}, {14, "C"}})
@@ -218,16 +161,9 @@ TEST_F(DecoderDrawing, WiresMeetPinsAtTheChipEdgeInLineWithTheirNames)
 
 TEST_F(DecoderDrawing, DotsStandWhereNetsBranchAndNowhereElse)
 {
-    const std::vector<Segment> all = conductors(s);
-    const std::vector<QPoint> branches = branchPoints(all);
-    for (const QPoint &p : branches)
-        EXPECT_TRUE(std::any_of(s.dots.begin(), s.dots.end(), [&](const Dot &d) { return marks(d, p); }))
-            << "no dot at the branch " << str(p);
-    for (const Dot &d : s.dots)
-        EXPECT_TRUE(std::any_of(branches.begin(), branches.end(), [&](QPoint p) { return marks(d, p); }))
-            << "dot at " << str(d.at) << " marks no branch";
+    expectDotsStandWhereNetsBranchAndNowhereElse(s);
     // A plain crossing keeps clear of every dot, so that it never reads as one.
-    for (const QPoint &p : crossings(all))
+    for (const QPoint &p : crossings(conductors(s)))
         EXPECT_FALSE(std::any_of(s.dots.begin(), s.dots.end(),
                                  [&](const Dot &d) { return d.rect().adjusted(-3, -3, 3, 3).contains(p); }))
             << "dot beside the crossing " << str(p);
@@ -263,17 +199,7 @@ TEST_F(DecoderDrawing, WiresAndBusLinesRunClearOfIndicatorsChipsAndLabels)
     std::vector<Segment> all = s.wires;
     for (const BusLine &b : s.buses)
         all.insert(all.end(), b.segments.begin(), b.segments.end());
-    for (const Segment &w : all) {
-        const std::string seg = str(w);
-        for (const IndicatorPlace &i : s.indicators)
-            EXPECT_FALSE(w.rect().intersects(QRect(i.at, indicatorSize(0)))) << seg << " crosses Label" << i.label;
-        for (const Chip &c : s.chips)
-            EXPECT_FALSE(w.rect().intersects(c.rect())) << seg << " runs into " << c.designation().toStdString();
-        for (const Label &l : s.labels)
-            EXPECT_FALSE(w.rect().intersects(QRect(l.text.at, labelSize(l.text))))
-                << seg << " runs under " << l.name.toStdString();
-        EXPECT_TRUE(QRect(0, 0, 550, 343).contains(w.rect())) << seg;
-    }
+    expectRunClearOfIndicatorsChipsAndLabels(s, all, QRect(0, 0, 550, 343));
 }
 
 // ---- The decoder screen as drawn ----------------------------------------------
