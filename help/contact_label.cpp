@@ -2,10 +2,9 @@
 
 #include "app/fonts.h"
 
-#include <QMouseEvent>
 #include <QPalette>
 
-ContactLabel::ContactLabel(const QString &address, QWidget *parent) : QLabel(address, parent)
+ContactLabel::ContactLabel(const QString &address, QWidget *parent) : ClickableLabel(address, parent)
 {
     setFont(fonts::sans(12));
     QPalette p = palette();
@@ -13,21 +12,4 @@ ContactLabel::ContactLabel(const QString &address, QWidget *parent) : QLabel(add
     setPalette(p);
     setCursor(Qt::PointingHandCursor);
     adjustSize();
-}
-
-void ContactLabel::mousePressEvent(QMouseEvent *e)
-{
-    if (e->button() == Qt::LeftButton)
-        pressed_ = true;
-    e->accept();
-}
-
-void ContactLabel::mouseReleaseEvent(QMouseEvent *e)
-{
-    e->accept();
-    if (e->button() != Qt::LeftButton || !pressed_)
-        return;
-    pressed_ = false;
-    if (rect().contains(e->position().toPoint()))
-        emit clicked();
 }

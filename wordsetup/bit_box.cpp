@@ -70,7 +70,7 @@ void BitBox::mouseReleaseEvent(QMouseEvent *e)
         emit clicked();
 }
 
-BitDigit::BitDigit(BitBox *box) : QLabel(QStringLiteral("0"), box)
+BitDigit::BitDigit(BitBox *box) : ClickableLabel(QStringLiteral("0"), box)
 {
     setMargin(0);
     move(14, 10);
@@ -83,16 +83,3 @@ void BitDigit::showLevel(int level)
     adjustSize();
 }
 
-void BitDigit::mousePressEvent(QMouseEvent *e)
-{
-    if (e->button() == Qt::LeftButton)
-        pressed_ = true;
-    e->accept();
-}
-
-void BitDigit::mouseReleaseEvent(QMouseEvent *e)
-{
-    e->accept();
-    if (clickEnds(this, e, pressed_))
-        emit clicked();
-}

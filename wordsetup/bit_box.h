@@ -1,7 +1,8 @@
 #pragma once
 
+#include "app/clickable_label.h"
+
 #include <QColor>
-#include <QLabel>
 #include <QPoint>
 #include <QString>
 #include <QWidget>
@@ -36,23 +37,13 @@ private:
 
 // The digit inside a value box; a left click on it emits clicked(), so that
 // the box and its digit run the same handler.
-class BitDigit : public QLabel {
+class BitDigit : public ClickableLabel {
     Q_OBJECT
 public:
     explicit BitDigit(BitBox *box);
 
     // "1" for level 1, "0" for anything else.
     void showLevel(int level);
-
-signals:
-    void clicked();
-
-protected:
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-
-private:
-    bool pressed_ = false;
 };
 
 // The colours of the boxes.
