@@ -1,11 +1,13 @@
 #include "app/operation_choice.h"
 
-#include "app/program.h"
+#include "decoder/decoder_circuit.h"
+#include "encoder/encoder_circuit.h"
 
 #include <QPushButton>
 
-TForm4::TForm4(Program &program)
-    : Screen(program, Form4, {QStringLiteral("Выбор операции"), {281, 113}, {186, 136}})
+TForm4::TForm4(Navigation &nav, EncoderCircuit &encoder, DecoderCircuit &decoder)
+    : Screen(nav, Form4, {QStringLiteral("Выбор операции"), {281, 113}, {186, 136}}),
+      encoder_(encoder), decoder_(decoder)
 {
     auto button = [this](const QString &caption, int top) {
         auto *b = new QPushButton(caption, client());
@@ -26,7 +28,9 @@ TForm4::TForm4(Program &program)
 
 void TForm4::Button1Click()
 {
-    program.presetForEncoderChoice();
+    // Choosing the encoder touches the decoder too.
+    decoder_.presetForEncoderChoice();
+    encoder_.presetForEncoderChoice();
     nav.Close(Form4);
     nav.Show(Form1);
     nav.Hide(Form10);
@@ -34,7 +38,7 @@ void TForm4::Button1Click()
 
 void TForm4::Button2Click()
 {
-    program.presetForDecoderChoice();
+    decoder_.presetForDecoderChoice();
     nav.Close(Form4);
     nav.Show(Form6);
     nav.Hide(Form10);

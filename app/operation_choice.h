@@ -1,14 +1,18 @@
 #pragma once
 
-#include "app/screen.h"
+#include "screen/screen.h"
 
+class DecoderCircuit;
+class EncoderCircuit;
 class QPushButton;
 
 // TForm4, the operation choice: encoder, decoder, or back to the start.
+// Choosing a circuit first presets the circuits for it; this is the one place
+// that touches both.
 class TForm4 : public Screen {
     Q_OBJECT
 public:
-    explicit TForm4(Program &program);
+    TForm4(Navigation &nav, EncoderCircuit &encoder, DecoderCircuit &decoder);
 
     QPushButton *Button1; // "Кодер кода Хэмминга"
     QPushButton *Button2; // "Декодер кода Хэмминга"
@@ -18,4 +22,8 @@ public:
     void Button2Click();
     void Button3Click();
     void FormClose() override;
+
+private:
+    EncoderCircuit &encoder_;
+    DecoderCircuit &decoder_;
 };

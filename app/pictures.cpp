@@ -1,6 +1,6 @@
 #include "app/pictures.h"
 
-#include "app/fonts.h"
+#include "draw/fonts.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/navigation.h"
 #include "decoder/decoder_circuit.h"
 #include "encoder/encoder_circuit.h"
+#include "screen/navigation.h"
 #include "wordsetup/word_setup.h"
 
 #include <memory>
@@ -18,9 +18,9 @@ class TForm8;
 class TForm9;
 class TForm10;
 
-// The running program: the two circuits, the received word, and the ten
-// screens, all created hidden at start and kept until the end. Screens reach
-// each other and the shared state through it.
+// The running program: the two circuits, the received word, the navigation and
+// the ten screens, all created hidden at start and kept until the end. The one
+// place that knows them all: each screen is given what it uses.
 class Program {
 public:
     Program();
@@ -47,12 +47,9 @@ public:
     TForm9 &form9() { return *form9_; }
     TForm10 &form10() { return *form10_; }
 
-    // What choosing a circuit in the operation choice writes before the
-    // circuit opens. Choosing the encoder touches the decoder too.
-    void presetForEncoderChoice();
-    void presetForDecoderChoice();
-
 private:
+    // The state outlives the screens that show it: members are destroyed in
+    // reverse order.
     Navigation nav_;
     WordSetup words_;
     EncoderCircuit encoder_;

@@ -15,8 +15,8 @@ QPushButton *glyphButton(QWidget *parent, const QString &caption, const QIcon &g
 }
 } // namespace
 
-TForm10::TForm10(Program &program)
-    : Screen(program, Form10, {QStringLiteral("Кодер и декодер кода Хэмминга"), {389, 263}, {120, 71}})
+TForm10::TForm10(Navigation &nav)
+    : Screen(nav, Form10, {QStringLiteral("Кодер и декодер кода Хэмминга"), {389, 263}, {120, 71}})
 {
     Image1 = new QLabel(client());
     Image1->setGeometry(0, 0, 393, 289);

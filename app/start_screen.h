@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/screen.h"
+#include "screen/screen.h"
 
 class QLabel;
 class QPushButton;
@@ -9,7 +9,7 @@ class QPushButton;
 class TForm10 : public Screen {
     Q_OBJECT
 public:
-    explicit TForm10(Program &program);
+    explicit TForm10(Navigation &nav);
 
     QLabel *Image1;
     QPushButton *BitBtn1; // "Выход"

@@ -1,6 +1,6 @@
 #include "decoder/decoder_schematic.h"
 
-#include "app/schematic_templates.h"
+#include "draw/schematic_templates.h"
 
 using namespace schematic;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/schematic.h"
+#include "draw/schematic.h"
 
 // The decoder's schematic as data: its thirty-one chips with their inner
 // texts, the three bus lines with their numbers and the joints of every

@@ -1,19 +1,18 @@
 #include "decoder/decoder_screen.h"
 
-#include "app/fonts.h"
-#include "app/program.h"
+#include "draw/fonts.h"
 #include "decoder/decoder_circuit.h"
 #include "decoder/decoder_schematic.h"
-#include "wordsetup/code_word_dialog.h"
-#include "wordsetup/error_vector_dialog.h"
+#include "wordsetup/word_setup.h"
 
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 
-TForm3::TForm3(Program &program)
-    : SchematicScreen(program, Form3, {QStringLiteral("Декодер кода Хэмминга"), {550, 343}, {50, 39}, true},
-                      decoderSchematic())
+TForm3::TForm3(Navigation &nav, DecoderCircuit &decoder, WordSetup &words)
+    : SchematicScreen(nav, Form3, {QStringLiteral("Декодер кода Хэмминга"), {550, 343}, {50, 39}, true},
+                      decoderSchematic()),
+      circuit_(decoder), words_(words)
 {
     client()->setFont(fonts::serif(11));
     N1 = menuBar()->addAction(QStringLiteral("Диаграмма"));
@@ -35,8 +34,6 @@ TForm3::TForm3(Program &program)
     circuit().setShowLevel([this](int label, int32_t level) { showLevel(label, level); });
 }
 
-DecoderCircuit &TForm3::circuit() { return program.decoder(); }
-
 void TForm3::syncStepButton() { Button1->setEnabled(circuit().button1Enabled); }
 
 void TForm3::Button1Click()
@@ -55,9 +52,7 @@ void TForm3::N5Click()
 void TForm3::N2Click()
 {
     circuit().decoderReset();
-    program.words().clear();
-    program.form6().showWord();
-    program.form7().showWord();
+    words_.clear();
     syncStepButton();
     nav.Close(Form3);
     nav.Show(Form4);

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "app/schematic_screen.h"
+#include "screen/schematic_screen.h"
 
 class DecoderCircuit;
+class WordSetup;
 class QAction;
 class QMenu;
 class QPushButton;
@@ -12,9 +13,9 @@ class QPushButton;
 class TForm3 : public SchematicScreen {
     Q_OBJECT
 public:
-    explicit TForm3(Program &program);
+    TForm3(Navigation &nav, DecoderCircuit &decoder, WordSetup &words);
 
-    DecoderCircuit &circuit();
+    DecoderCircuit &circuit() { return circuit_; }
 
     // Menu: "Диаграмма", "Режим" / "Автоматический", "Справка", "Выход".
     QAction *N1;
@@ -34,4 +35,7 @@ public:
 
 private:
     void syncStepButton();
+
+    DecoderCircuit &circuit_;
+    WordSetup &words_;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/schematic.h"
+#include "draw/schematic.h"
 
 // The encoder's schematic as data: its fourteen chips with their inner texts,
 // the wiring of every connection, the junction dots, bubbles, tie brackets,

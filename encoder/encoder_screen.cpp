@@ -1,6 +1,5 @@
 #include "encoder/encoder_screen.h"
 
-#include "app/program.h"
 #include "encoder/encoder_circuit.h"
 #include "encoder/encoder_schematic.h"
 
@@ -9,9 +8,10 @@
 #include <QMenuBar>
 #include <QPushButton>
 
-TForm1::TForm1(Program &program)
-    : SchematicScreen(program, Form1, {QStringLiteral("Кодер кода Хэмминга"), {573, 268}, {42, 79}, true},
-                      encoderSchematic())
+TForm1::TForm1(Navigation &nav, EncoderCircuit &encoder)
+    : SchematicScreen(nav, Form1, {QStringLiteral("Кодер кода Хэмминга"), {573, 268}, {42, 79}, true},
+                      encoderSchematic()),
+      circuit_(encoder)
 {
     File1 = menuBar()->addAction(QStringLiteral("Диаграмма"));
     N1 = menuBar()->addMenu(QStringLiteral("Режим"));
@@ -50,8 +50,6 @@ TForm1::TForm1(Program &program)
 
     circuit().setShowLevel([this](int label, int32_t level) { showLevel(label, level); });
 }
-
-EncoderCircuit &TForm1::circuit() { return program.encoder(); }
 
 void TForm1::syncStepButton() { Button1->setEnabled(circuit().button1Enabled); }
 

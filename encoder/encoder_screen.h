@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/schematic_screen.h"
+#include "screen/schematic_screen.h"
 
 class EncoderCircuit;
 class QAction;
@@ -13,9 +13,9 @@ class QPushButton;
 class TForm1 : public SchematicScreen {
     Q_OBJECT
 public:
-    explicit TForm1(Program &program);
+    TForm1(Navigation &nav, EncoderCircuit &encoder);
 
-    EncoderCircuit &circuit();
+    EncoderCircuit &circuit() { return circuit_; }
 
     // Menu: "Диаграмма", "Режим" / "Автоматический", "Справка", "Выход".
     QAction *File1;
@@ -39,4 +39,6 @@ public:
 
 private:
     void syncStepButton();
+
+    EncoderCircuit &circuit_;
 };

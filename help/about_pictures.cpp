@@ -1,6 +1,6 @@
 #include "help/about_pictures.h"
 
-#include "app/fonts.h"
+#include "draw/fonts.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,6 +1,6 @@
 #include "help/contact_label.h"
 
-#include "app/fonts.h"
+#include "draw/fonts.h"
 
 #include <QPalette>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/clickable_label.h"
+#include "draw/clickable_label.h"
 
 // A mail address on the about page: blue 12 px text with the hand cursor.
 // A left click (press and release on the label) emits clicked().

@@ -1,6 +1,6 @@
 #include "help/help_screen.h"
 
-#include "app/fonts.h"
+#include "draw/fonts.h"
 #include "help/about_pictures.h"
 #include "help/contact_label.h"
 #include "help/help_texts.h"
@@ -52,8 +52,8 @@ QLabel *text(QWidget *page, QPoint at, const QString &caption, const QFont &font
 }
 } // namespace
 
-HelpScreen::HelpScreen(Program &program, ScreenId id, ScreenId circuit, const QString &version)
-    : Screen(program, id, {QStringLiteral("Справка"), {497, 321}, {57, 68}, true}), circuit_(circuit)
+HelpScreen::HelpScreen(Navigation &nav, ScreenId id, ScreenId circuit, const QString &version)
+    : Screen(nav, id, {QStringLiteral("Справка"), {497, 321}, {57, 68}, true}), circuit_(circuit)
 {
     N1 = menuBar()->addAction(QStringLiteral("Убрать справку"));
     connect(N1, &QAction::triggered, this, &HelpScreen::N1Click);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/screen.h"
+#include "screen/screen.h"
 
 class ContactLabel;
 class QAction;
@@ -14,7 +14,7 @@ class QTabWidget;
 class HelpScreen : public Screen {
     Q_OBJECT
 public:
-    HelpScreen(Program &program, ScreenId id, ScreenId circuit, const QString &version);
+    HelpScreen(Navigation &nav, ScreenId id, ScreenId circuit, const QString &version);
 
     QAction *N1; // "Убрать справку"
     QTabWidget *PageControl1;
@@ -59,8 +59,8 @@ private:
 class TForm8 : public HelpScreen {
     Q_OBJECT
 public:
-    explicit TForm8(Program &program)
-        : HelpScreen(program, Form8, Form1, QStringLiteral("Version  1.24  (Build 12.09.99)"))
+    explicit TForm8(Navigation &nav)
+        : HelpScreen(nav, Form8, Form1, QStringLiteral("Version  1.24  (Build 12.09.99)"))
     {
     }
 };
@@ -68,8 +68,8 @@ public:
 class TForm9 : public HelpScreen {
     Q_OBJECT
 public:
-    explicit TForm9(Program &program)
-        : HelpScreen(program, Form9, Form3, QStringLiteral("Version 1.24  (Build 12.09.99)"))
+    explicit TForm9(Navigation &nav)
+        : HelpScreen(nav, Form9, Form3, QStringLiteral("Version 1.24  (Build 12.09.99)"))
     {
     }
 };

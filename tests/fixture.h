@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/messages.h"
-#include "app/navigation.h"
+#include "screen/messages.h"
+#include "screen/navigation.h"
 #include "app/operation_choice.h"
 #include "app/program.h"
 #include "app/start_screen.h"

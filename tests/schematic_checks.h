@@ -6,9 +6,9 @@
 // and no wire runs over an indicator, a chip or a label. They report through
 // GoogleTest as they go, naming the row, pin or segment at fault.
 
-#include "app/schematic.h"
-#include "app/schematic_nets.h"
-#include "app/schematic_painter.h"
+#include "draw/schematic.h"
+#include "draw/schematic_nets.h"
+#include "draw/schematic_painter.h"
 
 #include <gtest/gtest.h>
 

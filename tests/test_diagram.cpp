@@ -1,4 +1,4 @@
-#include "app/timing_diagram.h"
+#include "draw/timing_diagram.h"
 #include "fixture.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "fixture.h"
 
-#include "app/indicator.h"
+#include "draw/indicator.h"
 #include "encoder/encoder_circuit.h"
 
 #include <algorithm>

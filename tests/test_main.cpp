@@ -1,4 +1,4 @@
-#include "app/look.h"
+#include "draw/look.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

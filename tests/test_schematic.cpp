@@ -1,11 +1,11 @@
 #include "fixture.h"
 #include "schematic_checks.h"
 
-#include "app/indicator.h"
-#include "app/schematic.h"
-#include "app/schematic_nets.h"
-#include "app/schematic_painter.h"
-#include "app/schematic_templates.h"
+#include "draw/indicator.h"
+#include "draw/schematic.h"
+#include "draw/schematic_nets.h"
+#include "draw/schematic_painter.h"
+#include "draw/schematic_templates.h"
 #include "encoder/encoder_schematic.h"
 
 #include <QImage>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/clickable_label.h"
+#include "draw/clickable_label.h"
 
 #include <QColor>
 #include <QPoint>

@@ -1,7 +1,7 @@
 #include "wordsetup/code_word_dialog.h"
 
-#include "app/program.h"
 #include "wordsetup/bit_box.h"
+#include "wordsetup/word_setup.h"
 
 #include <QPushButton>
 
@@ -10,8 +10,9 @@ const QString kChangeable = QStringLiteral("Изменение значения 
 const QString kFixed = QStringLiteral("Изменение значения не возможно");
 } // namespace
 
-TForm6::TForm6(Program &program)
-    : Screen(program, Form6, {QStringLiteral("Задание кодового слова"), {314, 136}, {191, 118}})
+TForm6::TForm6(Navigation &nav, WordSetup &words)
+    : Screen(nav, Form6, {QStringLiteral("Задание кодового слова"), {314, 136}, {191, 118}}),
+      words_(words)
 {
     const QColor face = boxColours::buttonFace();
     const QColor &grey = boxColours::grey;
@@ -72,13 +73,12 @@ TForm6::TForm6(Program &program)
     connect(Button1, &QPushButton::clicked, this, &TForm6::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm6::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TForm6::Button3Click);
+    connect(&words_, &WordSetup::changed, this, &TForm6::showWord);
 }
-
-WordSetup &TForm6::words() { return program.words(); }
 
 void TForm6::showWord()
 {
-    const WordSetup &w = words();
+    const WordSetup &w = words_;
     BitDigit *const digits[] = {Label8, Label9, Label10, Label11, Label12, Label13, Label14};
     for (int position = 1; position <= 7; ++position)
         digits[position - 1]->showLevel(w.shownCodeBit(position));
@@ -86,8 +86,7 @@ void TForm6::showWord()
 
 void TForm6::bitClick(int position)
 {
-    words().clickCodeBit(position);
-    showWord();
+    words_.clickCodeBit(position);
 }
 
 void TForm6::Panel8Click() { bitClick(1); }

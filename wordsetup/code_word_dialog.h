@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/screen.h"
+#include "screen/screen.h"
 
 class BitBox;
 class BitDigit;
@@ -12,7 +12,7 @@ class WordSetup;
 class TForm6 : public Screen {
     Q_OBJECT
 public:
-    explicit TForm6(Program &program);
+    TForm6(Navigation &nav, WordSetup &words);
 
     // Header boxes a7, a6, a5, a4, a3, a2, a1.
     BitBox *Panel1, *Panel2, *Panel3, *Panel4, *Panel5, *Panel6, *Panel7;
@@ -25,7 +25,7 @@ public:
     QPushButton *Button2; // "Внести ошибку"
     QPushButton *Button3; // "Вернуться"
 
-    // Brings the seven digits in line with the word setup.
+    // Brings the seven digits in line with the word setup; runs on every change.
     void showWord();
 
     void Panel8Click();  // a7
@@ -38,6 +38,7 @@ public:
     void FormClose() override;
 
 private:
-    WordSetup &words();
     void bitClick(int position);
+
+    WordSetup &words_;
 };

@@ -1,13 +1,14 @@
 #include "wordsetup/error_vector_dialog.h"
 
-#include "app/messages.h"
-#include "app/program.h"
+#include "screen/messages.h"
 #include "wordsetup/bit_box.h"
+#include "wordsetup/word_setup.h"
 
 #include <QPushButton>
 
-TForm7::TForm7(Program &program)
-    : Screen(program, Form7, {QStringLiteral("Задание вектора ошибки"), {274, 131}, {190, 118}})
+TForm7::TForm7(Navigation &nav, WordSetup &words)
+    : Screen(nav, Form7, {QStringLiteral("Задание вектора ошибки"), {274, 131}, {190, 118}}),
+      words_(words)
 {
     const QColor face = boxColours::buttonFace();
     const QColor &silver = boxColours::silver;
@@ -53,13 +54,12 @@ TForm7::TForm7(Program &program)
     Button3->setGeometry(160, 88, 89, 25);
     connect(Button1, &QPushButton::clicked, this, &TForm7::Button1Click);
     connect(Button3, &QPushButton::clicked, this, &TForm7::Button3Click);
+    connect(&words_, &WordSetup::changed, this, &TForm7::showWord);
 }
-
-WordSetup &TForm7::words() { return program.words(); }
 
 void TForm7::showWord()
 {
-    const WordSetup &w = words();
+    const WordSetup &w = words_;
     BitDigit *const digits[] = {Label8, Label9, Label10, Label11, Label12, Label13, Label14};
     for (int position = 1; position <= 7; ++position)
         digits[position - 1]->showLevel(w.errorVector[position]);
@@ -67,8 +67,7 @@ void TForm7::showWord()
 
 void TForm7::bitClick(int position)
 {
-    words().clickErrorBit(position);
-    showWord();
+    words_.clickErrorBit(position);
 }
 
 void TForm7::Panel8Click() { bitClick(1); }
@@ -81,7 +80,7 @@ void TForm7::Panel13Click() { bitClick(7); }
 
 void TForm7::Button1Click()
 {
-    if (!words().acceptError()) {
+    if (!words_.acceptError()) {
         showInformation(this, QStringLiteral("Вес вектора ошибки не должен быть больше единицы !"));
         return;
     }

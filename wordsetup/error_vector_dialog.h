@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/screen.h"
+#include "screen/screen.h"
 
 class BitBox;
 class BitDigit;
@@ -12,7 +12,7 @@ class WordSetup;
 class TForm7 : public Screen {
     Q_OBJECT
 public:
-    explicit TForm7(Program &program);
+    TForm7(Navigation &nav, WordSetup &words);
 
     // Header boxes e7, e6, e5, e4, e3, e2, e1.
     BitBox *Panel1, *Panel2, *Panel3, *Panel4, *Panel5, *Panel6, *Panel7;
@@ -24,7 +24,7 @@ public:
     QPushButton *Button1; // "Принять"
     QPushButton *Button3; // "Вернуться"
 
-    // Brings the seven digits in line with the word setup.
+    // Brings the seven digits in line with the word setup; runs on every change.
     void showWord();
 
     void Panel8Click();  // e7
@@ -39,6 +39,7 @@ public:
     void FormClose() override;
 
 private:
-    WordSetup &words();
     void bitClick(int position);
+
+    WordSetup &words_;
 };

@@ -54,6 +54,7 @@ void WordSetup::clickCodeBit(int position)
     codeWord[3] = parity(a5Clicks);
     codeWord[5] = parity(a3Clicks);
     recomputeCheckBits();
+    emit changed();
 }
 
 void WordSetup::recomputeCheckBits()
@@ -87,6 +88,7 @@ void WordSetup::clickErrorBit(int position)
         return;
     addClick(*clicks);
     errorVector[position] = parity(*clicks);
+    emit changed();
 }
 
 bool WordSetup::acceptError()
@@ -102,6 +104,8 @@ bool WordSetup::acceptError()
             codeWord[k] = shownCodeBit(k) != errorVector[k] ? 1 : 0;
     }
     errorWeight = 0;
+    if (accepted)
+        emit changed();
     return accepted;
 }
 
@@ -114,4 +118,5 @@ void WordSetup::clear()
     a7Clicks = a6Clicks = a5Clicks = a3Clicks = 0;
     e7Clicks = e6Clicks = e5Clicks = e4Clicks = e3Clicks = e2Clicks = e1Clicks = 0;
     errorWeight = 0;
+    emit changed();
 }

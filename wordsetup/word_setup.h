@@ -1,12 +1,15 @@
 #pragma once
 
+#include <QObject>
+
 #include <array>
 #include <cstdint>
 
 // The word the decoder receives, as set in the code word dialog and distorted
-// by the error vector dialog. Plain C++; the dialogs show it and forward their
-// clicks to it, the decoder reads codeWord symbol by symbol.
-class WordSetup {
+// by the error vector dialog. No widgets: the dialogs forward their clicks to
+// it and redraw on changed(); the decoder reads codeWord symbol by symbol.
+class WordSetup : public QObject {
+    Q_OBJECT
 public:
     // Positions 1 ... 7: a7, a6, a5, a4, a3, a2, a1 (a7 received first);
     // a4, a2, a1 are the check bits. Position 8 is the decoder's end-of-word
@@ -43,6 +46,10 @@ public:
     // The decoder's "Выход": both dialogs back to all zeros. The end-of-word
     // symbol stays.
     void clear();
+
+signals:
+    // A click, an accepted error or the clearing changed what the dialogs show.
+    void changed();
 
 private:
     int32_t *codeClicks(int position);

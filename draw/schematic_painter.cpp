@@ -1,6 +1,6 @@
-#include "app/schematic_painter.h"
+#include "draw/schematic_painter.h"
 
-#include "app/fonts.h"
+#include "draw/fonts.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,20 +1,16 @@
-#include "app/screen.h"
-
-#include "app/pictures.h"
-#include "app/program.h"
+#include "screen/screen.h"
 
 #include <QCloseEvent>
 #include <QLayout>
 #include <QMenuBar>
 
-Screen::Screen(Program &program, ScreenId id, const ScreenDesign &design)
+Screen::Screen(Navigation &nav, ScreenId id, const ScreenDesign &design)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                                Qt::MSWindowsFixedSizeDialogHint),
-      program(program), nav(program.navigation()), id_(id), client_(new QWidget(this))
+      nav(nav), id_(id), client_(new QWidget(this))
 {
     setWindowTitle(design.caption);
-    setWindowIcon(pictures::mainIcon());
     client_->setFixedSize(design.client);
     setCentralWidget(client_);
     if (design.hasMenu)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/schematic.h"
+#include "draw/schematic.h"
 
 #include <vector>
 

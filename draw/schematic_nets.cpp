@@ -1,4 +1,4 @@
-#include "app/schematic_nets.h"
+#include "draw/schematic_nets.h"
 
 #include <algorithm>
 #include <map>

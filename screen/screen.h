@@ -1,13 +1,11 @@
 #pragma once
 
-#include "app/navigation.h"
+#include "screen/navigation.h"
 
 #include <QMainWindow>
 #include <QPoint>
 #include <QSize>
 #include <QString>
-
-class Program;
 
 // How a screen stands on the desktop: caption, client area (below the menu
 // bar, if any), the window's position, and whether it has a menu bar.
@@ -25,7 +23,7 @@ struct ScreenDesign {
 class Screen : public QMainWindow {
     Q_OBJECT
 public:
-    Screen(Program &program, ScreenId id, const ScreenDesign &design);
+    Screen(Navigation &nav, ScreenId id, const ScreenDesign &design);
 
     ScreenId id() const { return id_; }
     // The client area; every control of the screen is a child of it.
@@ -37,7 +35,6 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
 
-    Program &program;
     Navigation &nav;
 
 private:

@@ -1,4 +1,4 @@
-#include "app/messages.h"
+#include "screen/messages.h"
 
 #include <QMessageBox>
 

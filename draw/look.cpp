@@ -1,6 +1,6 @@
-#include "app/look.h"
+#include "draw/look.h"
 
-#include "app/fonts.h"
+#include "draw/fonts.h"
 
 #include <QApplication>
 #include <QPalette>

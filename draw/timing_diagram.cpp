@@ -1,6 +1,6 @@
-#include "app/timing_diagram.h"
+#include "draw/timing_diagram.h"
 
-#include "app/fonts.h"
+#include "draw/fonts.h"
 
 #include <QEvent>
 #include <QLabel>

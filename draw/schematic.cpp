@@ -1,4 +1,4 @@
-#include "app/schematic.h"
+#include "draw/schematic.h"
 
 #include <cstdlib>
 #include <stdexcept>

@@ -1,6 +1,6 @@
-#include "app/navigation.h"
+#include "screen/navigation.h"
 
-#include "app/screen.h"
+#include "screen/screen.h"
 
 #include <QCoreApplication>
 

@@ -1,12 +1,12 @@
-#include "app/schematic_screen.h"
+#include "screen/schematic_screen.h"
 
-#include "app/indicator.h"
-#include "app/messages.h"
-#include "app/schematic_painter.h"
+#include "draw/indicator.h"
+#include "screen/messages.h"
+#include "draw/schematic_painter.h"
 
-SchematicScreen::SchematicScreen(Program &program, ScreenId id, const ScreenDesign &design,
+SchematicScreen::SchematicScreen(Navigation &nav, ScreenId id, const ScreenDesign &design,
                                  const schematic::Schematic &drawing)
-    : Screen(program, id, design)
+    : Screen(nav, id, design)
 {
     auto *canvas = new schematic::SchematicView(drawing, client());
     canvas->lower();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/schematic.h"
+#include "draw/schematic.h"
 
 // Every chip template of both schematics: size, separator lines, and the
 // function symbol, pin names, output weights and designation with their

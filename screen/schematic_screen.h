@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/screen.h"
+#include "screen/screen.h"
 
 #include <cstdint>
 #include <map>
@@ -15,7 +15,7 @@ struct Schematic;
 class SchematicScreen : public Screen {
     Q_OBJECT
 public:
-    SchematicScreen(Program &program, ScreenId id, const ScreenDesign &design,
+    SchematicScreen(Navigation &nav, ScreenId id, const ScreenDesign &design,
                     const schematic::Schematic &drawing);
 
     // The indicator of LabelN, or nullptr.

@@ -1,4 +1,4 @@
-#include "app/schematic_templates.h"
+#include "draw/schematic_templates.h"
 
 namespace schematic::templates {
 namespace {

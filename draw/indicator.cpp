@@ -1,7 +1,7 @@
-#include "app/indicator.h"
+#include "draw/indicator.h"
 
-#include "app/fonts.h"
-#include "app/schematic.h"
+#include "draw/fonts.h"
+#include "draw/schematic.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "app/fonts.h"
+#include "draw/fonts.h"
 
 #include <QStringList>
 

@@ -1,0 +1,26 @@
+#include "screen/diagram_screen.h"
+
+#include <QAction>
+#include <QMenuBar>
+
+DiagramScreen::DiagramScreen(Navigation &nav, ScreenId id, const ScreenDesign &design, ScreenId circuit,
+                             std::span<const Caption> rows, std::function<timing_diagram::Data()> data)
+    : Screen(nav, id, design), circuit_(circuit)
+{
+    N1 = menuBar()->addAction(QStringLiteral("Убрать диаграмму"));
+    connect(N1, &QAction::triggered, this, &DiagramScreen::N1Click);
+    view_ = new timing_diagram::View(client(), rows, std::move(data), [this] { reload(); });
+}
+
+QLabel *DiagramScreen::label(int row) const { return view_->label(row); }
+QWidget *DiagramScreen::shape(int row) const { return view_->shape(row); }
+
+void DiagramScreen::reload() { view_->repaint(); }
+
+void DiagramScreen::N1Click()
+{
+    nav.Close(id());
+    nav.Show(circuit_);
+}
+
+void DiagramScreen::FormClose() { nav.Show(circuit_); }
