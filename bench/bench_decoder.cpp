@@ -8,8 +8,8 @@
 static void BM_DecoderWholeWord(benchmark::State &state)
 {
     WordSetup words;
-    for (int position = 1; position <= 7; ++position)
-        words.codeWord[static_cast<size_t>(position)] = 1;
+    for (int position : {1, 2, 3, 5})
+        words.clickCodeBit(position); // 1 1 1 1 1 1 1
     DecoderCircuit circuit{words};
     circuit.setShowLevel([](int, int32_t) {});
 
@@ -17,9 +17,9 @@ static void BM_DecoderWholeWord(benchmark::State &state)
         circuit.decoderReset();
         circuit.presetForDecoderChoice();
         circuit.automaticRun();
-        benchmark::DoNotOptimize(circuit.dd11Out);
+        benchmark::DoNotOptimize(circuit.state().dd11Out);
     }
-    if (circuit.stepCount != 72 || circuit.dd11Out != 1)
+    if (circuit.state().stepCount != 72 || circuit.state().dd11Out != 1)
         state.SkipWithError("the word was not received whole");
     state.SetItemsProcessed(state.iterations());
     state.SetLabel("time per word");

@@ -13,8 +13,8 @@ static void BM_EncoderWordOfSevenOnes(benchmark::State &state)
         circuit.encoderReset();
         circuit.presetForEncoderChoice();
         circuit.automaticRun();
-        benchmark::DoNotOptimize(circuit.stepCount);
-        if (circuit.stepCount != 72) {
+        benchmark::DoNotOptimize(circuit.state().stepCount);
+        if (circuit.state().stepCount != 72) {
             state.SkipWithError("the word did not take 72 steps");
             break;
         }

@@ -1,7 +1,6 @@
 #include "decoder/decoder_screen.h"
 
 #include "draw/fonts.h"
-#include "decoder/decoder_circuit.h"
 #include "decoder/decoder_schematic.h"
 #include "wordsetup/word_setup.h"
 
@@ -11,7 +10,7 @@
 
 TForm3::TForm3(Navigation &nav, DecoderCircuit &decoder, WordSetup &words)
     : SchematicScreen(nav, Form3, {QStringLiteral("Декодер кода Хэмминга"), {550, 343}, {50, 39}, true},
-                      decoderSchematic()),
+                      decoderSchematic(), decoder),
       circuit_(decoder), words_(words)
 {
     client()->setFont(fonts::serif(11));
@@ -25,29 +24,13 @@ TForm3::TForm3(Navigation &nav, DecoderCircuit &decoder, WordSetup &words)
     connect(N3, &QAction::triggered, this, &TForm3::N3Click);
     connect(N4, &QAction::triggered, this, &TForm3::N2Click);
 
-    Button1 = new QPushButton(QStringLiteral("Шаг"), client());
-    Button1->setFont(fonts::sans(11));
-    Button1->setGeometry(248, 304, 75, 25);
+    makeStepButton({248, 304, 75, 25})->setFont(fonts::sans(11));
     connect(Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
-
-    // Label157 stands at DD34, which is not modelled, and always reads "0".
-    circuit().setShowLevel([this](int label, int32_t level) { showLevel(label, level); });
 }
 
-void TForm3::syncStepButton() { Button1->setEnabled(circuit().button1Enabled); }
+void TForm3::Button1Click() { stepManually(); }
 
-void TForm3::Button1Click()
-{
-    circuit().manualStep();
-    syncStepButton();
-}
-
-void TForm3::N5Click()
-{
-    if (!circuit().automaticRun())
-        refuseModeChange();
-    syncStepButton();
-}
+void TForm3::N5Click() { runAutomatically(); }
 
 void TForm3::N2Click()
 {

@@ -2,11 +2,11 @@
 
 #include "screen/schematic_screen.h"
 
-class DecoderCircuit;
+#include "decoder/decoder_circuit.h"
+
 class WordSetup;
 class QAction;
 class QMenu;
-class QPushButton;
 
 // TForm3, the decoder's schematic: the chips, bus lines and wiring, an
 // indicator on every modelled node and "Шаг".
@@ -24,8 +24,6 @@ public:
     QAction *N3;
     QAction *N4;
 
-    QPushButton *Button1; // "Шаг"
-
     void Button1Click();
     void N5Click();
     void N2Click();
@@ -34,8 +32,6 @@ public:
     void FormClose() override;
 
 private:
-    void syncStepButton();
-
     DecoderCircuit &circuit_;
     WordSetup &words_;
 };

@@ -2,22 +2,32 @@
 
 #include <QMouseEvent>
 
+void ClickTracker::press(const QMouseEvent *e)
+{
+    if (e->button() == Qt::LeftButton)
+        pressed_ = true;
+}
+
+bool ClickTracker::release(const QWidget *w, const QMouseEvent *e)
+{
+    if (e->button() != Qt::LeftButton)
+        return false;
+    const bool click = pressed_ && w->rect().contains(e->position().toPoint());
+    pressed_ = false;
+    return click;
+}
+
 ClickableLabel::ClickableLabel(const QString &text, QWidget *parent) : QLabel(text, parent) {}
 
 void ClickableLabel::mousePressEvent(QMouseEvent *e)
 {
-    if (e->button() == Qt::LeftButton)
-        pressed_ = true;
+    click_.press(e);
     e->accept();
 }
 
 void ClickableLabel::mouseReleaseEvent(QMouseEvent *e)
 {
     e->accept();
-    if (e->button() != Qt::LeftButton)
-        return;
-    const bool click = pressed_ && rect().contains(e->position().toPoint());
-    pressed_ = false;
-    if (click)
+    if (click_.release(this, e))
         emit clicked();
 }

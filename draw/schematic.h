@@ -177,9 +177,14 @@ struct BusJoint {
     QString number;
 };
 
+// A node's indicator: the label, where it stands, and the node of the
+// circuit it shows (the circuit's own number; kNoNode for an indicator that
+// shows a chip that is not modelled and always reads "0").
+inline constexpr int kNoNode = -1;
 struct IndicatorPlace {
     int label; // 87 for Label87
     QPoint at;
+    int node = kNoNode;
 };
 
 struct Schematic {

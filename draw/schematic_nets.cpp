@@ -1,6 +1,7 @@
 #include "draw/schematic_nets.h"
 
 #include <algorithm>
+#include <bit>
 #include <map>
 #include <numeric>
 #include <set>
@@ -157,7 +158,7 @@ std::map<QPoint, std::pair<int, bool>, PointLess> arms(const std::vector<Segment
     return at;
 }
 
-int bits(int v) { return __builtin_popcount(static_cast<unsigned>(v)); }
+int bits(int v) { return std::popcount(static_cast<unsigned>(v)); }
 
 } // namespace
 

@@ -118,7 +118,8 @@ void paint(QPainter &p, const Schematic &s, const QColor &face)
     }
 }
 
-SchematicView::SchematicView(const Schematic &schematic, QWidget *parent) : QWidget(parent), schematic_(schematic)
+SchematicView::SchematicView(Schematic schematic, QWidget *parent)
+    : QWidget(parent), schematic_(std::move(schematic))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     if (parent)

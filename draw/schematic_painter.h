@@ -19,17 +19,17 @@ QSize labelSize(const Text &text);
 void paint(QPainter &painter, const Schematic &schematic, const QColor &face);
 
 // The canvas of a circuit screen: paints its schematic under every control
-// of the screen.
+// of the screen. It keeps its own copy of the declaration.
 class SchematicView : public QWidget {
     Q_OBJECT
 public:
-    SchematicView(const Schematic &schematic, QWidget *parent);
+    SchematicView(Schematic schematic, QWidget *parent);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    const Schematic &schematic_;
+    const Schematic schematic_;
 };
 
 } // namespace schematic

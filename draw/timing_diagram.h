@@ -1,5 +1,7 @@
 #pragma once
 
+#include "circuit/trace.h"
+
 #include <QColor>
 #include <QRect>
 #include <QWidget>
@@ -20,9 +22,9 @@ class QPainter;
 // the column.
 namespace timing_diagram {
 
-// A recorded signal: levels of columns 1 ... 100, column 0 unused.
-constexpr int kColumns = 100;
-using Row = std::array<int32_t, kColumns + 1>;
+// A recorded signal, one column per step.
+constexpr int kColumns = kTraceColumns;
+using Row = TraceRow;
 
 // Where column n (from 1) of row k (from 1) is drawn, in client pixels.
 struct Cell {

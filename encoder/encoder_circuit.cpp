@@ -1,5 +1,7 @@
 #include "encoder/encoder_circuit.h"
 
+#include <iterator>
+
 namespace {
 
 // Chip inputs react to a level of exactly 1 (or exactly 0); anything else
@@ -7,9 +9,16 @@ namespace {
 constexpr bool isOne(int32_t v) { return v == 1; }
 constexpr bool isZero(int32_t v) { return v == 0; }
 
-// Indicators of the encoder, in the order the reset blanks them.
-constexpr int kIndicators[] = {1,  2,  7,  87, 88, 89,  90,  91,  92,  93, 94,
-                               95, 96, 97, 98, 99, 100, 101, 102, 103, 104};
+// Each node's level in the state, in the order of the nodes.
+constexpr int32_t EncoderState::*kNodeLevels[] = {
+    &EncoderState::gOut,     &EncoderState::gOutInverted, &EncoderState::dd14Out,  &EncoderState::dd1Out1,
+    &EncoderState::dd1Out2,  &EncoderState::dd1Out4,      &EncoderState::dd17Out0, &EncoderState::dd17Out1,
+    &EncoderState::dd17Out2, &EncoderState::dd17Out3,     &EncoderState::dd5Out,   &EncoderState::dd6Out,
+    &EncoderState::dd7Out,   &EncoderState::dd8Out,       &EncoderState::dd9Out,   &EncoderState::dd18Out,
+    &EncoderState::dd11Out,  &EncoderState::dd13Out,      &EncoderState::dd15Out4, &EncoderState::dd15Out8,
+    &EncoderState::dd16Out,
+};
+static_assert(std::size(kNodeLevels) == EncoderCircuit::kNodeCount);
 
 // A JK trigger with J and K joined: toggles when its input is 1.
 constexpr int32_t modulo2Add(int32_t previous, int32_t input)
@@ -20,14 +29,6 @@ constexpr int32_t modulo2Add(int32_t previous, int32_t input)
 }
 
 } // namespace
-
-void EncoderCircuit::setShowLevel(ShowLevel hook) { showLevel_ = std::move(hook); }
-
-void EncoderCircuit::showLevel(int label, int32_t level)
-{
-    if (showLevel_)
-        showLevel_(label, level);
-}
 
 // Generator G: 1 on odd half-periods since the reset.
 void EncoderCircuit::DD10()
@@ -41,8 +42,8 @@ void EncoderCircuit::DD10()
         gOut = 0;
         gOutInverted = 1;
     }
-    showLevel(1, gOut);
-    showLevel(2, gOutInverted);
+    showLevel(Node::gOut, gOut);
+    showLevel(Node::gOutInverted, gOutInverted);
 }
 
 // Line gate: G or the coding trigger. Keeps the last two outputs, shifted at
@@ -50,7 +51,7 @@ void EncoderCircuit::DD10()
 void EncoderCircuit::DD14()
 {
     dd14Out = (isOne(gOut) || isOne(dd11Out)) ? 1 : 0;
-    showLevel(7, dd14Out);
+    showLevel(Node::dd14Out, dd14Out);
     dd14OutBefore = dd14OutLast;
     dd14OutLast = dd14Out;
 }
@@ -68,29 +69,29 @@ void EncoderCircuit::DD1()
     dd1Out4 = (number >> 2) & 1;
     dd1Out2 = (number >> 1) & 1;
     dd1Out1 = number & 1;
-    showLevel(89, dd1Out4);
-    showLevel(88, dd1Out2);
-    showLevel(87, dd1Out1);
+    showLevel(Node::dd1Out4, dd1Out4);
+    showLevel(Node::dd1Out2, dd1Out2);
+    showLevel(Node::dd1Out1, dd1Out1);
 }
 
 // Information register: the four boxes, read afresh at every step.
 void EncoderCircuit::DD17()
 {
     dd17Out0 = checkBox1 ? 1 : 0;
-    showLevel(90, dd17Out0);
+    showLevel(Node::dd17Out0, dd17Out0);
     dd17Out1 = checkBox4 ? 1 : 0;
-    showLevel(91, dd17Out1);
+    showLevel(Node::dd17Out1, dd17Out1);
     dd17Out2 = checkBox3 ? 1 : 0;
-    showLevel(92, dd17Out2);
+    showLevel(Node::dd17Out2, dd17Out2);
     dd17Out3 = checkBox2 ? 1 : 0;
-    showLevel(93, dd17Out3);
+    showLevel(Node::dd17Out3, dd17Out3);
 }
 
 // 1 while the distributor stands at a non-zero number.
 void EncoderCircuit::DD5()
 {
     dd5Out = (isOne(dd1Out4) || isOne(dd1Out2) || isOne(dd1Out1)) ? 1 : 0;
-    showLevel(103, dd5Out);
+    showLevel(Node::dd5Out, dd5Out);
 }
 
 // Check triggers: on a rise of the coding trigger since the previous step,
@@ -104,9 +105,9 @@ void EncoderCircuit::DD678()
     dd6Out = modulo2Add(prevDd6Out, dd1Out4);
     dd7Out = modulo2Add(prevDd7Out, dd1Out2);
     dd8Out = modulo2Add(prevDd8Out, dd1Out1);
-    showLevel(94, dd6Out);
-    showLevel(95, dd7Out);
-    showLevel(96, dd8Out);
+    showLevel(Node::dd6Out, dd6Out);
+    showLevel(Node::dd7Out, dd7Out);
+    showLevel(Node::dd8Out, dd8Out);
 }
 
 // Multiplexer: parallel code to serial, output inverted. D0 is tied high, so
@@ -126,14 +127,14 @@ void EncoderCircuit::DD9()
     default: return;                    // no input selected
     }
     dd9Out = isOne(selected) ? 0 : 1;
-    showLevel(97, dd9Out);
+    showLevel(Node::dd9Out, dd9Out);
 }
 
 // Set input of the coding trigger, active at 0.
 void EncoderCircuit::DD18()
 {
     dd18Out = (isOne(dd9Out) || isOne(dd11Out) || isOne(gOutInverted)) ? 1 : 0;
-    showLevel(98, dd18Out);
+    showLevel(Node::dd18Out, dd18Out);
 }
 
 // Coding trigger: RS, both inputs active at 0, reset dominating; otherwise it
@@ -146,13 +147,13 @@ void EncoderCircuit::DD11()
         dd11Out = 1;
     else
         dd11Out = prevDd11Out;
-    showLevel(99, dd11Out);
+    showLevel(Node::dd11Out, dd11Out);
 }
 
 void EncoderCircuit::DD13()
 {
     dd13Out = isOne(dd11Out) ? 0 : 1;
-    showLevel(100, dd13Out);
+    showLevel(Node::dd13Out, dd13Out);
 }
 
 // Pulse-length counter: counts low half-periods of G while the coding trigger
@@ -163,8 +164,8 @@ void EncoderCircuit::DD15()
         dd15Out4 = 0;
         dd15Out8 = 0;
         dd15Count = 0;
-        showLevel(101, dd15Out4);
-        showLevel(102, dd15Out8);
+        showLevel(Node::dd15Out4, dd15Out4);
+        showLevel(Node::dd15Out8, dd15Out8);
         return;
     }
     if (!isZero(gOut))
@@ -174,8 +175,8 @@ void EncoderCircuit::DD15()
         return;
     dd15Out4 = (dd15Count >= 4 && dd15Count <= 7) ? 1 : 0;
     dd15Out8 = dd15Count == 8 ? 1 : 0;
-    showLevel(101, dd15Out4);
-    showLevel(102, dd15Out8);
+    showLevel(Node::dd15Out4, dd15Out4);
+    showLevel(Node::dd15Out8, dd15Out8);
     if (dd15Count == 8)
         button1Enabled = false;
 }
@@ -186,7 +187,7 @@ void EncoderCircuit::DD16()
 {
     const bool end = isOne(dd15Out8) || (isOne(dd5Out) && isOne(dd15Out4));
     dd16Out = end ? 0 : 1;
-    showLevel(104, dd16Out);
+    showLevel(Node::dd16Out, dd16Out);
 }
 
 void EncoderCircuit::encoderStep()
@@ -216,63 +217,17 @@ void EncoderCircuit::encoderStep()
     prevDd8Out = dd8Out;
     prevDd11Out = dd11Out;
 
-    if (stepCount < 1 || stepCount > kTraceColumns)
-        return;
-    const int c = stepCount;
-    traces[TraceG][c] = gOut;
-    traces[TraceDD11][c] = dd11Out;
-    traces[TraceLS][c] = dd14Out;
-    traces[TraceDD1_4][c] = dd1Out4;
-    traces[TraceDD1_2][c] = dd1Out2;
-    traces[TraceDD1_1][c] = dd1Out1;
-    traces[TraceDD15_4][c] = dd15Out4;
-    traces[TraceDD15_8][c] = dd15Out8;
-    traces[TraceDD6][c] = dd6Out;
-    traces[TraceDD7][c] = dd7Out;
-    traces[TraceDD8][c] = dd8Out;
-}
-
-void EncoderCircuit::manualStep()
-{
-    manualStepUsed = 1;
-    encoderStep();
-}
-
-bool EncoderCircuit::automaticRun()
-{
-    if (manualStepUsed != 0)
-        return false;
-    // The traces hold 100 columns: a run that finds them full stops before
-    // stepping.
-    while (stepCount < kTraceColumns) {
-        encoderStep();
-        if (!button1Enabled)
-            break;
-    }
-    return true;
+    const int32_t recorded[kTraceCount] = {
+        gOut, dd11Out, dd14Out, dd1Out4, dd1Out2, dd1Out1, dd15Out4, dd15Out8, dd6Out, dd7Out, dd8Out,
+    };
+    record(recorded);
 }
 
 void EncoderCircuit::encoderReset()
 {
-    button1Enabled = true;
-
-    gOut = gOutInverted = dd14Out = 0;
-    dd1Out1 = dd1Out2 = dd1Out4 = 0;
-    dd17Out0 = dd17Out1 = dd17Out2 = dd17Out3 = 0;
-    dd6Out = dd7Out = dd8Out = 0;
-    dd9Out = dd18Out = dd11Out = dd13Out = 0;
-    dd15Out4 = dd15Out8 = dd5Out = dd16Out = 0;
-    gCount = dd1Count = dd15Count = 0;
-    prevDd11Out = dd14OutLast = dd14OutBefore = gPhase = 0;
-    prevDd6Out = prevDd7Out = prevDd8Out = 0;
-    stepCount = 0;
-    // A new word may run automatically even if the last one was stepped.
-    manualStepUsed = 0;
-
-    // The traces and the ticks of the boxes stay; the diagram draws only
-    // columns 1 ... stepCount.
-    for (int label : kIndicators)
-        showLevel(label, 0);
+    // The manual-step mark goes too: a new word may run automatically even if
+    // the last one was stepped. The ticks of the boxes stay.
+    resetState();
 }
 
 void EncoderCircuit::presetForEncoderChoice()
@@ -283,12 +238,10 @@ void EncoderCircuit::presetForEncoderChoice()
         return;
     prevDd11Out = 0;
     // DD16 is shown released before the first step; dd16Out itself stays.
-    showLevel(104, 1);
+    showLevel(Node::dd16Out, 1);
 }
 
-int32_t EncoderCircuit::trace(Trace t, int column) const
+int32_t EncoderCircuit::nodeLevel(Node node) const
 {
-    if (column < 1 || column > kTraceColumns)
-        return 0;
-    return traces[t][column];
+    return state().*kNodeLevels[static_cast<size_t>(node)];
 }

@@ -1,10 +1,13 @@
 #include "encoder/encoder_schematic.h"
 
 #include "draw/schematic_templates.h"
+#include "encoder/encoder_circuit.h"
 
 using namespace schematic;
 
 namespace {
+
+constexpr int node(EncoderCircuit::Node n) { return static_cast<int>(n); }
 
 std::vector<Chip> chips()
 {
@@ -37,12 +40,8 @@ std::vector<Label> labels()
 {
     std::vector<Label> out{supplyMark("Label105", {24, 88}), supplyMark("Label106", {200, 25})};
     // The captions of the information bits a3, a5, a6, a7, left of their boxes.
-    const struct {
-        int top;
-        const char *digit;
-    } captions[] = {{131, "3"}, {147, "5"}, {163, "6"}, {179, "7"}};
     int n = 107;
-    for (const auto &c : captions) {
+    for (const InformationBitRow &c : kInformationBitRows) {
         for (Label &l : inputBitCaption(QStringLiteral("Label%1").arg(n), QStringLiteral("Label%1").arg(n + 1),
                                         {8, c.top}, QString::fromLatin1(c.digit)))
             out.push_back(l);
@@ -191,12 +190,30 @@ Schematic build()
                  {{548, 108}}};
     s.brackets = {{{132, 40, 29, 25}}, {{128, 88, 29, 25}}, {{128, 136, 29, 25}}, {{496, 118, 17, 17}}};
     s.resistors = {{{30, 74}}, {{206, 33}}};
+    // Every indicator beside the node it shows.
+    using N = EncoderCircuit::Node;
     s.indicators = {
-        {1, {372, 2}},    {2, {373, 40}},   {103, {298, 12}}, {87, {101, 24}},   {88, {101, 48}},
-        {89, {101, 72}},  {94, {181, 42}},  {95, {181, 93}},  {96, {181, 140}},  {90, {101, 136}},
-        {91, {101, 160}}, {92, {101, 184}}, {93, {101, 208}}, {97, {258, 84}},   {98, {298, 98}},
-        {99, {362, 82}},  {7, {373, 178}},  {100, {428, 112}}, {101, {489, 101}}, {102, {489, 128}},
-        {104, {552, 96}},
+        {1, {372, 2}, node(N::gOut)},
+        {2, {373, 40}, node(N::gOutInverted)},
+        {103, {298, 12}, node(N::dd5Out)},
+        {87, {101, 24}, node(N::dd1Out1)},
+        {88, {101, 48}, node(N::dd1Out2)},
+        {89, {101, 72}, node(N::dd1Out4)},
+        {94, {181, 42}, node(N::dd6Out)},
+        {95, {181, 93}, node(N::dd7Out)},
+        {96, {181, 140}, node(N::dd8Out)},
+        {90, {101, 136}, node(N::dd17Out0)},
+        {91, {101, 160}, node(N::dd17Out1)},
+        {92, {101, 184}, node(N::dd17Out2)},
+        {93, {101, 208}, node(N::dd17Out3)},
+        {97, {258, 84}, node(N::dd9Out)},
+        {98, {298, 98}, node(N::dd18Out)},
+        {99, {362, 82}, node(N::dd11Out)},
+        {7, {373, 178}, node(N::dd14Out)},
+        {100, {428, 112}, node(N::dd13Out)},
+        {101, {489, 101}, node(N::dd15Out4)},
+        {102, {489, 128}, node(N::dd15Out8)},
+        {104, {552, 96}, node(N::dd16Out)},
     };
     return s;
 }

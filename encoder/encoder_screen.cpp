@@ -1,6 +1,5 @@
 #include "encoder/encoder_screen.h"
 
-#include "encoder/encoder_circuit.h"
 #include "encoder/encoder_schematic.h"
 
 #include <QCheckBox>
@@ -8,9 +7,11 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include <iterator>
+
 TForm1::TForm1(Navigation &nav, EncoderCircuit &encoder)
     : SchematicScreen(nav, Form1, {QStringLiteral("Кодер кода Хэмминга"), {573, 268}, {42, 79}, true},
-                      encoderSchematic()),
+                      encoderSchematic(), encoder),
       circuit_(encoder)
 {
     File1 = menuBar()->addAction(QStringLiteral("Диаграмма"));
@@ -25,46 +26,24 @@ TForm1::TForm1(Navigation &nav, EncoderCircuit &encoder)
 
     // The information bits, each right of its purple caption (drawn with the
     // schematic) and wired to its input of the register DD17.
-    struct Box {
-        QCheckBox **box;
-        int top;
-        bool EncoderCircuit::*bit;
-    };
-    const Box boxes[] = {
-        {&CheckBox1, 131, &EncoderCircuit::checkBox1},
-        {&CheckBox4, 147, &EncoderCircuit::checkBox4},
-        {&CheckBox3, 163, &EncoderCircuit::checkBox3},
-        {&CheckBox2, 179, &EncoderCircuit::checkBox2},
-    };
-    for (const Box &b : boxes) {
+    QCheckBox **const boxes[] = {&CheckBox1, &CheckBox4, &CheckBox3, &CheckBox2};
+    bool EncoderCircuit::*const bits[] = {&EncoderCircuit::checkBox1, &EncoderCircuit::checkBox4,
+                                          &EncoderCircuit::checkBox3, &EncoderCircuit::checkBox2};
+    static_assert(std::size(boxes) == std::size(kInformationBitRows));
+    for (size_t i = 0; i < std::size(boxes); ++i) {
         auto *box = new QCheckBox(client());
-        box->setGeometry(23, b.top, 18, 17);
-        *b.box = box;
-        bool EncoderCircuit::*bit = b.bit;
-        connect(box, &QCheckBox::toggled, this, [this, bit](bool on) { circuit().*bit = on; });
+        box->setGeometry(23, kInformationBitRows[i].top, 18, 17);
+        *boxes[i] = box;
+        bool EncoderCircuit::*bit = bits[i];
+        connect(box, &QCheckBox::toggled, this, [this, bit](bool on) { circuit_.*bit = on; });
     }
 
-    Button1 = new QPushButton(QStringLiteral("Шаг"), client());
-    Button1->setGeometry(256, 232, 75, 25);
-    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-
-    circuit().setShowLevel([this](int label, int32_t level) { showLevel(label, level); });
+    connect(makeStepButton({256, 232, 75, 25}), &QPushButton::clicked, this, &TForm1::Button1Click);
 }
 
-void TForm1::syncStepButton() { Button1->setEnabled(circuit().button1Enabled); }
+void TForm1::Button1Click() { stepManually(); }
 
-void TForm1::Button1Click()
-{
-    circuit().manualStep();
-    syncStepButton();
-}
-
-void TForm1::N4Click()
-{
-    if (!circuit().automaticRun())
-        refuseModeChange();
-    syncStepButton();
-}
+void TForm1::N4Click() { runAutomatically(); }
 
 void TForm1::N1Click()
 {

@@ -2,11 +2,11 @@
 
 #include "screen/schematic_screen.h"
 
-class EncoderCircuit;
+#include "encoder/encoder_circuit.h"
+
 class QAction;
 class QCheckBox;
 class QMenu;
-class QPushButton;
 
 // TForm1, the encoder's schematic: the chips and their wiring, an indicator
 // on every modelled node, the four information-bit boxes and "Шаг".
@@ -24,7 +24,6 @@ public:
     QAction *N2;
     QAction *N3;
 
-    QPushButton *Button1; // "Шаг"
     QCheckBox *CheckBox1; // a3
     QCheckBox *CheckBox4; // a5
     QCheckBox *CheckBox3; // a6
@@ -38,7 +37,5 @@ public:
     void FormClose() override;
 
 private:
-    void syncStepButton();
-
     EncoderCircuit &circuit_;
 };

@@ -133,4 +133,19 @@ inline void expectRunClearOfIndicatorsChipsAndLabels(const Schematic &s, const s
     }
 }
 
+// The digit an indicator shows, read off a grab of its screen's client: a
+// red "1" or a blue "0" in the 5 x 11 box whose top-left corner is `at`;
+// -1 where the box holds neither colour.
+inline int indicatorDigit(const QImage &image, QPoint at)
+{
+    bool red = false, blue = false;
+    for (int y = at.y(); y < at.y() + 11; ++y)
+        for (int x = at.x(); x < at.x() + 5; ++x) {
+            const QColor c = image.pixelColor(x, y);
+            red = red || c == kRed;
+            blue = blue || c == kBlue;
+        }
+    return red == blue ? -1 : (red ? 1 : 0);
+}
+
 } // namespace schematic_checks

@@ -31,8 +31,8 @@ Bits withError(Bits word, int position)
 
 void setWord(WordSetup &words, const Bits &word)
 {
-    for (size_t i = 0; i < 7; ++i)
-        words.codeWord[i + 1] = word[i];
+    for (int position = 1; position <= 7; ++position)
+        receive(words, position, word[static_cast<size_t>(position - 1)]);
 }
 
 int ones(const Bits &word)
@@ -47,33 +47,33 @@ int ones(const Bits &word)
 // (DD34) reports nothing.
 struct IndicatorOf {
     int label;
-    int32_t DecoderCircuit::*level;
+    int32_t DecoderState::*level;
 };
 constexpr IndicatorOf kIndicators[] = {
-    {135, &DecoderCircuit::gOut},     {136, &DecoderCircuit::gOutInverted},
-    {137, &DecoderCircuit::dd12Out},  {189, &DecoderCircuit::dd12Out},
-    {138, &DecoderCircuit::dd12OutInverted},
-    {141, &DecoderCircuit::dd35Out},  {147, &DecoderCircuit::dd18Out1},
-    {148, &DecoderCircuit::dd18Out2}, {149, &DecoderCircuit::dd18Out4},
-    {150, &DecoderCircuit::dd17Out2}, {151, &DecoderCircuit::dd17Out4},
-    {152, &DecoderCircuit::dd17Out5}, {153, &DecoderCircuit::dd17Out6},
-    {154, &DecoderCircuit::dd14Out1}, {155, &DecoderCircuit::dd14Out2},
-    {156, &DecoderCircuit::dd14Out4}, {158, &DecoderCircuit::dd15Out0},
-    {159, &DecoderCircuit::dd15Out3}, {160, &DecoderCircuit::dd15Out5},
-    {161, &DecoderCircuit::dd15Out6}, {162, &DecoderCircuit::dd15Out7},
-    {163, &DecoderCircuit::dd25Out},  {164, &DecoderCircuit::dd27Out},
-    {165, &DecoderCircuit::dd29Out},  {166, &DecoderCircuit::dd1Out},
-    {167, &DecoderCircuit::dd2Out},   {168, &DecoderCircuit::dd3Out},
-    {169, &DecoderCircuit::dd13Out3}, {170, &DecoderCircuit::dd13Out5},
-    {171, &DecoderCircuit::dd13Out6}, {172, &DecoderCircuit::dd13Out7},
-    {173, &DecoderCircuit::dd31Out},  {174, &DecoderCircuit::dd32Out},
-    {175, &DecoderCircuit::dd16Out},  {176, &DecoderCircuit::dd33Out},
-    {177, &DecoderCircuit::dd21Out},  {178, &DecoderCircuit::dd22Out},
-    {179, &DecoderCircuit::dd23Out},  {180, &DecoderCircuit::dd24Out},
-    {181, &DecoderCircuit::dd4Out},   {182, &DecoderCircuit::dd5Out},
-    {183, &DecoderCircuit::dd6Out},   {184, &DecoderCircuit::dd7Out},
-    {185, &DecoderCircuit::dd8Out},   {186, &DecoderCircuit::dd9Out},
-    {187, &DecoderCircuit::dd10Out},  {188, &DecoderCircuit::dd11Out},
+    {135, &DecoderState::gOut},     {136, &DecoderState::gOutInverted},
+    {137, &DecoderState::dd12Out},  {189, &DecoderState::dd12Out},
+    {138, &DecoderState::dd12OutInverted},
+    {141, &DecoderState::dd35Out},  {147, &DecoderState::dd18Out1},
+    {148, &DecoderState::dd18Out2}, {149, &DecoderState::dd18Out4},
+    {150, &DecoderState::dd17Out2}, {151, &DecoderState::dd17Out4},
+    {152, &DecoderState::dd17Out5}, {153, &DecoderState::dd17Out6},
+    {154, &DecoderState::dd14Out1}, {155, &DecoderState::dd14Out2},
+    {156, &DecoderState::dd14Out4}, {158, &DecoderState::dd15Out0},
+    {159, &DecoderState::dd15Out3}, {160, &DecoderState::dd15Out5},
+    {161, &DecoderState::dd15Out6}, {162, &DecoderState::dd15Out7},
+    {163, &DecoderState::dd25Out},  {164, &DecoderState::dd27Out},
+    {165, &DecoderState::dd29Out},  {166, &DecoderState::dd1Out},
+    {167, &DecoderState::dd2Out},   {168, &DecoderState::dd3Out},
+    {169, &DecoderState::dd13Out3}, {170, &DecoderState::dd13Out5},
+    {171, &DecoderState::dd13Out6}, {172, &DecoderState::dd13Out7},
+    {173, &DecoderState::dd31Out},  {174, &DecoderState::dd32Out},
+    {175, &DecoderState::dd16Out},  {176, &DecoderState::dd33Out},
+    {177, &DecoderState::dd21Out},  {178, &DecoderState::dd22Out},
+    {179, &DecoderState::dd23Out},  {180, &DecoderState::dd24Out},
+    {181, &DecoderState::dd4Out},   {182, &DecoderState::dd5Out},
+    {183, &DecoderState::dd6Out},   {184, &DecoderState::dd7Out},
+    {185, &DecoderState::dd8Out},   {186, &DecoderState::dd9Out},
+    {187, &DecoderState::dd10Out},  {188, &DecoderState::dd11Out},
 };
 
 std::vector<int> allLabels()
@@ -90,7 +90,10 @@ class DecoderModel : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        circuit.setShowLevel([this](int label, int32_t level) { shown[label].push_back(level); });
+        circuit.setShowLevel([this, labels = labelsByNode(decoderSchematic())](int node, int32_t level) {
+            for (int label : labels.at(node))
+                shown[label].push_back(level);
+        });
         circuit.presetForDecoderChoice();
     }
 
@@ -101,18 +104,18 @@ protected:
         return it == shown.end() || it->second.empty() ? 0 : it->second.back();
     }
 
-    int dd14Number() const { return 4 * circuit.dd14Out4 + 2 * circuit.dd14Out2 + circuit.dd14Out1; }
-    int syndrome() const { return 4 * circuit.dd3Out + 2 * circuit.dd2Out + circuit.dd1Out; }
+    int dd14Number() const { return 4 * circuit.state().dd14Out4 + 2 * circuit.state().dd14Out2 + circuit.state().dd14Out1; }
+    int syndrome() const { return 4 * circuit.state().dd3Out + 2 * circuit.state().dd2Out + circuit.state().dd1Out; }
     int mainMemory() const
     {
-        return 8 * circuit.dd11Out + 4 * circuit.dd10Out + 2 * circuit.dd9Out + circuit.dd8Out;
+        return 8 * circuit.state().dd11Out + 4 * circuit.state().dd10Out + 2 * circuit.state().dd9Out + circuit.state().dd8Out;
     }
 
     // Steps until the step button goes off; returns the steps taken.
     int stepToEnd()
     {
         int steps = 0;
-        while (circuit.button1Enabled && steps < 200) {
+        while (circuit.state().button1Enabled && steps < 200) {
             circuit.decoderStep();
             ++steps;
         }
@@ -122,7 +125,7 @@ protected:
     void expectIndicatorsShowState()
     {
         for (const IndicatorOf &i : kIndicators)
-            EXPECT_EQ(indicator(i.label), circuit.*(i.level)) << "Label" << i.label;
+            EXPECT_EQ(indicator(i.label), circuit.state().*(i.level)) << "Label" << i.label;
         EXPECT_EQ(indicator(157), 0);
     }
 
@@ -145,28 +148,28 @@ TEST_P(EveryWord, CorrectsTheErrorAndWritesTheInformationBits)
 
     ASSERT_TRUE(circuit.automaticRun());
 
-    EXPECT_EQ(circuit.stepCount, 30 + 6 * ones(received));
-    EXPECT_FALSE(circuit.button1Enabled);
+    EXPECT_EQ(circuit.state().stepCount, 30 + 6 * ones(received));
+    EXPECT_FALSE(circuit.state().button1Enabled);
     EXPECT_EQ(mainMemory(), info);
     EXPECT_EQ(syndrome(), error);
     // DD13 names only information positions; a check bit error leaves it at 0.
-    EXPECT_EQ(circuit.dd13Out3, error == 3 ? 1 : 0);
-    EXPECT_EQ(circuit.dd13Out5, error == 5 ? 1 : 0);
-    EXPECT_EQ(circuit.dd13Out6, error == 6 ? 1 : 0);
-    EXPECT_EQ(circuit.dd13Out7, error == 7 ? 1 : 0);
+    EXPECT_EQ(circuit.state().dd13Out3, error == 3 ? 1 : 0);
+    EXPECT_EQ(circuit.state().dd13Out5, error == 5 ? 1 : 0);
+    EXPECT_EQ(circuit.state().dd13Out6, error == 6 ? 1 : 0);
+    EXPECT_EQ(circuit.state().dd13Out7, error == 7 ? 1 : 0);
     // After the word the buffer is cleared and DD14 stands at 0.
-    EXPECT_EQ(circuit.dd4Out + circuit.dd5Out + circuit.dd6Out + circuit.dd7Out, 0);
+    EXPECT_EQ(circuit.state().dd4Out + circuit.state().dd5Out + circuit.state().dd6Out + circuit.state().dd7Out, 0);
     EXPECT_EQ(dd14Number(), 0);
     // DD16 never forbids writing: it would need DD17's outputs 4 and 6 at once.
     for (int32_t level : shown[175])
         EXPECT_EQ(level, 1);
     expectIndicatorsShowState();
     // The last column of the traces holds the final main memory and syndrome.
-    const int last = circuit.stepCount;
-    EXPECT_EQ(circuit.trace(DecoderCircuit::TraceDD11, last), circuit.dd11Out);
-    EXPECT_EQ(circuit.trace(DecoderCircuit::TraceDD8, last), circuit.dd8Out);
-    EXPECT_EQ(circuit.trace(DecoderCircuit::TraceDD3, last), circuit.dd3Out);
-    EXPECT_EQ(circuit.trace(DecoderCircuit::TraceDD1, last), circuit.dd1Out);
+    const int last = circuit.state().stepCount;
+    EXPECT_EQ(circuit.trace(DecoderCircuit::TraceDD11, last), circuit.state().dd11Out);
+    EXPECT_EQ(circuit.trace(DecoderCircuit::TraceDD8, last), circuit.state().dd8Out);
+    EXPECT_EQ(circuit.trace(DecoderCircuit::TraceDD3, last), circuit.state().dd3Out);
+    EXPECT_EQ(circuit.trace(DecoderCircuit::TraceDD1, last), circuit.state().dd1Out);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllWords, EveryWord,
@@ -182,26 +185,26 @@ TEST_F(DecoderModel, AllZeroWordTiming)
 {
     setWord(words, hammingWord(0));
     for (int n = 1; n <= 30; ++n) {
-        EXPECT_TRUE(circuit.button1Enabled) << "before step " << n;
+        EXPECT_TRUE(circuit.state().button1Enabled) << "before step " << n;
         circuit.decoderStep();
         SCOPED_TRACE("step " + std::to_string(n));
 
-        EXPECT_EQ(circuit.gOut, n % 2);
+        EXPECT_EQ(circuit.state().gOut, n % 2);
         const int32_t line = n <= 14 ? n % 2 : (n < 30 ? 1 : 0);
-        EXPECT_EQ(circuit.dd12Out, line);
+        EXPECT_EQ(circuit.state().dd12Out, line);
         EXPECT_EQ(circuit.trace(DecoderCircuit::TraceLS, n), line);
         EXPECT_EQ(dd14Number(), n <= 14 ? 7 - (n - 1) / 2 : 0);
-        EXPECT_EQ(circuit.dd17Out2, n == 18 || n == 19 ? 1 : 0);
-        EXPECT_EQ(circuit.dd17Out4, n == 22 || n == 23 ? 1 : 0);
-        EXPECT_EQ(circuit.dd17Out5, n == 24 || n == 25 ? 1 : 0);
-        EXPECT_EQ(circuit.dd17Out6, n == 26 || n == 27 ? 1 : 0);
-        EXPECT_EQ(circuit.trace(DecoderCircuit::TraceDD17_5, n), circuit.dd17Out5);
+        EXPECT_EQ(circuit.state().dd17Out2, n == 18 || n == 19 ? 1 : 0);
+        EXPECT_EQ(circuit.state().dd17Out4, n == 22 || n == 23 ? 1 : 0);
+        EXPECT_EQ(circuit.state().dd17Out5, n == 24 || n == 25 ? 1 : 0);
+        EXPECT_EQ(circuit.state().dd17Out6, n == 26 || n == 27 ? 1 : 0);
+        EXPECT_EQ(circuit.trace(DecoderCircuit::TraceDD17_5, n), circuit.state().dd17Out5);
         EXPECT_EQ(mainMemory(), 0);
-        EXPECT_EQ(circuit.dd16Out, 1);
+        EXPECT_EQ(circuit.state().dd16Out, 1);
         expectIndicatorsShowState();
     }
-    EXPECT_FALSE(circuit.button1Enabled);
-    EXPECT_EQ(circuit.dd12Position, 8);
+    EXPECT_FALSE(circuit.state().button1Enabled);
+    EXPECT_EQ(circuit.state().dd12Position, 8);
 }
 
 // The word 1 0 0 1 0 1 1: where the symbols start, where the long pulses are
@@ -216,7 +219,7 @@ TEST_F(DecoderModel, WordWithA7Timing)
 
     int expectedPosition = 0, expectedSyndrome = 0;
     for (int n = 1; n <= 54; ++n) {
-        ASSERT_TRUE(circuit.button1Enabled);
+        ASSERT_TRUE(circuit.state().button1Enabled);
         circuit.decoderStep();
         SCOPED_TRACE("step " + std::to_string(n));
         if (auto it = symbolStarts.find(n); it != symbolStarts.end())
@@ -225,13 +228,13 @@ TEST_F(DecoderModel, WordWithA7Timing)
             expectedSyndrome = it->second;
         EXPECT_EQ(dd14Number(), expectedPosition);
         EXPECT_EQ(syndrome(), expectedSyndrome);
-        EXPECT_EQ(circuit.dd17Out2, longPulse.count(n) ? 1 : 0);
-        EXPECT_EQ(circuit.dd17Out5, n == 48 || n == 49 ? 1 : 0);
-        EXPECT_EQ(circuit.dd11Out, n >= 48 ? 1 : 0);
-        EXPECT_EQ(circuit.dd8Out + circuit.dd9Out + circuit.dd10Out, 0);
+        EXPECT_EQ(circuit.state().dd17Out2, longPulse.count(n) ? 1 : 0);
+        EXPECT_EQ(circuit.state().dd17Out5, n == 48 || n == 49 ? 1 : 0);
+        EXPECT_EQ(circuit.state().dd11Out, n >= 48 ? 1 : 0);
+        EXPECT_EQ(circuit.state().dd8Out + circuit.state().dd9Out + circuit.state().dd10Out, 0);
         expectIndicatorsShowState();
     }
-    EXPECT_FALSE(circuit.button1Enabled);
+    EXPECT_FALSE(circuit.state().button1Enabled);
     EXPECT_EQ(indicator(188), 1);
 }
 
@@ -243,20 +246,20 @@ TEST_F(DecoderModel, ErrorOnA7IsCorrectedInOneStep)
     for (int n = 1; n <= 41; ++n)
         circuit.decoderStep();
     EXPECT_EQ(syndrome(), 7);
-    EXPECT_EQ(circuit.dd7Out, 0);
-    EXPECT_EQ(circuit.dd11Out, 0);
+    EXPECT_EQ(circuit.state().dd7Out, 0);
+    EXPECT_EQ(circuit.state().dd11Out, 0);
 
     circuit.decoderStep();
-    EXPECT_EQ(circuit.dd17Out5, 1);
-    EXPECT_EQ(circuit.dd13Out7, 1);
-    EXPECT_EQ(circuit.dd24Out, 1);
-    EXPECT_EQ(circuit.dd7Out, 1);
-    EXPECT_EQ(circuit.dd33Out, 1);
-    EXPECT_EQ(circuit.dd11Out, 1);
+    EXPECT_EQ(circuit.state().dd17Out5, 1);
+    EXPECT_EQ(circuit.state().dd13Out7, 1);
+    EXPECT_EQ(circuit.state().dd24Out, 1);
+    EXPECT_EQ(circuit.state().dd7Out, 1);
+    EXPECT_EQ(circuit.state().dd33Out, 1);
+    EXPECT_EQ(circuit.state().dd11Out, 1);
     EXPECT_EQ(indicator(188), 1);
 
     EXPECT_EQ(stepToEnd(), 6);
-    EXPECT_EQ(circuit.stepCount, 48);
+    EXPECT_EQ(circuit.state().stepCount, 48);
     EXPECT_EQ(mainMemory(), 8);
 }
 
@@ -286,12 +289,12 @@ TEST_F(DecoderModel, CodeWordChangeBetweenSteps)
 {
     setWord(words, hammingWord(0));
     circuit.decoderStep(); // a7 on the line, still 1
-    words.codeWord[1] = 1; // a7 becomes a long pulse
+    receive(words, 1, 1); // a7 becomes a long pulse
     stepToEnd();
     // Received 1 0 0 0 0 0 0: a7 taken as 1, then corrected as a wrong bit.
-    EXPECT_EQ(circuit.stepCount, 36);
+    EXPECT_EQ(circuit.state().stepCount, 36);
     EXPECT_EQ(syndrome(), 7);
-    EXPECT_EQ(circuit.dd13Out7, 1);
+    EXPECT_EQ(circuit.state().dd13Out7, 1);
     EXPECT_EQ(mainMemory(), 0);
 
     circuit.decoderReset();
@@ -299,9 +302,9 @@ TEST_F(DecoderModel, CodeWordChangeBetweenSteps)
     setWord(words, hammingWord(0));
     circuit.decoderStep();
     circuit.decoderStep(); // a7 received as 0
-    words.codeWord[1] = 1;
+    receive(words, 1, 1);
     stepToEnd();
-    EXPECT_EQ(circuit.stepCount, 30);
+    EXPECT_EQ(circuit.state().stepCount, 30);
     EXPECT_EQ(syndrome(), 0);
     EXPECT_EQ(mainMemory(), 0);
 }
@@ -317,7 +320,7 @@ TEST_F(DecoderModel, ChoosingACircuitMidWordChangesNothing)
         setWord(refWords, word);
         reference.presetForDecoderChoice();
         reference.automaticRun();
-        const int length = reference.stepCount;
+        const int length = reference.state().stepCount;
 
         for (int stop = 1; stop < length; ++stop) {
             SCOPED_TRACE("info " + std::to_string(info) + " left after step " + std::to_string(stop));
@@ -349,7 +352,7 @@ TEST_F(DecoderModel, EncoderChoiceOnAFreshDecoder)
     setWord(words, hammingWord(13));
     ASSERT_TRUE(circuit.automaticRun());
     EXPECT_EQ(mainMemory(), 13);
-    EXPECT_EQ(circuit.stepCount, 30 + 6 * ones(hammingWord(13)));
+    EXPECT_EQ(circuit.state().stepCount, 30 + 6 * ones(hammingWord(13)));
 }
 
 // --- Automatic run, its refusal and the trace capacity --------------------
@@ -358,10 +361,10 @@ TEST_F(DecoderModel, AutomaticRunIsRefusedAfterAManualStep)
 {
     setWord(words, hammingWord(8));
     circuit.manualStep();
-    EXPECT_EQ(circuit.manualStepUsed, 1);
+    EXPECT_EQ(circuit.state().manualStepUsed, 1);
     EXPECT_FALSE(circuit.automaticRun());
-    EXPECT_EQ(circuit.stepCount, 1);
-    EXPECT_EQ(circuit.gCount, 1);
+    EXPECT_EQ(circuit.state().stepCount, 1);
+    EXPECT_EQ(circuit.state().gCount, 1);
 }
 
 // After the end each run adds one step (G turns over, the line stays 0, main
@@ -370,23 +373,23 @@ TEST_F(DecoderModel, RunsAfterTheEndOfTheWord)
 {
     setWord(words, hammingWord(8));
     ASSERT_TRUE(circuit.automaticRun());
-    ASSERT_EQ(circuit.stepCount, 54);
+    ASSERT_EQ(circuit.state().stepCount, 54);
 
     for (int n = 55; n <= 100; ++n) {
         ASSERT_TRUE(circuit.automaticRun());
-        ASSERT_EQ(circuit.stepCount, n);
+        ASSERT_EQ(circuit.state().stepCount, n);
         EXPECT_EQ(circuit.trace(DecoderCircuit::TraceG, n), 1 - circuit.trace(DecoderCircuit::TraceG, n - 1));
         EXPECT_EQ(circuit.trace(DecoderCircuit::TraceLS, n), 0);
         EXPECT_EQ(circuit.trace(DecoderCircuit::TraceDD11, n), 1);
         EXPECT_EQ(circuit.trace(DecoderCircuit::TraceDD17_2, n), 0);
         EXPECT_EQ(mainMemory(), 8);
         EXPECT_EQ(dd14Number(), 0);
-        EXPECT_FALSE(circuit.button1Enabled);
+        EXPECT_FALSE(circuit.state().button1Enabled);
     }
-    const int gCount = circuit.gCount;
+    const int gCount = circuit.state().gCount;
     EXPECT_TRUE(circuit.automaticRun());
-    EXPECT_EQ(circuit.stepCount, 100);
-    EXPECT_EQ(circuit.gCount, gCount);
+    EXPECT_EQ(circuit.state().stepCount, 100);
+    EXPECT_EQ(circuit.state().gCount, gCount);
 }
 
 // --- Reset and traces -----------------------------------------------------
@@ -396,28 +399,49 @@ TEST_F(DecoderModel, ResetClearsStateAndIndicatorsButNotTheTraces)
     setWord(words, withError(hammingWord(15), 2));
     circuit.manualStep();
     stepToEnd();
-    const auto tracesBefore = circuit.traces;
+    const auto tracesBefore = circuit.state().traces;
     shown.clear();
 
     circuit.decoderReset();
 
-    EXPECT_EQ(circuit.manualStepUsed, 0);
-    EXPECT_TRUE(circuit.button1Enabled);
-    EXPECT_EQ(circuit.stepCount, 0);
+    EXPECT_EQ(circuit.state().manualStepUsed, 0);
+    EXPECT_TRUE(circuit.state().button1Enabled);
+    EXPECT_EQ(circuit.state().stepCount, 0);
     for (const IndicatorOf &i : kIndicators)
-        EXPECT_EQ(circuit.*(i.level), 0) << "Label" << i.label;
-    for (int32_t v : {circuit.gCount, circuit.dd12Position, circuit.dd12Count, circuit.dd12OutInvertedLast,
-                      circuit.dd12OutInvertedBefore, circuit.dd12WordEnded, circuit.dd18Count,
-                      circuit.dd14Count, circuit.prevDd25Out, circuit.prevDd27Out, circuit.prevDd29Out,
-                      circuit.prevDd21Out, circuit.prevDd22Out, circuit.prevDd23Out, circuit.prevDd24Out})
+        EXPECT_EQ(circuit.state().*(i.level), 0) << "Label" << i.label;
+    for (int32_t v : {circuit.state().gCount, circuit.state().dd12Position, circuit.state().dd12Count, circuit.state().dd12OutInvertedLast,
+                      circuit.state().dd12OutInvertedBefore, circuit.state().dd12WordEnded, circuit.state().dd18Count,
+                      circuit.state().dd14Count, circuit.state().prevDd25Out, circuit.state().prevDd27Out, circuit.state().prevDd29Out,
+                      circuit.state().prevDd21Out, circuit.state().prevDd22Out, circuit.state().prevDd23Out, circuit.state().prevDd24Out})
         EXPECT_EQ(v, 0);
+    // Every modelled node's indicator is blanked once; DD34's Label157 shows
+    // no node and keeps its "0" untouched.
     const std::vector<int> labels = allLabels();
     EXPECT_EQ(labels.size(), 48u);
-    for (int label : labels)
+    EXPECT_EQ(shown.size(), 47u);
+    EXPECT_EQ(shown.count(157), 0u);
+    for (int label : labels) {
+        if (label == 157)
+            continue;
         EXPECT_EQ(shown[label], std::vector<int32_t>{0}) << "Label" << label;
-    EXPECT_EQ(shown.size(), 48u);
-    EXPECT_EQ(circuit.traces, tracesBefore);
-    EXPECT_EQ(words.codeWord[8], 2);
+    }
+    EXPECT_EQ(circuit.state().traces, tracesBefore);
+    EXPECT_EQ(words.symbol(WordSetup::kEndOfWordPosition), WordSetup::kEndOfWordSymbol);
+}
+
+// The decoder reads the received word and its end-of-word symbol and writes
+// nothing into it.
+TEST_F(DecoderModel, ReceivingAWordLeavesTheWordSetupAsItWas)
+{
+    words.clickCodeBit(1);
+    words.clickErrorBit(6);
+    ASSERT_TRUE(words.acceptError());
+    const WordSetup::State before = words.state();
+    const auto word = words.codeWord();
+    EXPECT_EQ(stepToEnd(), 48);
+    EXPECT_EQ(words.state(), before);
+    EXPECT_EQ(words.codeWord(), word);
+    EXPECT_EQ(mainMemory(), 8);
 }
 
 // Column n is written by step n since the reset; later columns keep the old
@@ -426,7 +450,7 @@ TEST_F(DecoderModel, StepsAfterAResetRewriteTheirColumns)
 {
     setWord(words, hammingWord(15));
     ASSERT_TRUE(circuit.automaticRun());
-    const auto oldTraces = circuit.traces;
+    const auto oldTraces = circuit.state().traces;
 
     WordSetup refWords;
     DecoderCircuit reference{refWords};
@@ -442,9 +466,9 @@ TEST_F(DecoderModel, StepsAfterAResetRewriteTheirColumns)
 
     for (int t = 0; t < DecoderCircuit::kTraceCount; ++t) {
         for (int c = 1; c <= 10; ++c)
-            EXPECT_EQ(circuit.traces[t][c], reference.traces[t][c]) << "trace " << t << " column " << c;
+            EXPECT_EQ(circuit.state().traces[t][c], reference.state().traces[t][c]) << "trace " << t << " column " << c;
         for (int c = 11; c <= 100; ++c)
-            EXPECT_EQ(circuit.traces[t][c], oldTraces[t][c]) << "trace " << t << " column " << c;
+            EXPECT_EQ(circuit.state().traces[t][c], oldTraces[t][c]) << "trace " << t << " column " << c;
     }
 }
 
@@ -470,7 +494,7 @@ protected:
     void expectIndicatorsShowState()
     {
         for (const IndicatorOf &i : kIndicators)
-            EXPECT_EQ(form().indicator(i.label)->text(), QString::number(circuit().*(i.level)))
+            EXPECT_EQ(form().indicator(i.label)->text(), QString::number(circuit().state().*(i.level)))
                 << "Label" << i.label;
         EXPECT_EQ(form().indicator(157)->text(), "0");
     }
@@ -485,14 +509,14 @@ TEST_F(DecoderScreen, AutomaticRunShowsTheWordAndDisablesTheStepButton)
     choose(form().N5);
 
     EXPECT_TRUE(messages.empty());
-    EXPECT_EQ(circuit().stepCount, 54);
+    EXPECT_EQ(circuit().state().stepCount, 54);
     EXPECT_FALSE(form().Button1->isEnabled());
     EXPECT_EQ(form().indicator(188)->text(), "1");
     EXPECT_EQ(form().indicator(188)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     expectIndicatorsShowState();
 
     choose(form().N5);
-    EXPECT_EQ(circuit().stepCount, 55);
+    EXPECT_EQ(circuit().state().stepCount, 55);
     EXPECT_TRUE(messages.empty());
 }
 
@@ -500,7 +524,7 @@ TEST_F(DecoderScreen, StepOneShowsTheGatesThatAreOneWhenCleared)
 {
     reach(Form3);
     click(form().Button1);
-    EXPECT_EQ(circuit().manualStepUsed, 1);
+    EXPECT_EQ(circuit().state().manualStepUsed, 1);
     for (int label : {173, 174, 175, 135, 137, 189})
         EXPECT_EQ(form().indicator(label)->text(), "1") << "Label" << label;
     for (int label : {136, 138, 157})
@@ -517,16 +541,16 @@ TEST_F(DecoderScreen, RefusalAndExit)
     click(form().Button1);
     choose(form().N5);
     EXPECT_EQ(messages, std::vector<QString>{kRefusal});
-    EXPECT_EQ(circuit().stepCount, 1);
+    EXPECT_EQ(circuit().state().stepCount, 1);
 
     while (form().Button1->isEnabled())
         click(form().Button1);
-    EXPECT_EQ(circuit().stepCount, 30);
+    EXPECT_EQ(circuit().state().stepCount, 30);
 
     choose(form().N4);
     EXPECT_EQ(visible(), std::vector<ScreenId>{Form4});
-    EXPECT_EQ(circuit().manualStepUsed, 0);
-    EXPECT_EQ(circuit().stepCount, 0);
+    EXPECT_EQ(circuit().state().manualStepUsed, 0);
+    EXPECT_EQ(circuit().state().stepCount, 0);
     EXPECT_TRUE(form().Button1->isEnabled());
     expectAllIndicatorsZero();
 
@@ -536,7 +560,7 @@ TEST_F(DecoderScreen, RefusalAndExit)
     setWord(program->words(), hammingWord(5));
     choose(form().N5);
     EXPECT_EQ(messages.size(), 1u);
-    EXPECT_EQ(circuit().stepCount, 30 + 6 * ones(hammingWord(5)));
+    EXPECT_EQ(circuit().state().stepCount, 30 + 6 * ones(hammingWord(5)));
     EXPECT_EQ(form().indicator(185)->text(), "1"); // a3
     EXPECT_EQ(form().indicator(186)->text(), "0"); // a5
     EXPECT_EQ(form().indicator(187)->text(), "1"); // a6
@@ -552,9 +576,9 @@ TEST_F(DecoderScreen, ReenteredMidWordStillWritesTheWordSent)
     reach(Form3);
     setWord(program->words(), hammingWord(8));
     for (int leaveAfter : {3, 47}) {
-        while (circuit().stepCount < leaveAfter)
+        while (circuit().state().stepCount < leaveAfter)
             click(form().Button1);
-        ASSERT_EQ(circuit().dd12Out, 1);
+        ASSERT_EQ(circuit().state().dd12Out, 1);
 
         nav().screen(Form3)->close();
         if (leaveAfter == 47) {
@@ -569,7 +593,7 @@ TEST_F(DecoderScreen, ReenteredMidWordStillWritesTheWordSent)
 
     while (form().Button1->isEnabled())
         click(form().Button1);
-    EXPECT_EQ(circuit().stepCount, 54);
+    EXPECT_EQ(circuit().state().stepCount, 54);
     for (int label : {185, 186, 187})
         EXPECT_EQ(form().indicator(label)->text(), "0") << "Label" << label;
     EXPECT_EQ(form().indicator(188)->text(), "1");

@@ -12,6 +12,7 @@
 #include <QImage>
 
 #include <map>
+#include <optional>
 #include <set>
 
 using namespace schematic;
@@ -257,6 +258,54 @@ TEST_F(DecoderSchematicScreen, BusLinesShowTwoPixelsThickAndBubblesShowTheirWire
     EXPECT_EQ(image.pixelColor(59, 148), kBlack);
     EXPECT_EQ(image.pixelColor(59, 146), kBlack);
     EXPECT_NE(image.pixelColor(59, 147), kBlack);
+}
+
+// Every indicator, where it must stand, shows its node's level after every
+// step of a word with an error: read off the screen, not off the
+// declaration, so two indicators swapped in the drawing are caught.
+TEST_F(DecoderSchematicScreen, EachIndicatorStandsBesideItsNode)
+{
+    using N = DecoderCircuit::Node;
+    const struct {
+        QPoint at;
+        std::optional<N> node; // none: DD34, always "0"
+    } places[] = {
+        {{10, 122}, N::dd12Out},   {{57, 122}, N::dd12Out},   {{57, 151}, N::dd12OutInverted},
+        {{58, 257}, N::gOut},      {{58, 277}, N::gOutInverted}, {{60, 205}, N::dd35Out},
+        {{133, 210}, N::dd18Out1}, {{133, 234}, N::dd18Out2}, {{133, 256}, N::dd18Out4},
+        {{223, 203}, N::dd17Out2}, {{223, 226}, N::dd17Out4}, {{223, 239}, N::dd17Out5},
+        {{223, 251}, N::dd17Out6}, {{287, 100}, N::dd14Out1}, {{287, 123}, N::dd14Out2},
+        {{287, 147}, N::dd14Out4}, {{212, 106}, std::nullopt}, {{367, 89}, N::dd15Out0},
+        {{367, 129}, N::dd15Out3}, {{367, 152}, N::dd15Out5}, {{367, 165}, N::dd15Out6},
+        {{367, 177}, N::dd15Out7}, {{68, 45}, N::dd25Out},    {{124, 45}, N::dd27Out},
+        {{180, 45}, N::dd29Out},   {{257, 29}, N::dd1Out},    {{313, 29}, N::dd2Out},
+        {{370, 29}, N::dd3Out},    {{146, 125}, N::dd13Out3}, {{145, 149}, N::dd13Out5},
+        {{145, 162}, N::dd13Out6}, {{145, 174}, N::dd13Out7}, {{279, 208}, N::dd31Out},
+        {{316, 210}, N::dd32Out},  {{376, 231}, N::dd16Out},  {{316, 252}, N::dd33Out},
+        {{420, 44}, N::dd21Out},   {{420, 98}, N::dd22Out},   {{420, 162}, N::dd23Out},
+        {{420, 224}, N::dd24Out},  {{476, 40}, N::dd4Out},    {{476, 96}, N::dd5Out},
+        {{476, 160}, N::dd6Out},   {{476, 224}, N::dd7Out},   {{532, 34}, N::dd8Out},
+        {{532, 90}, N::dd9Out},    {{532, 154}, N::dd10Out},  {{532, 218}, N::dd11Out},
+    };
+    // 1 0 1 0 1 0 1 (a7, a5, a3 set) received with a6 wrong.
+    WordSetup &words = program->words();
+    for (int position : {1, 3, 5})
+        words.clickCodeBit(position);
+    words.clickErrorBit(2);
+    ASSERT_TRUE(words.acceptError());
+    reach(Form3);
+    const DecoderCircuit &c = program->decoder();
+    int steps = 0;
+    while (form().Button1->isEnabled() && steps < 100) {
+        click(form().Button1);
+        ++steps;
+        const QImage image = grab();
+        for (const auto &p : places)
+            EXPECT_EQ(indicatorDigit(image, p.at), p.node ? c.nodeLevel(*p.node) : 0)
+                << "step " << steps << " at " << str(p.at);
+    }
+    EXPECT_EQ(steps, 60);
+    EXPECT_EQ(c.state().dd10Out + c.state().dd11Out + c.state().dd9Out + c.state().dd8Out, 3);
 }
 
 } // namespace

@@ -152,14 +152,14 @@ protected:
         DiagramUnderTest s{};
         if (GetParam() == Form2) {
             EncoderCircuit &e = program->encoder();
-            s = {program->form2().client(), e.traces, &e.stepCount, {}, {}};
+            s = {program->form2().client(), e.stateForTesting().traces, &e.stateForTesting().stepCount, {}, {}};
             for (int k = 1; k <= EncoderCircuit::kTraceCount; ++k) {
                 s.labels.push_back(program->form2().label(k));
                 s.shapes.push_back(program->form2().shape(k));
             }
         } else {
             DecoderCircuit &d = program->decoder();
-            s = {program->form5().client(), d.traces, &d.stepCount, {}, {}};
+            s = {program->form5().client(), d.stateForTesting().traces, &d.stateForTesting().stepCount, {}, {}};
             for (int k = 1; k <= DecoderCircuit::kTraceCount; ++k) {
                 s.labels.push_back(program->form5().label(k));
                 s.shapes.push_back(program->form5().shape(k));
@@ -370,10 +370,10 @@ TEST_F(ProgramTest, EncoderDiagramShowsTheTracesOfARealRun)
     choose(program->form1().File1);
     ASSERT_EQ(visible(), std::vector<ScreenId>{Form2});
     const EncoderCircuit &e = program->encoder();
-    ASSERT_EQ(e.stepCount, 54);
+    ASSERT_EQ(e.state().stepCount, 54);
 
     const QImage image = program->form2().client()->grab().toImage();
-    EXPECT_EQ(cellsAgainstTraces(image, e.traces, e.stepCount), "");
+    EXPECT_EQ(cellsAgainstTraces(image, e.state().traces, e.state().stepCount), "");
     EXPECT_EQ(boxes(image, 1, 54), range(1, 53, 2));
     EXPECT_EQ(boxes(image, 8, 54), std::vector<int>{54});
 }
@@ -391,10 +391,10 @@ TEST_F(ProgramTest, DecoderDiagramShowsTheTracesOfARealRun)
     choose(program->form3().N1);
     ASSERT_EQ(visible(), std::vector<ScreenId>{Form5});
     const DecoderCircuit &d = program->decoder();
-    ASSERT_EQ(d.stepCount, 48);
+    ASSERT_EQ(d.state().stepCount, 48);
 
     const QImage image = program->form5().client()->grab().toImage();
-    EXPECT_EQ(cellsAgainstTraces(image, d.traces, d.stepCount), "");
+    EXPECT_EQ(cellsAgainstTraces(image, d.state().traces, d.state().stepCount), "");
     EXPECT_EQ(boxes(image, 16, 48), range(42, 48));
     for (int row : {10, 11, 12})
         EXPECT_EQ(boxes(image, row, 48).back(), 48) << "row " << row;

@@ -93,9 +93,11 @@ struct Shown {
     }
     void bind(EncoderCircuit &c)
     {
-        c.setShowLevel([this](int label, int32_t v) {
-            level[label] = v;
-            order.push_back(label);
+        c.setShowLevel([this, labels = labelsByNode(encoderSchematic())](int node, int32_t v) {
+            for (int label : labels.at(node)) {
+                level[label] = v;
+                order.push_back(label);
+            }
         });
     }
 };
@@ -103,11 +105,11 @@ struct Shown {
 // The node each indicator reports.
 std::map<int, int32_t> nodes(const EncoderCircuit &c)
 {
-    return {{1, c.gOut},      {2, c.gOutInverted}, {7, c.dd14Out},    {87, c.dd1Out1},   {88, c.dd1Out2},
-            {89, c.dd1Out4},  {90, c.dd17Out0},    {91, c.dd17Out1},  {92, c.dd17Out2},  {93, c.dd17Out3},
-            {94, c.dd6Out},   {95, c.dd7Out},      {96, c.dd8Out},    {97, c.dd9Out},    {98, c.dd18Out},
-            {99, c.dd11Out},  {100, c.dd13Out},    {101, c.dd15Out4}, {102, c.dd15Out8}, {103, c.dd5Out},
-            {104, c.dd16Out}};
+    return {{1, c.state().gOut},      {2, c.state().gOutInverted}, {7, c.state().dd14Out},    {87, c.state().dd1Out1},   {88, c.state().dd1Out2},
+            {89, c.state().dd1Out4},  {90, c.state().dd17Out0},    {91, c.state().dd17Out1},  {92, c.state().dd17Out2},  {93, c.state().dd17Out3},
+            {94, c.state().dd6Out},   {95, c.state().dd7Out},      {96, c.state().dd8Out},    {97, c.state().dd9Out},    {98, c.state().dd18Out},
+            {99, c.state().dd11Out},  {100, c.state().dd13Out},    {101, c.state().dd15Out4}, {102, c.state().dd15Out8}, {103, c.state().dd5Out},
+            {104, c.state().dd16Out}};
 }
 
 // A circuit as the operation choice hands it over, with the given boxes.
@@ -137,7 +139,7 @@ struct Model {
     int runToEnd()
     {
         int n = 0;
-        while (c.button1Enabled && n < 200) {
+        while (c.state().button1Enabled && n < 200) {
             c.encoderStep();
             ++n;
         }
@@ -167,17 +169,17 @@ TEST_P(EncoderWord, AutomaticRunSendsTheCodeWordOfTheTickedBits)
     const EncoderCircuit &c = program->encoder();
     const Word expected = wordOf(bits);
     EXPECT_TRUE(messages.empty());
-    EXPECT_EQ(c.stepCount, 30 + 6 * ones(expected));
-    const auto sent = wordOnLine(c, c.stepCount);
+    EXPECT_EQ(c.state().stepCount, 30 + 6 * ones(expected));
+    const auto sent = wordOnLine(c, c.state().stepCount);
     ASSERT_TRUE(sent.has_value());
     EXPECT_EQ(text(*sent), text(expected));
-    EXPECT_EQ(c.dd6Out, 0);
-    EXPECT_EQ(c.dd7Out, 0);
-    EXPECT_EQ(c.dd8Out, 0);
+    EXPECT_EQ(c.state().dd6Out, 0);
+    EXPECT_EQ(c.state().dd7Out, 0);
+    EXPECT_EQ(c.state().dd8Out, 0);
     EXPECT_FALSE(f.Button1->isEnabled());
     // The word ends in the step in which DD15 reaches 8, and only there.
-    for (int col = 1; col <= c.stepCount; ++col)
-        EXPECT_EQ(c.trace(EncoderCircuit::TraceDD15_8, col), col == c.stepCount ? 1 : 0) << "column " << col;
+    for (int col = 1; col <= c.state().stepCount; ++col)
+        EXPECT_EQ(c.trace(EncoderCircuit::TraceDD15_8, col), col == c.state().stepCount ? 1 : 0) << "column " << col;
 }
 
 INSTANTIATE_TEST_SUITE_P(AllSixteenSettings, EncoderWord, ::testing::Range(0u, 16u),
@@ -197,26 +199,26 @@ TEST(EncoderModel, IndicatorsAndTracesFollowTheNodesAfterEveryStep)
     for (unsigned bits = 0; bits < 16; ++bits) {
         SCOPED_TRACE("bits " + std::to_string(bits));
         Model m(bits);
-        while (m.c.button1Enabled && m.c.stepCount < 100) {
+        while (m.c.state().button1Enabled && m.c.state().stepCount < 100) {
             m.c.encoderStep();
-            const int n = m.c.stepCount;
+            const int n = m.c.state().stepCount;
             SCOPED_TRACE("step " + std::to_string(n));
             EXPECT_EQ(m.shown.level, nodes(m.c));
             const EncoderCircuit &c = m.c;
             EXPECT_EQ(c.trace(EncoderCircuit::TraceG, n), n % 2);
-            EXPECT_EQ(c.trace(EncoderCircuit::TraceG, n), c.gOut);
-            EXPECT_EQ(c.trace(EncoderCircuit::TraceDD11, n), c.dd11Out);
-            EXPECT_EQ(c.trace(EncoderCircuit::TraceLS, n), c.dd14Out);
-            EXPECT_EQ(c.trace(EncoderCircuit::TraceDD1_4, n), c.dd1Out4);
-            EXPECT_EQ(c.trace(EncoderCircuit::TraceDD1_2, n), c.dd1Out2);
-            EXPECT_EQ(c.trace(EncoderCircuit::TraceDD1_1, n), c.dd1Out1);
-            EXPECT_EQ(c.trace(EncoderCircuit::TraceDD15_4, n), c.dd15Out4);
-            EXPECT_EQ(c.trace(EncoderCircuit::TraceDD15_8, n), c.dd15Out8);
-            EXPECT_EQ(c.trace(EncoderCircuit::TraceDD6, n), c.dd6Out);
-            EXPECT_EQ(c.trace(EncoderCircuit::TraceDD7, n), c.dd7Out);
-            EXPECT_EQ(c.trace(EncoderCircuit::TraceDD8, n), c.dd8Out);
+            EXPECT_EQ(c.trace(EncoderCircuit::TraceG, n), c.state().gOut);
+            EXPECT_EQ(c.trace(EncoderCircuit::TraceDD11, n), c.state().dd11Out);
+            EXPECT_EQ(c.trace(EncoderCircuit::TraceLS, n), c.state().dd14Out);
+            EXPECT_EQ(c.trace(EncoderCircuit::TraceDD1_4, n), c.state().dd1Out4);
+            EXPECT_EQ(c.trace(EncoderCircuit::TraceDD1_2, n), c.state().dd1Out2);
+            EXPECT_EQ(c.trace(EncoderCircuit::TraceDD1_1, n), c.state().dd1Out1);
+            EXPECT_EQ(c.trace(EncoderCircuit::TraceDD15_4, n), c.state().dd15Out4);
+            EXPECT_EQ(c.trace(EncoderCircuit::TraceDD15_8, n), c.state().dd15Out8);
+            EXPECT_EQ(c.trace(EncoderCircuit::TraceDD6, n), c.state().dd6Out);
+            EXPECT_EQ(c.trace(EncoderCircuit::TraceDD7, n), c.state().dd7Out);
+            EXPECT_EQ(c.trace(EncoderCircuit::TraceDD8, n), c.state().dd8Out);
         }
-        EXPECT_FALSE(m.c.button1Enabled);
+        EXPECT_FALSE(m.c.state().button1Enabled);
     }
 }
 
@@ -235,13 +237,13 @@ TEST(EncoderModel, FirstStepWithA7SetsTheCodingTriggerAndAllCheckTriggers)
     Model m(8);
     // Before the first step DD16 is shown released although dd16Out is 0.
     EXPECT_EQ(m.shown.level[104], 1);
-    EXPECT_EQ(m.c.dd16Out, 0);
+    EXPECT_EQ(m.c.state().dd16Out, 0);
 
     m.steps(1);
-    EXPECT_EQ(m.c.dd11Out, 1);
-    EXPECT_EQ(m.c.dd6Out, 1);
-    EXPECT_EQ(m.c.dd7Out, 1);
-    EXPECT_EQ(m.c.dd8Out, 1);
+    EXPECT_EQ(m.c.state().dd11Out, 1);
+    EXPECT_EQ(m.c.state().dd6Out, 1);
+    EXPECT_EQ(m.c.state().dd7Out, 1);
+    EXPECT_EQ(m.c.state().dd8Out, 1);
     EXPECT_EQ(m.shown.level[89], 1); // DD1 at 7
     EXPECT_EQ(m.shown.level[88], 1);
     EXPECT_EQ(m.shown.level[87], 1);
@@ -251,47 +253,47 @@ TEST(EncoderModel, FirstStepWithA7SetsTheCodingTriggerAndAllCheckTriggers)
 
     m.steps(1);
     EXPECT_EQ(m.shown.level[100], 0);
-    EXPECT_EQ(m.c.dd11Out, 1);
+    EXPECT_EQ(m.c.state().dd11Out, 1);
 }
 
 TEST(EncoderModel, MultiplexerPassesDd6BeforeTheSameRiseClearsIt)
 {
     Model m(8); // 1 0 0 1 0 1 1: a4 = 1 begins at step 13
     m.steps(12);
-    ASSERT_EQ(m.c.dd6Out, 1);
+    ASSERT_EQ(m.c.state().dd6Out, 1);
 
     m.steps(1);
-    EXPECT_EQ(4 * m.c.dd1Out4 + 2 * m.c.dd1Out2 + m.c.dd1Out1, 4);
-    EXPECT_EQ(m.c.dd9Out, 0);
-    EXPECT_EQ(m.c.dd6Out, 0);
-    EXPECT_EQ(m.c.dd11Out, 1);
+    EXPECT_EQ(4 * m.c.state().dd1Out4 + 2 * m.c.state().dd1Out2 + m.c.state().dd1Out1, 4);
+    EXPECT_EQ(m.c.state().dd9Out, 0);
+    EXPECT_EQ(m.c.state().dd6Out, 0);
+    EXPECT_EQ(m.c.state().dd11Out, 1);
     EXPECT_EQ(m.shown.level[97], 0);
     EXPECT_EQ(m.shown.level[94], 0);
 
     m.steps(1);
-    EXPECT_EQ(m.c.dd9Out, 1);
-    EXPECT_EQ(m.c.dd11Out, 1); // the long pulse goes on
-    EXPECT_EQ(m.c.dd14Out, 1);
+    EXPECT_EQ(m.c.state().dd9Out, 1);
+    EXPECT_EQ(m.c.state().dd11Out, 1); // the long pulse goes on
+    EXPECT_EQ(m.c.state().dd14Out, 1);
 }
 
 TEST(EncoderModel, MultiplexerAndDistributorHoldOutsideTheirTables)
 {
     Model m(8);
-    m.c.dd9Out = 1;
+    m.c.stateForTesting().dd9Out = 1;
     m.shown.order.clear();
     m.c.DD9(); // count 0: no input selected
-    EXPECT_EQ(m.c.dd9Out, 1);
+    EXPECT_EQ(m.c.state().dd9Out, 1);
     EXPECT_TRUE(m.shown.order.empty());
 
-    m.c.dd9Out = 0;
+    m.c.stateForTesting().dd9Out = 0;
     m.runToEnd();
-    ASSERT_EQ(m.c.dd1Count, 8);
-    m.c.dd9Out = 1; // a value D0 would never give: it must stay
+    ASSERT_EQ(m.c.state().dd1Count, 8);
+    m.c.stateForTesting().dd9Out = 1; // a value D0 would never give: it must stay
     m.shown.order.clear();
     m.c.automaticRun(); // one step past the end: the line rises, count 9
-    EXPECT_EQ(m.c.dd1Count, 9);
-    EXPECT_EQ(m.c.dd1Out4 + m.c.dd1Out2 + m.c.dd1Out1, 0);
-    EXPECT_EQ(m.c.dd9Out, 1);
+    EXPECT_EQ(m.c.state().dd1Count, 9);
+    EXPECT_EQ(m.c.state().dd1Out4 + m.c.state().dd1Out2 + m.c.state().dd1Out1, 0);
+    EXPECT_EQ(m.c.state().dd9Out, 1);
     for (int label : {87, 88, 89, 97})
         EXPECT_EQ(std::count(m.shown.order.begin(), m.shown.order.end(), label), 0) << "Label" << label;
 }
@@ -300,37 +302,37 @@ TEST(EncoderModel, MultiplexerAndDistributorHoldOutsideTheirTables)
 TEST(EncoderModel, ChipsTestForExactlyOneOrZero)
 {
     EncoderCircuit c;
-    c.gOut = 2;
-    c.dd11Out = -1;
+    c.stateForTesting().gOut = 2;
+    c.stateForTesting().dd11Out = -1;
     c.DD14();
-    EXPECT_EQ(c.dd14Out, 0);
+    EXPECT_EQ(c.state().dd14Out, 0);
 
-    c.dd16Out = 2; // not 1: the reset input is active
-    c.dd18Out = 0;
+    c.stateForTesting().dd16Out = 2; // not 1: the reset input is active
+    c.stateForTesting().dd18Out = 0;
     c.DD11();
-    EXPECT_EQ(c.dd11Out, 0);
+    EXPECT_EQ(c.state().dd11Out, 0);
 
-    c.dd16Out = 1;
-    c.dd18Out = 5; // not 0: no set
-    c.prevDd11Out = 1;
+    c.stateForTesting().dd16Out = 1;
+    c.stateForTesting().dd18Out = 5; // not 0: no set
+    c.stateForTesting().prevDd11Out = 1;
     c.DD11();
-    EXPECT_EQ(c.dd11Out, 1);
+    EXPECT_EQ(c.state().dd11Out, 1);
 
-    c.dd13Out = 3; // not 0: DD15 held at reset
-    c.dd15Count = 5;
+    c.stateForTesting().dd13Out = 3; // not 0: DD15 held at reset
+    c.stateForTesting().dd15Count = 5;
     c.DD15();
-    EXPECT_EQ(c.dd15Count, 0);
+    EXPECT_EQ(c.state().dd15Count, 0);
 
     // Check triggers: a previous value that is not 0 counts as 1.
-    c.dd11Out = 1;
-    c.prevDd11Out = 0;
-    c.prevDd6Out = 2;
-    c.prevDd7Out = 2;
-    c.dd1Out4 = 1;
-    c.dd1Out2 = 2;
+    c.stateForTesting().dd11Out = 1;
+    c.stateForTesting().prevDd11Out = 0;
+    c.stateForTesting().prevDd6Out = 2;
+    c.stateForTesting().prevDd7Out = 2;
+    c.stateForTesting().dd1Out4 = 1;
+    c.stateForTesting().dd1Out2 = 2;
     c.DD678();
-    EXPECT_EQ(c.dd6Out, 0);
-    EXPECT_EQ(c.dd7Out, 1);
+    EXPECT_EQ(c.state().dd6Out, 0);
+    EXPECT_EQ(c.state().dd7Out, 1);
 }
 
 struct MidWordTick {
@@ -353,12 +355,12 @@ TEST_P(EncoderMidWord, LineCarriesACodeWordOfTheBitsAsSent)
     m.steps(t.afterStep);
     m.tick(t.after);
     m.runToEnd();
-    const auto sent = wordOnLine(m.c, m.c.stepCount);
+    const auto sent = wordOnLine(m.c, m.c.state().stepCount);
     ASSERT_TRUE(sent.has_value());
     EXPECT_EQ(text(*sent), text(t.sent));
     EXPECT_EQ(text(*sent), text(hamming((*sent)[4], (*sent)[2], (*sent)[1], (*sent)[0])));
-    EXPECT_EQ(m.c.stepCount, 30 + 6 * ones(t.sent));
-    EXPECT_EQ(m.c.dd6Out + m.c.dd7Out + m.c.dd8Out, 0);
+    EXPECT_EQ(m.c.state().stepCount, 30 + 6 * ones(t.sent));
+    EXPECT_EQ(m.c.state().dd6Out + m.c.state().dd7Out + m.c.state().dd8Out, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -377,11 +379,11 @@ TEST(EncoderModel, AutomaticRunsAfterTheEndAddOneStepEachUpToTheTraceCapacity)
 {
     Model m(8);
     ASSERT_TRUE(m.c.automaticRun());
-    ASSERT_EQ(m.c.stepCount, 54);
+    ASSERT_EQ(m.c.state().stepCount, 54);
     for (int expected = 55; expected <= 100; ++expected) {
         ASSERT_TRUE(m.c.automaticRun());
-        ASSERT_EQ(m.c.stepCount, expected);
-        EXPECT_FALSE(m.c.button1Enabled);
+        ASSERT_EQ(m.c.state().stepCount, expected);
+        EXPECT_FALSE(m.c.state().button1Enabled);
     }
     for (int col = 55; col <= 100; ++col) {
         const int phase = (col - 54) % 16;
@@ -393,13 +395,13 @@ TEST(EncoderModel, AutomaticRunsAfterTheEndAddOneStepEachUpToTheTraceCapacity)
     }
 
     // Full traces: the run is accepted but performs no step.
-    const auto traces = m.c.traces;
-    const int32_t gCount = m.c.gCount;
+    const auto traces = m.c.state().traces;
+    const int32_t gCount = m.c.state().gCount;
     m.shown.order.clear();
     EXPECT_TRUE(m.c.automaticRun());
-    EXPECT_EQ(m.c.stepCount, 100);
-    EXPECT_EQ(m.c.gCount, gCount);
-    EXPECT_EQ(m.c.traces, traces);
+    EXPECT_EQ(m.c.state().stepCount, 100);
+    EXPECT_EQ(m.c.state().gCount, gCount);
+    EXPECT_EQ(m.c.state().traces, traces);
     EXPECT_TRUE(m.shown.order.empty());
     EXPECT_EQ(m.c.trace(EncoderCircuit::TraceG, 101), 0);
 }
@@ -408,11 +410,11 @@ TEST(EncoderModel, AutomaticRunsAfterTheEndAddOneStepEachUpToTheTraceCapacity)
 TEST(EncoderModel, AutomaticRunNeverStepsPastOneHundred)
 {
     Model m(0);
-    m.c.stepCount = 97;
+    m.c.stateForTesting().stepCount = 97;
     EXPECT_TRUE(m.c.automaticRun());
-    EXPECT_EQ(m.c.stepCount, 100);
-    EXPECT_TRUE(m.c.button1Enabled);
-    EXPECT_EQ(m.c.gCount, 3);
+    EXPECT_EQ(m.c.state().stepCount, 100);
+    EXPECT_TRUE(m.c.state().button1Enabled);
+    EXPECT_EQ(m.c.state().gCount, 3);
 }
 
 TEST(EncoderModel, ResetClearsTheStateAndTheManualMarkButKeepsTracesAndTicks)
@@ -420,7 +422,7 @@ TEST(EncoderModel, ResetClearsTheStateAndTheManualMarkButKeepsTracesAndTicks)
     Model m(8 | 1);
     m.c.manualStep();
     m.steps(4);
-    const auto traces = m.c.traces;
+    const auto traces = m.c.state().traces;
     m.shown.order.clear();
 
     m.c.encoderReset();
@@ -428,17 +430,17 @@ TEST(EncoderModel, ResetClearsTheStateAndTheManualMarkButKeepsTracesAndTicks)
     EncoderCircuit fresh;
     fresh.checkBox1 = fresh.checkBox2 = true;
     EXPECT_EQ(nodes(m.c), nodes(fresh));
-    EXPECT_EQ(m.c.gCount, 0);
-    EXPECT_EQ(m.c.gPhase, 0);
-    EXPECT_EQ(m.c.dd1Count, 0);
-    EXPECT_EQ(m.c.dd15Count, 0);
-    EXPECT_EQ(m.c.dd14OutLast, 0);
-    EXPECT_EQ(m.c.dd14OutBefore, 0);
-    EXPECT_EQ(m.c.prevDd11Out + m.c.prevDd6Out + m.c.prevDd7Out + m.c.prevDd8Out, 0);
-    EXPECT_EQ(m.c.stepCount, 0);
-    EXPECT_EQ(m.c.manualStepUsed, 0);
-    EXPECT_TRUE(m.c.button1Enabled);
-    EXPECT_EQ(m.c.traces, traces);
+    EXPECT_EQ(m.c.state().gCount, 0);
+    EXPECT_EQ(m.c.state().gPhase, 0);
+    EXPECT_EQ(m.c.state().dd1Count, 0);
+    EXPECT_EQ(m.c.state().dd15Count, 0);
+    EXPECT_EQ(m.c.state().dd14OutLast, 0);
+    EXPECT_EQ(m.c.state().dd14OutBefore, 0);
+    EXPECT_EQ(m.c.state().prevDd11Out + m.c.state().prevDd6Out + m.c.state().prevDd7Out + m.c.state().prevDd8Out, 0);
+    EXPECT_EQ(m.c.state().stepCount, 0);
+    EXPECT_EQ(m.c.state().manualStepUsed, 0);
+    EXPECT_TRUE(m.c.state().button1Enabled);
+    EXPECT_EQ(m.c.state().traces, traces);
     EXPECT_TRUE(m.c.checkBox1 && m.c.checkBox2);
     for (int l : kLabels)
         EXPECT_EQ(m.shown.level[l], 0) << "Label" << l;
@@ -448,9 +450,9 @@ TEST(EncoderModel, ResetClearsTheStateAndTheManualMarkButKeepsTracesAndTicks)
     EXPECT_TRUE(m.c.automaticRun());
     Model other(8 | 1);
     other.runToEnd();
-    EXPECT_EQ(m.c.stepCount, other.c.stepCount);
+    EXPECT_EQ(m.c.state().stepCount, other.c.state().stepCount);
     for (int t = 0; t < EncoderCircuit::kTraceCount; ++t)
-        for (int col = 1; col <= m.c.stepCount; ++col)
+        for (int col = 1; col <= m.c.state().stepCount; ++col)
             EXPECT_EQ(m.c.trace(EncoderCircuit::Trace(t), col), other.c.trace(EncoderCircuit::Trace(t), col));
 }
 
@@ -458,17 +460,17 @@ TEST(EncoderModel, ChoosingTheEncoderKeepsAWordInProgress)
 {
     Model m(8);
     m.steps(3); // in the long pulse of a7: coding trigger 1
-    ASSERT_EQ(m.c.dd11Out, 1);
-    m.c.dd16Out = 1;
+    ASSERT_EQ(m.c.state().dd11Out, 1);
+    m.c.stateForTesting().dd16Out = 1;
     m.shown.order.clear();
 
     m.c.presetForEncoderChoice();
 
-    EXPECT_EQ(m.c.prevDd11Out, 1);
+    EXPECT_EQ(m.c.state().prevDd11Out, 1);
     EXPECT_TRUE(m.shown.order.empty());
     m.runToEnd();
-    EXPECT_EQ(m.c.stepCount, 54);
-    const auto sent = wordOnLine(m.c, m.c.stepCount);
+    EXPECT_EQ(m.c.state().stepCount, 54);
+    const auto sent = wordOnLine(m.c, m.c.state().stepCount);
     ASSERT_TRUE(sent.has_value());
     EXPECT_EQ(text(*sent), "1001011");
 }
@@ -505,21 +507,21 @@ TEST_F(ProgramTest, AutomaticRunIsRefusedAfterAStepAndChangesNothing)
     click(f.CheckBox2);
     click(f.Button1);
     const auto before = indicatorTexts(f);
-    const auto traces = program->encoder().traces;
+    const auto traces = program->encoder().state().traces;
 
     f.N4->trigger();
 
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], kRefusal);
-    EXPECT_EQ(program->encoder().stepCount, 1);
+    EXPECT_EQ(program->encoder().state().stepCount, 1);
     EXPECT_EQ(indicatorTexts(f), before);
-    EXPECT_EQ(program->encoder().traces, traces);
+    EXPECT_EQ(program->encoder().state().traces, traces);
     EXPECT_TRUE(f.Button1->isEnabled());
     EXPECT_EQ(visible(), std::vector<ScreenId>{Form1});
 
     // Stepping on by hand still works.
     click(f.Button1);
-    EXPECT_EQ(program->encoder().stepCount, 2);
+    EXPECT_EQ(program->encoder().state().stepCount, 2);
 }
 
 TEST_F(ProgramTest, ExitResetsTheEncoderAndANewWordMayRunAutomatically)
@@ -535,7 +537,7 @@ TEST_F(ProgramTest, ExitResetsTheEncoderAndANewWordMayRunAutomatically)
     f.N3->trigger(); // "Выход"
 
     EXPECT_EQ(visible(), std::vector<ScreenId>{Form4});
-    EXPECT_EQ(program->encoder().stepCount, 0);
+    EXPECT_EQ(program->encoder().state().stepCount, 0);
     for (int l : kLabels) {
         EXPECT_EQ(f.indicator(l)->text(), "0") << "Label" << l;
         EXPECT_EQ(colourOf(f.indicator(l)), QColor(Qt::blue)) << "Label" << l;
@@ -551,9 +553,9 @@ TEST_F(ProgramTest, ExitResetsTheEncoderAndANewWordMayRunAutomatically)
     f.N4->trigger();
     EXPECT_TRUE(messages.empty());
     const Word w = hamming(1, 0, 0, 1);
-    EXPECT_EQ(program->encoder().stepCount, 30 + 6 * ones(w));
+    EXPECT_EQ(program->encoder().state().stepCount, 30 + 6 * ones(w));
     EXPECT_FALSE(f.Button1->isEnabled());
-    const auto sent = wordOnLine(program->encoder(), program->encoder().stepCount);
+    const auto sent = wordOnLine(program->encoder(), program->encoder().state().stepCount);
     ASSERT_TRUE(sent.has_value());
     EXPECT_EQ(text(*sent), text(w));
 }
@@ -575,7 +577,7 @@ TEST_F(ProgramTest, LeavingByTheCloseBoxAndChoosingTheEncoderKeepsTheWord)
     EXPECT_EQ(indicatorTexts(f), before);
     while (f.Button1->isEnabled())
         click(f.Button1);
-    EXPECT_EQ(program->encoder().stepCount, 54);
+    EXPECT_EQ(program->encoder().state().stepCount, 54);
     const auto sent = wordOnLine(program->encoder(), 54);
     ASSERT_TRUE(sent.has_value());
     EXPECT_EQ(text(*sent), "1001011");
@@ -587,9 +589,9 @@ TEST_F(ProgramTest, AutomaticRunAfterTheEndAddsOneStepOnTheScreen)
     TForm1 &f = program->form1();
     click(f.CheckBox2);
     f.N4->trigger();
-    ASSERT_EQ(program->encoder().stepCount, 54);
+    ASSERT_EQ(program->encoder().state().stepCount, 54);
     f.N4->trigger();
-    EXPECT_EQ(program->encoder().stepCount, 55);
+    EXPECT_EQ(program->encoder().state().stepCount, 55);
     EXPECT_FALSE(f.Button1->isEnabled());
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(f.indicator(1)->text(), "1"); // G high again on step 55

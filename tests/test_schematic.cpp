@@ -232,4 +232,38 @@ TEST_F(EncoderScreen, IndicatorTurningToOneKeepsItsLeftEdgeAndUncoversItsRightSt
     EXPECT_EQ(dd9->geometry(), zero);
 }
 
+// Every indicator, where it must stand, shows its node's level after every
+// step of a word: read off the screen, not off the declaration, so two
+// indicators swapped in the drawing are caught.
+TEST_F(EncoderScreen, EachIndicatorStandsBesideItsNode)
+{
+    using N = EncoderCircuit::Node;
+    const struct {
+        QPoint at;
+        N node;
+    } places[] = {
+        {{372, 2}, N::gOut},       {{373, 40}, N::gOutInverted}, {{298, 12}, N::dd5Out},    {{101, 24}, N::dd1Out1},
+        {{101, 48}, N::dd1Out2},   {{101, 72}, N::dd1Out4},      {{181, 42}, N::dd6Out},    {{181, 93}, N::dd7Out},
+        {{181, 140}, N::dd8Out},   {{101, 136}, N::dd17Out0},    {{101, 160}, N::dd17Out1}, {{101, 184}, N::dd17Out2},
+        {{101, 208}, N::dd17Out3}, {{258, 84}, N::dd9Out},       {{298, 98}, N::dd18Out},   {{362, 82}, N::dd11Out},
+        {{373, 178}, N::dd14Out},  {{428, 112}, N::dd13Out},     {{489, 101}, N::dd15Out4}, {{489, 128}, N::dd15Out8},
+        {{552, 96}, N::dd16Out},
+    };
+    reach(Form1);
+    TForm1 &f = program->form1();
+    click(f.CheckBox2); // a7
+    click(f.CheckBox4); // a5
+    const EncoderCircuit &c = program->encoder();
+    int steps = 0;
+    while (f.Button1->isEnabled() && steps < 100) {
+        click(f.Button1);
+        ++steps;
+        const QImage image = grab();
+        for (const auto &p : places)
+            EXPECT_EQ(indicatorDigit(image, p.at), c.nodeLevel(p.node))
+                << "step " << steps << " at " << str(p.at);
+    }
+    EXPECT_EQ(steps, 48); // 1 0 1 0 0 1 0
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 #include <QCursor>
 
 #include <array>
+#include <limits>
 #include <string>
 
 namespace {
@@ -52,8 +53,8 @@ protected:
     TForm7 &f7() { return program->form7(); }
     WordSetup &words() { return program->words(); }
 
-    std::string codeWord() { return bits(words().codeWord); }
-    std::string errorVector() { return bits(words().errorVector); }
+    std::string codeWord() { return bits(words().codeWord()); }
+    std::string errorVector() { return bits(words().errorVector()); }
 
     // A click on the code word dialog's value box of position 1 ... 7.
     void clickCode(int position) { leftClick(valueBoxes(f6())[position]); }
@@ -130,8 +131,30 @@ TEST_F(WordSetupTest, SecondClickOnBoxOrDigitRestoresBitAndCheckBits)
         EXPECT_EQ(codeWord(), before);
         EXPECT_EQ(digits(f6()), before);
     }
-    EXPECT_EQ(words().a6Clicks, 3);
-    EXPECT_EQ(words().a7Clicks, 2);
+    EXPECT_EQ(words().state().a6Clicks, 3);
+    EXPECT_EQ(words().state().a7Clicks, 2);
+}
+
+// A counter at its largest value wraps on the next click and the bit still
+// flips: from 1 (odd) to 0, and on to 1 again.
+TEST_F(WordSetupTest, CounterAtItsLargestValueStillFlipsTheBit)
+{
+    reach(Form6);
+    words().stateForTesting().a7Clicks = std::numeric_limits<int32_t>::max();
+    words().stateForTesting().e4Clicks = std::numeric_limits<int32_t>::max();
+    ASSERT_EQ(words().shownCodeBit(1), 1);
+    clickCode(1);
+    EXPECT_EQ(codeWord(), "0000000");
+    EXPECT_EQ(digits(f6()), "0000000");
+    clickCode(1);
+    EXPECT_EQ(codeWord(), "1001011");
+
+    ASSERT_EQ(words().errorBit(4), 1);
+    click(f6().Button2);
+    clickError(4);
+    EXPECT_EQ(errorVector(), "0000000");
+    clickError(4);
+    EXPECT_EQ(errorVector(), "0001000");
 }
 
 TEST_F(WordSetupTest, CheckBitBoxesAndDigitsTakeNoClick)
@@ -146,7 +169,7 @@ TEST_F(WordSetupTest, CheckBitBoxesAndDigitsTakeNoClick)
         EXPECT_EQ(digits(f6()), "1001011");
         EXPECT_EQ(valueBoxes(f6())[p]->cursor().shape(), Qt::ArrowCursor);
     }
-    EXPECT_EQ(words().a7Clicks, 1);
+    EXPECT_EQ(words().state().a7Clicks, 1);
 }
 
 // Clicks delivered where the designed boxes stand: the visible strip of each
@@ -236,7 +259,7 @@ TEST_F(WordSetupTest, WeightZeroOpensDecoderWithWordUnchanged)
     EXPECT_EQ(visible(), std::vector<ScreenId>{Form3});
     EXPECT_EQ(codeWord(), "1001011");
     EXPECT_TRUE(messages.empty());
-    EXPECT_EQ(words().errorWeight, 0);
+    EXPECT_EQ(words().state().errorWeight, 0);
 }
 
 class SingleError : public WordSetupTest, public ::testing::WithParamInterface<int> {};
@@ -253,7 +276,7 @@ TEST_P(SingleError, InvertsExactlyItsBitAndKeepsTheErrorShown)
     EXPECT_EQ(visible(), std::vector<ScreenId>{Form3});
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(codeWord(), expected);
-    EXPECT_EQ(words().errorWeight, 0);
+    EXPECT_EQ(words().state().errorWeight, 0);
     // The dialogs keep what was set: the word without the error, and the error.
     std::string error(7, '0');
     error[p - 1] = '1';
@@ -280,7 +303,7 @@ TEST_F(WordSetupTest, WeightTwoIsRefusedUntilOneBitIsClickedOff)
     EXPECT_EQ(codeWord(), "0000111");
     EXPECT_EQ(errorVector(), "1000010");
     EXPECT_EQ(digits(f7()), "1000010");
-    EXPECT_EQ(words().errorWeight, 0);
+    EXPECT_EQ(words().state().errorWeight, 0);
 
     clickError(1); // e7 off again
     click(f7().Button1);
@@ -300,7 +323,7 @@ TEST_F(WordSetupTest, AllSevenBitsAreRefusedAndNothingChanges)
     EXPECT_EQ(codeWord(), "1001011");
     EXPECT_EQ(errorVector(), "1111111");
     EXPECT_EQ(digits(f7()), "1111111");
-    EXPECT_EQ(words().errorWeight, 0);
+    EXPECT_EQ(words().state().errorWeight, 0);
 }
 
 // ---- Leaving and coming back ------------------------------------------------
@@ -350,7 +373,6 @@ TEST_F(WordSetupTest, DecoderExitClearsBothDialogs)
     clickCode(2);
     acceptError({6});
     ASSERT_EQ(visible(), std::vector<ScreenId>{Form3});
-    words().codeWord[8] = 2; // the decoder's own end-of-word symbol
 
     program->form3().N4->trigger();
 
@@ -359,8 +381,8 @@ TEST_F(WordSetupTest, DecoderExitClearsBothDialogs)
     EXPECT_EQ(errorVector(), "0000000");
     EXPECT_EQ(digits(f6()), "0000000");
     EXPECT_EQ(digits(f7()), "0000000");
-    const WordSetup &w = words();
-    EXPECT_EQ(w.codeWord[8], 2);
+    EXPECT_EQ(words().symbol(WordSetup::kEndOfWordPosition), WordSetup::kEndOfWordSymbol);
+    const WordSetup::State &w = words().state();
     for (int32_t c : {w.a7Clicks, w.a6Clicks, w.a5Clicks, w.a3Clicks, w.e7Clicks, w.e6Clicks, w.e5Clicks,
                       w.e4Clicks, w.e3Clicks, w.e2Clicks, w.e1Clicks, w.errorWeight})
         EXPECT_EQ(c, 0);

@@ -20,16 +20,6 @@ void frame3D(QPainter &p, QRect &r, const QColor &topLeft, const QColor &bottomR
     r.adjust(1, 1, -1, -1);
 }
 
-// Press and release of the left button inside the widget make a click.
-bool clickEnds(QWidget *w, QMouseEvent *e, bool &pressed)
-{
-    const bool click = pressed && e->button() == Qt::LeftButton &&
-                       w->rect().contains(e->position().toPoint());
-    if (e->button() == Qt::LeftButton)
-        pressed = false;
-    return click;
-}
-
 } // namespace
 
 QColor boxColours::buttonFace() { return QApplication::palette().color(QPalette::Button); }
@@ -58,15 +48,14 @@ void BitBox::paintEvent(QPaintEvent *)
 
 void BitBox::mousePressEvent(QMouseEvent *e)
 {
-    if (e->button() == Qt::LeftButton)
-        pressed_ = true;
+    click_.press(e);
     e->accept();
 }
 
 void BitBox::mouseReleaseEvent(QMouseEvent *e)
 {
     e->accept();
-    if (clickEnds(this, e, pressed_))
+    if (click_.release(this, e))
         emit clicked();
 }
 

@@ -32,7 +32,7 @@ private:
     QColor face_;
     QString caption_;
     QPoint captionAt_;
-    bool pressed_ = false;
+    ClickTracker click_;
 };
 
 // The digit inside a value box; a left click on it emits clicked(), so that

@@ -8,36 +8,95 @@ int32_t parity(int32_t clicks) { return (clicks & 1) != 0 ? 1 : 0; }
 // One more click; the counter wraps instead of overflowing, which keeps its parity.
 void addClick(int32_t &clicks) { clicks = static_cast<int32_t>(static_cast<uint32_t>(clicks) + 1u); }
 
-// Even-parity check bits of the Hamming (7,4) code over the information bits.
-int32_t checkA1(int32_t a7, int32_t a5, int32_t a3) { return a3 ^ a5 ^ a7; }
-int32_t checkA2(int32_t a7, int32_t a6, int32_t a3) { return a3 ^ a6 ^ a7; }
-int32_t checkA4(int32_t a7, int32_t a6, int32_t a5) { return a5 ^ a6 ^ a7; }
+// The bit number of a position: 7 for a7 at position 1 ... 1 for a1 at 7.
+constexpr int bitNumber(int position) { return 8 - position; }
 
 } // namespace
 
-int32_t *WordSetup::codeClicks(int position)
+const int32_t *WordSetup::codeClicks(int position) const
 {
     switch (position) {
-    case 1: return &a7Clicks;
-    case 2: return &a6Clicks;
-    case 3: return &a5Clicks;
-    case 5: return &a3Clicks;
+    case 1: return &state_.a7Clicks;
+    case 2: return &state_.a6Clicks;
+    case 3: return &state_.a5Clicks;
+    case 5: return &state_.a3Clicks;
+    default: return nullptr;
+    }
+}
+
+int32_t *WordSetup::codeClicks(int position)
+{
+    return const_cast<int32_t *>(static_cast<const WordSetup *>(this)->codeClicks(position));
+}
+
+const int32_t *WordSetup::errorClicks(int position) const
+{
+    switch (position) {
+    case 1: return &state_.e7Clicks;
+    case 2: return &state_.e6Clicks;
+    case 3: return &state_.e5Clicks;
+    case 4: return &state_.e4Clicks;
+    case 5: return &state_.e3Clicks;
+    case 6: return &state_.e2Clicks;
+    case 7: return &state_.e1Clicks;
     default: return nullptr;
     }
 }
 
 int32_t *WordSetup::errorClicks(int position)
 {
-    switch (position) {
-    case 1: return &e7Clicks;
-    case 2: return &e6Clicks;
-    case 3: return &e5Clicks;
-    case 4: return &e4Clicks;
-    case 5: return &e3Clicks;
-    case 6: return &e2Clicks;
-    case 7: return &e1Clicks;
-    default: return nullptr;
-    }
+    return const_cast<int32_t *>(static_cast<const WordSetup *>(this)->errorClicks(position));
+}
+
+int32_t WordSetup::shownCodeBit(int position) const
+{
+    if (position < 1 || position > 7)
+        return 0;
+    if (const int32_t *clicks = codeClicks(position))
+        return parity(*clicks);
+    // Even parity: check bit a_n (n = 1, 2, 4) covers every information bit
+    // whose number has the bit n set (a1: a3, a5, a7; a2: a3, a6, a7; a4: a5,
+    // a6, a7).
+    const int n = bitNumber(position);
+    int32_t check = 0;
+    for (int p = 1; p <= 7; ++p)
+        if (isInformationPosition(p) && (bitNumber(p) & n) != 0)
+            check ^= shownCodeBit(p);
+    return check;
+}
+
+int32_t WordSetup::codeBit(int position) const
+{
+    if (position < 1 || position > 7)
+        return 0;
+    return shownCodeBit(position) != state_.appliedError[static_cast<size_t>(position)] ? 1 : 0;
+}
+
+std::array<int32_t, 8> WordSetup::codeWord() const
+{
+    std::array<int32_t, 8> word{};
+    for (int p = 1; p <= 7; ++p)
+        word[static_cast<size_t>(p)] = codeBit(p);
+    return word;
+}
+
+int32_t WordSetup::symbol(int position) const
+{
+    return position >= 1 && position < kEndOfWordPosition ? codeBit(position) : kEndOfWordSymbol;
+}
+
+int32_t WordSetup::errorBit(int position) const
+{
+    const int32_t *clicks = errorClicks(position);
+    return clicks ? parity(*clicks) : 0;
+}
+
+std::array<int32_t, 8> WordSetup::errorVector() const
+{
+    std::array<int32_t, 8> vector{};
+    for (int p = 1; p <= 7; ++p)
+        vector[static_cast<size_t>(p)] = errorBit(p);
+    return vector;
 }
 
 void WordSetup::clickCodeBit(int position)
@@ -46,39 +105,10 @@ void WordSetup::clickCodeBit(int position)
     if (!clicks)
         return;
     addClick(*clicks);
-    // The whole word is written from the dialog's own bits, not only the
-    // clicked one: a bit inverted by an accepted error must not leak into the
-    // check bits or stay behind in the word.
-    codeWord[1] = parity(a7Clicks);
-    codeWord[2] = parity(a6Clicks);
-    codeWord[3] = parity(a5Clicks);
-    codeWord[5] = parity(a3Clicks);
-    recomputeCheckBits();
+    // The received word becomes the dialog's own word: a bit inverted by an
+    // accepted error must not stay behind in it.
+    state_.appliedError = {};
     emit changed();
-}
-
-void WordSetup::recomputeCheckBits()
-{
-    const int32_t a7 = codeWord[1], a6 = codeWord[2], a5 = codeWord[3], a3 = codeWord[5];
-    codeWord[7] = checkA1(a7, a5, a3);
-    codeWord[6] = checkA2(a7, a6, a3);
-    codeWord[4] = checkA4(a7, a6, a5);
-}
-
-int32_t WordSetup::shownCodeBit(int position) const
-{
-    const int32_t a7 = parity(a7Clicks), a6 = parity(a6Clicks), a5 = parity(a5Clicks),
-                  a3 = parity(a3Clicks);
-    switch (position) {
-    case 1: return a7;
-    case 2: return a6;
-    case 3: return a5;
-    case 4: return checkA4(a7, a6, a5);
-    case 5: return a3;
-    case 6: return checkA2(a7, a6, a3);
-    case 7: return checkA1(a7, a5, a3);
-    default: return 0;
-    }
 }
 
 void WordSetup::clickErrorBit(int position)
@@ -87,23 +117,20 @@ void WordSetup::clickErrorBit(int position)
     if (!clicks)
         return;
     addClick(*clicks);
-    errorVector[position] = parity(*clicks);
     emit changed();
 }
 
 bool WordSetup::acceptError()
 {
-    for (int k = 1; k <= 7; ++k)
-        if (errorVector[k] == 1)
-            ++errorWeight;
-    const bool accepted = errorWeight <= 1;
-    if (accepted) {
-        // Applied to the word as set in the code word dialog, so accepting the
-        // same error again does not cancel it.
-        for (int k = 1; k <= 7; ++k)
-            codeWord[k] = shownCodeBit(k) != errorVector[k] ? 1 : 0;
-    }
-    errorWeight = 0;
+    for (int p = 1; p <= 7; ++p)
+        if (errorBit(p) == 1)
+            ++state_.errorWeight;
+    const bool accepted = state_.errorWeight <= 1;
+    // Applied to the word as set in the code word dialog, so accepting the
+    // same error again does not cancel it.
+    if (accepted)
+        state_.appliedError = errorVector();
+    state_.errorWeight = 0;
     if (accepted)
         emit changed();
     return accepted;
@@ -111,12 +138,6 @@ bool WordSetup::acceptError()
 
 void WordSetup::clear()
 {
-    for (int k = 1; k <= 7; ++k) {
-        codeWord[k] = 0;
-        errorVector[k] = 0;
-    }
-    a7Clicks = a6Clicks = a5Clicks = a3Clicks = 0;
-    e7Clicks = e6Clicks = e5Clicks = e4Clicks = e3Clicks = e2Clicks = e1Clicks = 0;
-    errorWeight = 0;
+    state_ = State{};
     emit changed();
 }

@@ -1,0 +1,142 @@
+#pragma once
+
+#include "circuit/circuit.h"
+#include "circuit/trace.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <utility>
+#include <vector>
+
+// The state every circuit has besides its levels: the step count, the mark
+// that "Шаг" was used in this word, and the end-of-word signal that the
+// screen mirrors on its step button.
+struct StepState {
+    int32_t stepCount = 0;
+    int32_t manualStepUsed = 0;
+    bool button1Enabled = true;
+};
+
+// The step control both circuits share. State is the circuit's whole state as
+// a plain value: StepState, its levels, counters and remembered values, and
+//   enum class Node { ..., kCount }     the nodes an indicator shows,
+//   std::array<int32_t, nodes> shown    what each node's indicator shows,
+//   std::array<TraceRow, rows> traces   the recorded signals.
+// The circuit derives from this with its chip methods and its step; only they
+// change the state, everyone else reads it through state(). A copy of the
+// state before every step of a word is kept, so a step can be taken back.
+template <class State>
+class SteppedCircuit : public Circuit, protected State {
+public:
+    using Node = typename State::Node;
+    static constexpr int kNodeCount = static_cast<int>(Node::kCount);
+
+    const State &state() const { return *this; }
+    // The one way around the circuit's own operations, for tests that must
+    // set up a state no sequence of steps reaches.
+    State &stateForTesting() { return *this; }
+
+    void setShowLevel(ShowLevel hook) override { showLevel_ = std::move(hook); }
+
+    void manualStep() override
+    {
+        this->manualStepUsed = 1;
+        advance();
+    }
+
+    bool automaticRun() override
+    {
+        if (this->manualStepUsed != 0)
+            return false;
+        // The traces hold kTraceColumns columns: a run that finds them full
+        // stops before stepping.
+        while (this->stepCount < kTraceColumns) {
+            advance();
+            if (!this->button1Enabled)
+                break;
+        }
+        return true;
+    }
+
+    bool stepBack() override
+    {
+        if (history_.empty())
+            return false;
+        static_cast<State &>(*this) = std::move(history_.back());
+        history_.pop_back();
+        showAll();
+        return true;
+    }
+
+    bool stepEnabled() const override { return this->button1Enabled; }
+    int32_t steps() const override { return this->stepCount; }
+    int32_t shownLevel(int node) const override
+    {
+        return node >= 0 && node < kNodeCount ? this->shown[static_cast<size_t>(node)] : 0;
+    }
+    int32_t shownLevel(Node node) const { return shownLevel(static_cast<int>(node)); }
+
+    // Level recorded in a trace column; 0 outside 1 ... kTraceColumns.
+    int32_t trace(int row, int column) const
+    {
+        if (row < 0 || row >= static_cast<int>(this->traces.size()) || column < 1 || column > kTraceColumns)
+            return 0;
+        return this->traces[static_cast<size_t>(row)][static_cast<size_t>(column)];
+    }
+
+    // How many steps of this word can be taken back.
+    int historyDepth() const { return static_cast<int>(history_.size()); }
+
+protected:
+    // One generator half-period of the circuit.
+    virtual void step() = 0;
+
+    // Shows a node's level on its indicator and remembers it.
+    void showLevel(Node node, int32_t level)
+    {
+        this->shown[static_cast<size_t>(node)] = level;
+        if (showLevel_)
+            showLevel_(static_cast<int>(node), level);
+    }
+
+    // Every node's indicator to what the model remembers showing.
+    void showAll()
+    {
+        for (int n = 0; n < kNodeCount; ++n)
+            showLevel(static_cast<Node>(n), this->shown[static_cast<size_t>(n)]);
+    }
+
+    // Column stepCount of every trace, while it lies within the traces.
+    void record(std::span<const int32_t> levels)
+    {
+        if (this->stepCount < 1 || this->stepCount > kTraceColumns)
+            return;
+        for (size_t row = 0; row < levels.size() && row < this->traces.size(); ++row)
+            this->traces[row][static_cast<size_t>(this->stepCount)] = levels[row];
+    }
+
+    // The reset: every state variable back to its start value (0, the step
+    // button enabled), every indicator "0", nothing left to take back. The
+    // traces stay; the diagram draws only columns 1 ... stepCount.
+    void resetState()
+    {
+        auto traces = std::move(this->traces);
+        static_cast<State &>(*this) = State{};
+        this->traces = std::move(traces);
+        history_.clear();
+        showAll();
+    }
+
+private:
+    void advance()
+    {
+        if (static_cast<int>(history_.size()) >= kTraceColumns)
+            history_.erase(history_.begin());
+        history_.push_back(state());
+        step();
+    }
+
+    ShowLevel showLevel_;
+    std::vector<State> history_;
+};

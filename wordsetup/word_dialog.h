@@ -1,0 +1,69 @@
+#pragma once
+
+#include "screen/screen.h"
+#include "wordsetup/bit_box.h"
+
+#include <QColor>
+#include <QPoint>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+class WordSetup;
+
+// A word setup dialog: seven columns a7 ... a1 (or e7 ... e1), each a header
+// box with the bit's name over a value box with its digit, every box lying
+// over the right edge of its left neighbour. The digits follow the word setup
+// on every change.
+class WordDialog : public Screen {
+    Q_OBJECT
+public:
+    // Header boxes of positions 1 ... 7.
+    BitBox *Panel1, *Panel2, *Panel3, *Panel4, *Panel5, *Panel6, *Panel7;
+    // Value boxes of positions 1, 2, 3, 5, 6, 7, 4 and the digits of
+    // positions 1 ... 7 (position 4: Panel14, Label11).
+    BitBox *Panel8, *Panel9, *Panel10, *Panel11, *Panel12, *Panel13, *Panel14;
+    BitDigit *Label8, *Label9, *Label10, *Label11, *Label12, *Label13, *Label14;
+
+    BitBox *header(int position) const;
+    BitBox *value(int position) const;
+    BitDigit *digit(int position) const;
+
+    // Brings the seven digits in line with the word setup.
+    void showWord();
+
+    // One column, left to right by position.
+    struct Column {
+        int left;
+        int width;
+        QPoint captionAt; // the name inside the header box
+        const char *name;
+        QColor header;
+        QColor value;
+        QString hint; // the header's hint, empty for none
+    };
+    using Columns = std::array<Column, 7>;
+
+protected:
+    WordDialog(Navigation &nav, ScreenId id, const ScreenDesign &design, WordSetup &words, int valueTop,
+               const Columns &columns);
+
+    // A click on the value box of a position, or on its digit, runs handler;
+    // the box shows the hand cursor.
+    template <class Dialog>
+    void takeClicks(int position, void (Dialog::*handler)())
+    {
+        markClickable(position);
+        connect(value(position), &BitBox::clicked, static_cast<Dialog *>(this), handler);
+        connect(digit(position), &BitDigit::clicked, static_cast<Dialog *>(this), handler);
+    }
+
+    // The digit shown at a position.
+    virtual int32_t level(int position) const = 0;
+
+    WordSetup &words_;
+
+private:
+    void markClickable(int position);
+};
