@@ -16,6 +16,8 @@ struct StepState {
     int32_t stepCount = 0;
     int32_t manualStepUsed = 0;
     bool button1Enabled = true;
+
+    bool operator==(const StepState &) const = default;
 };
 
 // The step control both circuits share. State is the circuit's whole state as
@@ -41,8 +43,9 @@ public:
 
     void manualStep() override
     {
+        remember();
         this->manualStepUsed = 1;
-        advance();
+        step();
     }
 
     bool automaticRun() override
@@ -52,7 +55,8 @@ public:
         // The traces hold kTraceColumns columns: a run that finds them full
         // stops before stepping.
         while (this->stepCount < kTraceColumns) {
-            advance();
+            remember();
+            step();
             if (!this->button1Enabled)
                 break;
         }
@@ -129,12 +133,12 @@ protected:
     }
 
 private:
-    void advance()
+    // The state before a step, everything a step back restores.
+    void remember()
     {
         if (static_cast<int>(history_.size()) >= kTraceColumns)
             history_.erase(history_.begin());
         history_.push_back(state());
-        step();
     }
 
     ShowLevel showLevel_;

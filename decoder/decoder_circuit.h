@@ -103,6 +103,8 @@ struct DecoderState : StepState {
 
     std::array<int32_t, static_cast<size_t>(Node::kCount)> shown{};
     std::array<TraceRow, kTraceCount> traces{};
+
+    bool operator==(const DecoderState &) const = default;
 };
 
 // The receiving half-set: it takes the received word as a train of pulses,

@@ -26,6 +26,7 @@ TForm3::TForm3(Navigation &nav, DecoderCircuit &decoder, WordSetup &words)
 
     makeStepButton({248, 304, 75, 25})->setFont(fonts::sans(11));
     connect(Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
+    bindMenuKeys(N5, N1, N3);
 }
 
 void TForm3::Button1Click() { stepManually(); }

@@ -62,6 +62,8 @@ struct EncoderState : StepState {
 
     std::array<int32_t, static_cast<size_t>(Node::kCount)> shown{};
     std::array<TraceRow, kTraceCount> traces{};
+
+    bool operator==(const EncoderState &) const = default;
 };
 
 // The transmitting half-set: four information bits in, the Hamming (7,4) code

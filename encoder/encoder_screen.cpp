@@ -2,6 +2,7 @@
 
 #include "encoder/encoder_schematic.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QMenu>
 #include <QMenuBar>
@@ -39,6 +40,20 @@ TForm1::TForm1(Navigation &nav, EncoderCircuit &encoder)
     }
 
     connect(makeStepButton({256, 232, 75, 25}), &QPushButton::clicked, this, &TForm1::Button1Click);
+
+    // The digit keys tick or clear the information bits, as a click would.
+    const struct {
+        QCheckBox *box;
+        Qt::Key key;
+    } bitKeys[] = {{CheckBox1, Qt::Key_3}, {CheckBox4, Qt::Key_5}, {CheckBox3, Qt::Key_6}, {CheckBox2, Qt::Key_7}};
+    for (const auto &k : bitKeys) {
+        auto *action = new QAction(this);
+        action->setShortcut(k.key);
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+        connect(action, &QAction::triggered, k.box, &QCheckBox::click);
+    }
+    bindMenuKeys(N4, File1, N2, QStringLiteral("a3, a5, a6, a7: клавиши 3, 5, 6, 7"));
 }
 
 void TForm1::Button1Click() { stepManually(); }

@@ -8,6 +8,7 @@
 
 class Circuit;
 class Indicator;
+class QAction;
 class QPushButton;
 class QRect;
 namespace schematic {
@@ -31,6 +32,15 @@ public:
     // "1" in red or "0" in blue on every indicator of the node.
     void showLevel(int node, int32_t level);
 
+    // Takes back the last step of this word: every indicator, "Шаг" and the
+    // diagram as they were before it. Nothing happens at the word's start.
+    void stepBack();
+
+    // The keys of the screen, wherever the focus is in it: one step (Enter,
+    // Return, Right arrow) and one step back (Backspace, Left arrow, Ctrl+Z).
+    QAction *stepKeys = nullptr;
+    QAction *stepBackKeys = nullptr;
+
 protected:
     // Places "Шаг"; a click on it steps the circuit.
     QPushButton *makeStepButton(const QRect &geometry);
@@ -41,6 +51,12 @@ protected:
     void runAutomatically();
     // The step button follows the circuit's end-of-word signal.
     void syncStepButton();
+    // The menu's keys: F5 on the automatic run (shown in the menu), F2 on the
+    // diagram, F1 on the help; and the tooltip of "Шаг" that names every key.
+    // `more` adds the screen's own keys to the tooltip.
+    void bindMenuKeys(QAction *automatic, QAction *diagram, QAction *help, const QString &more = {});
+
+    void showEvent(QShowEvent *event) override;
 
 private:
     Circuit &circuit_;

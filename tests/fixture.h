@@ -69,6 +69,14 @@ protected:
     std::vector<ScreenId> visible() const { return program->navigation().visibleScreens(); }
 
     static void click(QAbstractButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+    // The window becomes the active one, as when the user brings it up, so
+    // that its keys reach it.
+    static bool activate(QWidget *window)
+    {
+        window->activateWindow();
+        return QTest::qWaitForWindowActive(window);
+    }
     static void choose(QAction *item) { item->trigger(); }
 
     // Walks the ordinary way from the start screen to the given screen.
