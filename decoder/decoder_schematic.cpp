@@ -1,6 +1,7 @@
 #include "decoder/decoder_schematic.h"
 
 #include "draw/schematic_templates.h"
+#include "decoder/decoder_tooltips.h"
 
 using namespace schematic;
 
@@ -296,6 +297,8 @@ Schematic build()
     s.labels = labels();
     s.wires = wires();
     s.connections = connections();
+    s.roles = decoderChipRoles();
+    s.signalNames = decoderSignalNames();
     s.dots = dots();
     s.bubbles = {{{57, 146}}, {{57, 272}}, {{163, 267}}, {{211, 118}}, {{228, 150}},
                  {{275, 218}}, {{315, 222}}, {{326, 222}}, {{326, 244}}, {{373, 242}}};

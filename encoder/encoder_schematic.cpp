@@ -1,6 +1,7 @@
 #include "encoder/encoder_schematic.h"
 
 #include "draw/schematic_templates.h"
+#include "encoder/encoder_tooltips.h"
 
 using namespace schematic;
 
@@ -186,6 +187,8 @@ Schematic build()
     s.labels = labels();
     s.wires = wires();
     s.connections = connections();
+    s.roles = encoderChipRoles();
+    s.signalNames = encoderSignalNames();
     s.dots = dots();
     s.bubbles = {{{370, 33}}, {{43, 68}}, {{257, 97}}, {{314, 80}}, {{314, 115}}, {{425, 125}}, {{434, 75}},
                  {{548, 108}}};
