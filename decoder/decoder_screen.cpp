@@ -39,6 +39,7 @@ void TForm3::syncStepButton() { Button1->setEnabled(circuit().button1Enabled); }
 void TForm3::Button1Click()
 {
     circuit().manualStep();
+    afterStep();
     syncStepButton();
 }
 
@@ -46,6 +47,7 @@ void TForm3::N5Click()
 {
     if (!circuit().automaticRun())
         refuseModeChange();
+    afterStep();
     syncStepButton();
 }
 

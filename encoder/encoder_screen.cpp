@@ -56,6 +56,7 @@ void TForm1::syncStepButton() { Button1->setEnabled(circuit().button1Enabled); }
 void TForm1::Button1Click()
 {
     circuit().manualStep();
+    afterStep();
     syncStepButton();
 }
 
@@ -63,6 +64,7 @@ void TForm1::N4Click()
 {
     if (!circuit().automaticRun())
         refuseModeChange();
+    afterStep();
     syncStepButton();
 }
 
