@@ -2,6 +2,7 @@
 
 #include "draw/schematic_templates.h"
 #include "decoder/decoder_circuit.h"
+#include "decoder/decoder_tooltips.h"
 
 using namespace schematic;
 
@@ -299,6 +300,8 @@ Schematic build()
     s.labels = labels();
     s.wires = wires();
     s.connections = connections();
+    s.roles = decoderChipRoles();
+    s.signalNames = decoderSignalNames();
     s.dots = dots();
     s.bubbles = {{{57, 146}}, {{57, 272}}, {{163, 267}}, {{211, 118}}, {{228, 150}},
                  {{275, 218}}, {{315, 222}}, {{326, 222}}, {{326, 244}}, {{373, 242}}};

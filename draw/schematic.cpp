@@ -55,6 +55,30 @@ const BusLine *Schematic::bus(const QString &name) const
     return nullptr;
 }
 
+const Connection *Schematic::connection(const QString &what) const
+{
+    for (const Connection &c : connections)
+        if (c.what == what)
+            return &c;
+    return nullptr;
+}
+
+const ChipRole *Schematic::role(int chip) const
+{
+    for (const ChipRole &r : roles)
+        if (r.chip == chip)
+            return &r;
+    return nullptr;
+}
+
+const SignalName *Schematic::signalName(const QString &connection) const
+{
+    for (const SignalName &n : signalNames)
+        if (n.connection == connection)
+            return &n;
+    return nullptr;
+}
+
 std::vector<Segment> route(std::initializer_list<QPoint> corners, int thickness)
 {
     std::vector<Segment> out;

@@ -24,6 +24,9 @@ inline const QColor kBlue{0, 0, 255};
 inline const QColor kRed{255, 0, 0};
 inline const QColor kMaroon{128, 0, 0};
 inline const QColor kPurple{128, 0, 128};
+// The net under the pointer: a dark orange, apart from the indicators' red
+// and blue and from the maroon bus line numbers.
+inline const QColor kLitNet{224, 112, 0};
 
 // The three faces of the texts: a small sans-serif face (pin names, symbols,
 // designations, indicators), the ordinary sans-serif face (output weights, the
@@ -187,6 +190,23 @@ struct IndicatorPlace {
     int node = kNoNode;
 };
 
+// A chip's role in its circuit, in a sentence or two, told when the pointer
+// rests on the chip.
+struct ChipRole {
+    int chip = 0; // 11 for DD11
+    QString text;
+};
+
+// The name of a signal told when the pointer rests on its net, by the
+// connection that carries it: for signals that no chip output drives (the
+// line coming in, a supply, an information bit), or to say more than the
+// chip output would. A supply's level is fixed by the drawing.
+struct SignalName {
+    QString connection; // Connection::what
+    QString text;
+    std::optional<int> level;
+};
+
 struct Schematic {
     std::vector<Chip> chips;
     std::vector<Segment> wires; // 1 px wires
@@ -199,10 +219,17 @@ struct Schematic {
     std::vector<Label> labels;
     std::vector<IndicatorPlace> indicators;
     std::vector<Connection> connections;
+    // What the pointer reads on the drawing: every chip's role, and the
+    // names of the signals given by name rather than by their source.
+    std::vector<ChipRole> roles;
+    std::vector<SignalName> signalNames;
 
     const Chip *chip(int number) const;
     const Label *label(const QString &name) const;
     const BusLine *bus(const QString &name) const;
+    const Connection *connection(const QString &what) const;
+    const ChipRole *role(int chip) const;
+    const SignalName *signalName(const QString &connection) const;
 };
 
 // Builds a chain of wire segments through the given corners: each pair of

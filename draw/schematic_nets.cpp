@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdlib>
+#include <limits>
 #include <map>
 #include <numeric>
 #include <set>
@@ -131,6 +133,95 @@ Nets nets(const Schematic &schematic)
             parent[find(parent, wire)] = find(parent, it->second);
     }
     return numbered(segments, parent);
+}
+
+namespace {
+
+int along(const Segment &s, QPoint p) { return s.vertical ? p.y() : p.x(); }
+
+} // namespace
+
+std::vector<QRect> busStretch(const BusLine &bus, const std::vector<QPoint> &joints)
+{
+    const std::vector<Segment> &seg = bus.segments;
+    if (joints.size() < 2 || seg.empty())
+        return {};
+    // The chain as a run of points along the segments' axes: the free end of
+    // the first segment, the corner of each segment with the next, the free
+    // end of the last one.
+    const size_t n = seg.size();
+    std::vector<QPoint> corner(n + 1);
+    for (size_t i = 0; i + 1 < n; ++i)
+        corner[i + 1] = (seg[i].rect() & seg[i + 1].rect()).topLeft();
+    const auto farEnd = [](const Segment &s, QPoint near) {
+        return std::abs(along(s, s.at) - along(s, near)) >= std::abs(along(s, s.end()) - along(s, near)) ? s.at
+                                                                                                         : s.end();
+    };
+    corner[0] = n > 1 ? farEnd(seg[0], corner[1]) : seg[0].at;
+    corner[n] = n > 1 ? farEnd(seg[n - 1], corner[n - 1]) : seg[0].end();
+    // Distance along the chain to the start of each segment.
+    std::vector<int> start(n + 1, 0);
+    for (size_t i = 0; i < n; ++i)
+        start[i + 1] = start[i] + std::abs(along(seg[i], corner[i + 1]) - along(seg[i], corner[i]));
+
+    int lo = std::numeric_limits<int>::max(), hi = std::numeric_limits<int>::min(), found = 0;
+    for (QPoint p : joints)
+        for (size_t i = 0; i < n; ++i)
+            if (contains(seg[i], p)) {
+                const int d = start[i] + std::abs(along(seg[i], p) - along(seg[i], corner[i]));
+                lo = std::min(lo, d);
+                hi = std::max(hi, d);
+                ++found;
+                break;
+            }
+    if (found < 2)
+        return {};
+    // A joint within the bus's thickness of an end takes the end with it.
+    const int thickness = seg.front().thickness;
+    if (lo < thickness)
+        lo = 0;
+    if (hi > start[n] - thickness)
+        hi = start[n];
+
+    std::vector<QRect> out;
+    for (size_t i = 0; i < n; ++i) {
+        const int a = std::max(lo, start[i]), b = std::min(hi, start[i + 1]);
+        if (a > b)
+            continue;
+        const int origin = along(seg[i], corner[i]);
+        const int sign = along(seg[i], corner[i + 1]) >= origin ? 1 : -1;
+        const int from = std::min(origin + sign * (a - start[i]), origin + sign * (b - start[i]));
+        const int to = std::max(origin + sign * (a - start[i]), origin + sign * (b - start[i])) +
+                       seg[i].thickness - 1; // to the far side of a corner
+        const QRect r = seg[i].rect();
+        const QRect part = seg[i].vertical ? QRect(r.x(), from, r.width(), to - from + 1)
+                                           : QRect(from, r.y(), to - from + 1, r.height());
+        out.push_back(part & r);
+    }
+    return out;
+}
+
+NetPieces pieces(const Schematic &schematic, const Nets &nets, int net)
+{
+    NetPieces out;
+    out.segments = nets.members(net);
+    for (const Dot &d : schematic.dots) {
+        // The junction lies under the third column of the box, in its second
+        // or third row.
+        const QRect r = d.rect();
+        if (nets.at({r.x() + 2, r.y() + 1}) == net || nets.at({r.x() + 2, r.y() + 2}) == net)
+            out.dots.push_back(d);
+    }
+    std::map<std::pair<QString, int>, std::vector<QPoint>> carried;
+    for (const BusJoint &j : schematic.joints)
+        if (nets.at(j.pixel) == net)
+            carried[{j.bus, j.signal}].push_back(j.pixel);
+    for (const auto &[signal, joints] : carried)
+        if (const BusLine *bus = schematic.bus(signal.first)) {
+            const std::vector<QRect> stretch = busStretch(*bus, joints);
+            out.busStretches.insert(out.busStretches.end(), stretch.begin(), stretch.end());
+        }
+    return out;
 }
 
 namespace {

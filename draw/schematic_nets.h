@@ -34,6 +34,27 @@ Nets nets(const std::vector<Segment> &segments, const std::vector<Dot> &dots);
 // every bus line, the wires that join it for the same signal made one net.
 Nets nets(const Schematic &schematic);
 
+// Everything drawn for one net: its wire segments and bracket sides, the
+// junction dots on it, and the stretches of bus line that carry its signal
+// (each 2 px thick, as the bus is).
+struct NetPieces {
+    std::vector<Segment> segments;
+    std::vector<Dot> dots;
+    std::vector<QRect> busStretches;
+};
+
+// The pieces of `net` among the nets of `schematic`. A dot belongs to the net
+// whose junction it marks; a bus line carries the net's signal between the
+// outermost joints that join the net's wires to it.
+NetPieces pieces(const Schematic &schematic, const Nets &nets, int net);
+
+// The stretch of a bus line between the outermost of the given pixels (each
+// on the bus), following the line round its corners, as parts of its
+// segments. A bus line is a chain: each segment meets the next at a corner.
+// A pixel within the bus's thickness of an end of the chain takes the end
+// with it. Fewer than two pixels on the bus give no stretch.
+std::vector<QRect> busStretch(const BusLine &bus, const std::vector<QPoint> &joints);
+
 // Pixels where three or four arms of 1 px wire meet: tees and joined
 // crossings. Plain crossings (two runs passing through each other) are not
 // branches.

@@ -3,7 +3,11 @@
 #include "draw/fonts.h"
 
 #include <QFontMetrics>
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -93,45 +97,176 @@ QSize labelSize(const Text &text)
     return {m.horizontalAdvance(text.text), m.height()};
 }
 
-void paint(QPainter &p, const Schematic &s, const QColor &face)
+QRect litRect(const Segment &w)
 {
+    if (w.thickness != 1)
+        return w.rect();
+    return w.vertical ? QRect(w.at.x(), w.at.y(), 2, w.length + 1) : QRect(w.at.x(), w.at.y(), w.length + 1, 2);
+}
+
+QRegion litArea(const NetPieces &lit)
+{
+    QRegion area;
+    for (const Segment &w : lit.segments)
+        area += litRect(w);
+    for (const Dot &d : lit.dots)
+        area += d.rect();
+    for (const QRect &r : lit.busStretches)
+        area += r;
+    return area;
+}
+
+namespace {
+
+void dot(QPainter &p, const Dot &d, const QColor &colour)
+{
+    pixels(p, d.rect().topLeft() + QPoint(d.wide ? 1 : 0, 0), {".##.", "####", "####", ".##."}, colour);
+}
+
+void paintIn(QPainter &p, const Schematic &s, const QColor &face, const NetPieces *lit, const QRegion *area)
+{
+    const auto reaches = [area](const QRect &r) { return !area || area->intersects(r); };
     for (const Segment &w : s.wires)
-        p.fillRect(w.rect(), kBlack);
+        if (reaches(w.rect()))
+            p.fillRect(w.rect(), kBlack);
     for (const BusLine &b : s.buses)
         for (const Segment &w : b.segments)
-            p.fillRect(w.rect(), kBlack);
+            if (reaches(w.rect()))
+                p.fillRect(w.rect(), kBlack);
     for (const Bracket &b : s.brackets)
-        outline(p, b.rect);
+        if (reaches(b.rect))
+            outline(p, b.rect);
     for (const Resistor &r : s.resistors)
-        outline(p, r.rect());
+        if (reaches(r.rect()))
+            outline(p, r.rect());
     for (const Dot &d : s.dots)
-        pixels(p, d.rect().topLeft() + QPoint(d.wide ? 1 : 0, 0), {".##.", "####", "####", ".##."}, kBlack);
+        if (reaches(d.rect()))
+            dot(p, d, kBlack);
+    if (lit) {
+        // Over every other wire, so that the lit net runs on unbroken across
+        // a plain crossing.
+        for (const Segment &w : lit->segments)
+            p.fillRect(litRect(w), kLitNet);
+        for (const QRect &r : lit->busStretches)
+            p.fillRect(r, kLitNet);
+        for (const Dot &d : lit->dots)
+            dot(p, d, kLitNet);
+    }
     for (const Bubble &b : s.bubbles) {
         // The circle only; what lies beneath shows through its interior.
-        pixels(p, b.at, {".###.", "#...#", "#...#", "#...#", ".###."}, kBlack);
+        if (reaches(b.rect()))
+            pixels(p, b.at, {".###.", "#...#", "#...#", "#...#", ".###."}, kBlack);
     }
     for (const Chip &c : s.chips)
-        paintChip(p, c, face);
+        if (reaches(c.rect()))
+            paintChip(p, c, face);
     for (const Label &l : s.labels) {
-        p.fillRect(QRect(l.text.at, labelSize(l.text)), face);
+        const QRect r(l.text.at, labelSize(l.text));
+        if (!reaches(r))
+            continue;
+        p.fillRect(r, face);
         drawText(p, l.text, {}, fontOf(l.text.style));
     }
 }
 
+} // namespace
+
+void paint(QPainter &p, const Schematic &s, const QColor &face, const NetPieces *lit)
+{
+    paintIn(p, s, face, lit, nullptr);
+}
+
+void paint(QPainter &p, const Schematic &s, const QColor &face, const NetPieces *lit, const QRegion &area)
+{
+    paintIn(p, s, face, lit, &area);
+}
+
 SchematicView::SchematicView(Schematic schematic, QWidget *parent)
-    : QWidget(parent), schematic_(std::move(schematic))
+    : QWidget(parent), reading_(std::move(schematic))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
     if (parent)
         resize(parent->size());
 }
 
-void SchematicView::paintEvent(QPaintEvent *)
+void SchematicView::light(int net)
+{
+    if (net == lit_)
+        return;
+    QRegion changed;
+    if (lit_ >= 0)
+        changed += litArea(reading_.pieces(lit_));
+    lit_ = net;
+    if (lit_ >= 0)
+        changed += litArea(reading_.pieces(lit_));
+    update(changed);
+}
+
+void SchematicView::clearLight()
+{
+    light(-1);
+    QToolTip::hideText();
+}
+
+QString SchematicView::toolTipAt(QPoint pixel) const
+{
+    const int net = reading_.netNear(pixel);
+    if (net >= 0)
+        return netText_ ? netText_(net) : reading_.signalName(net);
+    if (const Chip *chip = reading_.chipAt(pixel))
+        return reading_.chipText(*chip);
+    return {};
+}
+
+bool SchematicView::event(QEvent *event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    const auto *help = static_cast<QHelpEvent *>(event);
+    const QString text = toolTipAt(help->pos());
+    if (text.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+    // A chip's tooltip goes when the pointer leaves the chip; a net's when
+    // the pointer leaves the net (mouseMoveEvent).
+    const Chip *chip = reading_.netNear(help->pos()) < 0 ? reading_.chipAt(help->pos()) : nullptr;
+    QToolTip::showText(help->globalPos(), text, this, chip ? chip->rect() : QRect());
+    return true;
+}
+
+void SchematicView::mouseMoveEvent(QMouseEvent *event)
+{
+    const int net = reading_.netNear(event->position().toPoint());
+    if (net != lit_) {
+        light(net);
+        QToolTip::hideText();
+    }
+    QWidget::mouseMoveEvent(event);
+}
+
+void SchematicView::leaveEvent(QEvent *event)
+{
+    clearLight();
+    QWidget::leaveEvent(event);
+}
+
+void SchematicView::hideEvent(QHideEvent *event)
+{
+    clearLight();
+    QWidget::hideEvent(event);
+}
+
+void SchematicView::paintEvent(QPaintEvent *event)
 {
     QPainter p(this);
     const QColor face = palette().color(QPalette::Window);
-    p.fillRect(rect(), face);
-    paint(p, schematic_, face);
+    const QRegion &area = event->region();
+    for (const QRect &r : area)
+        p.fillRect(r, face);
+    paint(p, reading_.schematic(), face, lit_ >= 0 ? &reading_.pieces(lit_) : nullptr, area);
 }
 
 } // namespace schematic

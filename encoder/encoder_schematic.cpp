@@ -2,6 +2,7 @@
 
 #include "draw/schematic_templates.h"
 #include "encoder/encoder_circuit.h"
+#include "encoder/encoder_tooltips.h"
 
 using namespace schematic;
 
@@ -185,6 +186,8 @@ Schematic build()
     s.labels = labels();
     s.wires = wires();
     s.connections = connections();
+    s.roles = encoderChipRoles();
+    s.signalNames = encoderSignalNames();
     s.dots = dots();
     s.bubbles = {{{370, 33}}, {{43, 68}}, {{257, 97}}, {{314, 80}}, {{314, 115}}, {{425, 125}}, {{434, 75}},
                  {{548, 108}}};

@@ -3,19 +3,23 @@
 #include "circuit/circuit.h"
 #include "draw/indicator.h"
 #include "draw/schematic_painter.h"
+#include "draw/schematic_reading.h"
 #include "screen/messages.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QPushButton>
 
 SchematicScreen::SchematicScreen(Navigation &nav, ScreenId id, const ScreenDesign &design,
                                  const schematic::Schematic &drawing, Circuit &circuit)
-    : Screen(nav, id, design), circuit_(circuit)
+    : Screen(nav, id, design), circuit_(circuit), canvas_(new schematic::SchematicView(drawing, client()))
 {
-    auto *canvas = new schematic::SchematicView(drawing, client());
-    canvas->lower();
+    canvas_->lower();
+    canvas_->setNetText([this](int net) { return netText(net); });
     for (const schematic::IndicatorPlace &p : drawing.indicators) {
         auto *indicator = new Indicator(client(), p.at.x(), p.at.y());
+        // The pointer on an indicator rests on the canvas beneath it.
+        indicator->setAttribute(Qt::WA_TransparentForMouseEvents);
         indicators_[p.label] = indicator;
         byNode_[p.node].push_back(indicator);
     }
@@ -53,6 +57,29 @@ void SchematicScreen::showLevel(int node, int32_t level)
         i->setLevel(level);
 }
 
+QString SchematicScreen::netText(int net) const
+{
+    const schematic::Reading &reading = canvas_->reading();
+    QString level;
+    if (const int label = reading.indicator(net)) {
+        if (const Indicator *i = indicator(label))
+            level = i->text();
+    } else if (const auto fixed = reading.fixedLevel(net)) {
+        level = QString::number(*fixed);
+    } else if (const schematic::Connection *c = reading.connection(net)) {
+        // A check box that holds the wire's free end drives it.
+        for (const schematic::Terminal &t : c->ends) {
+            if (t.chip != 0)
+                continue;
+            const auto *box = qobject_cast<const QAbstractButton *>(client()->childAt(t.pixel));
+            if (box && box->isCheckable())
+                level = box->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+        }
+    }
+    const QString name = reading.signalName(net);
+    return level.isEmpty() ? name : QStringLiteral("%1 = %2").arg(name, level);
+}
+
 QPushButton *SchematicScreen::makeStepButton(const QRect &geometry)
 {
     Button1 = new QPushButton(QStringLiteral("Шаг"), client());
@@ -63,6 +90,7 @@ QPushButton *SchematicScreen::makeStepButton(const QRect &geometry)
 void SchematicScreen::stepManually()
 {
     circuit_.manualStep();
+    afterStep();
     syncStepButton();
 }
 
@@ -70,12 +98,14 @@ void SchematicScreen::runAutomatically()
 {
     if (!circuit_.automaticRun())
         showInformation(this, QStringLiteral("Режим не может быть изменён по ходу выполнения программы !"));
+    afterStep();
     syncStepButton();
 }
 
 void SchematicScreen::stepBack()
 {
     circuit_.stepBack();
+    afterStep();
     syncStepButton();
 }
 
@@ -105,3 +135,5 @@ void SchematicScreen::showEvent(QShowEvent *event)
     if (Button1 && Button1->isEnabled())
         Button1->setFocus();
 }
+
+void SchematicScreen::afterStep() { canvas_->clearLight(); }

@@ -13,12 +13,15 @@ class QPushButton;
 class QRect;
 namespace schematic {
 struct Schematic;
+class SchematicView;
 }
 
 // A circuit screen: its schematic drawn underneath every control, an
 // indicator on every modelled node, and the step button "Шаг". The circuit
 // reports node levels; the schematic's declaration says which indicators
-// show each node.
+// show each node. The pointer resting on a wire or on an indicator lights the
+// net and tells its signal and present level; resting on a chip, it tells the
+// chip's role.
 class SchematicScreen : public Screen {
     Q_OBJECT
 public:
@@ -41,6 +44,13 @@ public:
     QAction *stepKeys = nullptr;
     QAction *stepBackKeys = nullptr;
 
+    // The schematic's canvas.
+    schematic::SchematicView *canvas() const { return canvas_; }
+    // The tooltip of a net: its signal and the level it carries now, "1" or
+    // "0", as the indicator standing on it shows it, as the drawing fixes it
+    // (a supply) or as the check box at its free end is set.
+    QString netText(int net) const;
+
 protected:
     // Places "Шаг"; a click on it steps the circuit.
     QPushButton *makeStepButton(const QRect &geometry);
@@ -57,9 +67,13 @@ protected:
     void bindMenuKeys(QAction *automatic, QAction *diagram, QAction *help, const QString &more = {});
 
     void showEvent(QShowEvent *event) override;
+    // A step changed the indicators: the lit net and its tooltip, which told
+    // the levels before it, go.
+    void afterStep();
 
 private:
     Circuit &circuit_;
+    schematic::SchematicView *canvas_;
     std::map<int, Indicator *> indicators_;
     std::map<int, std::vector<Indicator *>> byNode_;
 };
