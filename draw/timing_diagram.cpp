@@ -26,20 +26,31 @@ Cell cellAt(int row, int column)
 void paintColumns(QPainter &painter, std::span<const Row> rows, int stepCount,
                   const QColor &levelZeroColour)
 {
-    // Column by column, each row from the top. Neighbouring boxes share their
-    // border column, black on either side, and nothing else overlaps.
+    // Level-0 rectangles first, then the boxes. Nothing overlaps but the
+    // border column that neighbouring boxes share, black from either side, so
+    // the order does not show; it keeps one brush per kind of cell.
     const int columns = drawnColumns(stepCount);
-    for (int n = 1; n <= columns; ++n) {
-        for (int k = 1; k <= static_cast<int>(rows.size()); ++k) {
-            const Cell cell = cellAt(k, n);
-            if (rows[k - 1][n] == 1) {
-                painter.fillRect(cell.levelOne, Qt::black);
-                painter.fillRect(cell.levelOne.adjusted(1, 1, -1, -1), Qt::white);
-            } else {
-                painter.fillRect(cell.levelZero, levelZeroColour);
-            }
-        }
-    }
+    const int rowCount = static_cast<int>(rows.size());
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(levelZeroColour);
+    for (int n = 1; n <= columns; ++n)
+        for (int k = 1; k <= rowCount; ++k)
+            if (rows[k - 1][n] != 1)
+                painter.drawRect(cellAt(k, n).levelZero);
+
+    // A box's one-pixel outline is stroked along the middle of its border
+    // pixels, square-cornered, so that it covers exactly those pixels.
+    QPen border(Qt::black, 1);
+    border.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(border);
+    painter.setBrush(Qt::white);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    for (int n = 1; n <= columns; ++n)
+        for (int k = 1; k <= rowCount; ++k)
+            if (rows[k - 1][n] == 1)
+                painter.drawRect(QRectF(cellAt(k, n).levelOne).adjusted(0.5, 0.5, -0.5, -0.5));
+    painter.restore();
 }
 
 namespace {

@@ -41,8 +41,11 @@ constexpr int drawnColumns(int stepCount)
     return stepCount <= 0 ? 0 : (stepCount > kColumns ? kColumns : stepCount);
 }
 
-// Draws columns 1 ... drawnColumns(stepCount) of every row, top row first,
-// over whatever the painter's device shows; nothing else is touched.
+// Draws columns 1 ... drawnColumns(stepCount) of every row over whatever the
+// painter's device shows; nothing else is touched. Each cell is one shape: a
+// level-1 box is one rectangle filled white with a black outline, a level-0
+// cell one filled rectangle, so that a vector picture holds one element per
+// cell.
 void paintColumns(QPainter &painter, std::span<const Row> rows, int stepCount,
                   const QColor &levelZeroColour);
 
