@@ -9,6 +9,9 @@ DiagramScreen::DiagramScreen(Navigation &nav, ScreenId id, const ScreenDesign &d
 {
     N1 = menuBar()->addAction(QStringLiteral("Убрать диаграмму"));
     connect(N1, &QAction::triggered, this, &DiagramScreen::N1Click);
+    // Escape anywhere in the window is the same item.
+    N1->setShortcut(Qt::Key_Escape);
+    N1->setShortcutContext(Qt::WindowShortcut);
     view_ = new timing_diagram::View(client(), rows, std::move(data), [this] { reload(); });
 }
 

@@ -11,7 +11,8 @@ class QLabel;
 
 // A timing diagram screen: one row per recorded signal of its circuit, each
 // with its baseline and caption, the columns painted from the circuit's
-// traces; "Убрать диаграмму" and the close box lead back to the circuit.
+// traces; "Убрать диаграмму", Escape and the close box lead back to the
+// circuit.
 class DiagramScreen : public Screen {
     Q_OBJECT
 public:
@@ -20,7 +21,7 @@ public:
     DiagramScreen(Navigation &nav, ScreenId id, const ScreenDesign &design, ScreenId circuit,
                   std::span<const Caption> rows, std::function<timing_diagram::Data()> data);
 
-    QAction *N1; // "Убрать диаграмму"
+    QAction *N1; // "Убрать диаграмму", also Escape
 
     // Caption LabelK and baseline ShapeK of row k (from 1).
     QLabel *label(int row) const;
