@@ -1,11 +1,16 @@
 #include "draw/timing_diagram.h"
 
 #include "draw/fonts.h"
+#include "draw/schematic.h"
 
 #include <QEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QToolTip>
+
+#include <algorithm>
 
 namespace timing_diagram {
 
@@ -21,6 +26,24 @@ Cell cellAt(int row, int column)
     const int zeroBottom = row == 2 ? bottom - 1 : bottom;
     return {QRect(QPoint(left - 1, top), QPoint(right + 1, bottom)),
             QRect(left, zeroTop, right - left, zeroBottom - zeroTop)};
+}
+
+int columnAt(QPoint p, int rowCount, int stepCount)
+{
+    const int columns = drawnColumns(stepCount);
+    const QRect first = cellAt(1, 1).levelOne;
+    const int pitch = cellAt(1, 2).levelOne.left() - first.left();
+    if (columns == 0 || rowCount <= 0 || p.x() < first.left())
+        return 0;
+    const int n = std::min((p.x() - first.left()) / pitch + 1, columns);
+    return columnStrip(n, rowCount, stepCount).contains(p) ? n : 0;
+}
+
+QRect columnStrip(int column, int rowCount, int stepCount)
+{
+    const QRect box = cellAt(1, column).levelOne;
+    const int right = column == drawnColumns(stepCount) ? box.right() : box.right() - 1;
+    return QRect(box.topLeft(), QPoint(right, baselineY(rowCount)));
 }
 
 void paintColumns(QPainter &painter, std::span<const Row> rows, int stepCount,
@@ -53,6 +76,19 @@ void paintColumns(QPainter &painter, std::span<const Row> rows, int stepCount,
     painter.restore();
 }
 
+QString columnReading(int column, std::span<const QString> captions, std::span<const Row> rows)
+{
+    QString html = QStringLiteral("<b>Шаг %1</b><table cellspacing=\"0\" cellpadding=\"0\">").arg(column);
+    const size_t count = std::min(captions.size(), rows.size());
+    for (size_t k = 0; k < count; ++k) {
+        const bool one = rows[k][column] == 1;
+        html += QStringLiteral("<tr><td>%1</td><td>&nbsp;&nbsp;<font color=\"%2\">%3</font></td></tr>")
+                    .arg(captions[k].toHtmlEscaped(), (one ? schematic::kRed : schematic::kBlue).name(),
+                         one ? QStringLiteral("1") : QStringLiteral("0"));
+    }
+    return html + QStringLiteral("</table>");
+}
+
 namespace {
 
 // The layer that carries the columns: it covers the whole client above the
@@ -83,7 +119,7 @@ private:
 
 View::View(QWidget *client, std::span<const Caption> captions, std::function<Data()> data,
            std::function<void()> onMouseMove)
-    : QObject(client), client_(client), onMouseMove_(std::move(onMouseMove))
+    : QObject(client), client_(client), data_(data), onMouseMove_(std::move(onMouseMove))
 {
     QPalette black = client->palette();
     black.setColor(QPalette::Window, Qt::black);
@@ -115,10 +151,41 @@ View::View(QWidget *client, std::span<const Caption> captions, std::function<Dat
 
 void View::repaint() { columns_->update(); }
 
+void View::showReading(QPoint p)
+{
+    const Data d = data_();
+    const int rowCount = static_cast<int>(std::min(d.rows.size(), labels_.size()));
+    const int column = columnAt(p, rowCount, d.stepCount);
+    if (column == 0) {
+        QToolTip::hideText();
+        return;
+    }
+    std::vector<QString> captions;
+    for (const QLabel *label : labels_)
+        captions.push_back(label->text());
+    // The tip stands beside the pointer as tooltips do and goes when the
+    // pointer leaves the column's strip; the cells stay as drawn.
+    QToolTip::showText(client_->mapToGlobal(p), columnReading(column, captions, d.rows), client_,
+                       columnStrip(column, rowCount, d.stepCount));
+}
+
 bool View::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == client_ && event->type() == QEvent::MouseMove && onMouseMove_)
-        onMouseMove_();
+    if (watched == client_) {
+        switch (event->type()) {
+        case QEvent::MouseMove:
+            if (onMouseMove_)
+                onMouseMove_();
+            showReading(static_cast<QMouseEvent *>(event)->position().toPoint());
+            break;
+        case QEvent::Leave:
+        case QEvent::Hide:
+            QToolTip::hideText();
+            break;
+        default:
+            break;
+        }
+    }
     return QObject::eventFilter(watched, event);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QRect>
+#include <QString>
 #include <QWidget>
 
 #include <array>
@@ -41,6 +42,16 @@ constexpr int drawnColumns(int stepCount)
     return stepCount <= 0 ? 0 : (stepCount > kColumns ? kColumns : stepCount);
 }
 
+// The column under client point p: n from 1 to drawnColumns(stepCount) when p
+// lies in column n's strip across rows 1 ... rowCount, 0 anywhere else.
+int columnAt(QPoint p, int rowCount, int stepCount);
+
+// Column n's strip: from its box's left border to the pixel before the next
+// box (the last drawn column keeps its right border), from the top of row 1
+// to the baseline of row rowCount. The strips of neighbouring columns meet
+// without a gap and do not overlap.
+QRect columnStrip(int column, int rowCount, int stepCount);
+
 // Draws columns 1 ... drawnColumns(stepCount) of every row over whatever the
 // painter's device shows; nothing else is touched. Each cell is one shape: a
 // level-1 box is one rectangle filled white with a black outline, a level-0
@@ -55,10 +66,16 @@ struct Data {
     int stepCount = 0;
 };
 
+// What a reading of column n says: "Шаг n" and every row's caption with its
+// level, "1" in red or "0" in blue as the schematics show levels (anything
+// but 1 reads 0, as it is drawn).
+QString columnReading(int column, std::span<const QString> captions, std::span<const Row> rows);
+
 // The client area of a diagram screen: a baseline ShapeK (x = 8, 540 long,
 // 1 high, on the bottom of row k's band) and a caption LabelK at (530, y) for
 // every row, and the columns, painted over them from the circuit's traces on
-// every paint. Mouse moves over the client ask for a repaint.
+// every paint. Mouse moves over the client ask for a repaint; while the
+// pointer is over a drawn column a tooltip gives that column's reading.
 class View : public QObject {
     Q_OBJECT
 public:
@@ -78,8 +95,12 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Shows the reading of the column under p, or hides it off the columns.
+    void showReading(QPoint p);
+
     QWidget *client_;
     QWidget *columns_;
+    std::function<Data()> data_;
     std::vector<QLabel *> labels_;
     std::vector<QWidget *> shapes_;
     std::function<void()> onMouseMove_;
