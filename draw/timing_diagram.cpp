@@ -76,6 +76,25 @@ void paintColumns(QPainter &painter, std::span<const Row> rows, int stepCount,
     painter.restore();
 }
 
+void paintPicture(QPainter &painter, const Picture &picture)
+{
+    painter.fillRect(QRect(QPoint(0, 0), picture.size), picture.face);
+    for (const Picture::Baseline &b : picture.baselines)
+        painter.fillRect(b.rect, b.colour);
+    painter.save();
+    for (const Picture::Text &t : picture.captions) {
+        // As a label paints itself: its background, then its text on the left,
+        // centred in height.
+        painter.fillRect(t.rect, t.background);
+        painter.setFont(t.font);
+        painter.setPen(t.colour);
+        painter.drawText(t.rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextExpandTabs | Qt::TextForceLeftToRight,
+                         t.text);
+    }
+    painter.restore();
+    paintColumns(painter, picture.data.rows, picture.data.stepCount, picture.levelZero);
+}
+
 QString columnReading(int column, std::span<const QString> captions, std::span<const Row> rows)
 {
     QString html = QStringLiteral("<b>Шаг %1</b><table cellspacing=\"0\" cellpadding=\"0\">").arg(column);
@@ -150,6 +169,22 @@ View::View(QWidget *client, std::span<const Caption> captions, std::function<Dat
 }
 
 void View::repaint() { columns_->update(); }
+
+Picture View::picture() const
+{
+    Picture p;
+    p.size = client_->size();
+    p.face = client_->palette().color(client_->backgroundRole());
+    p.levelZero = columns_->palette().color(QPalette::Button);
+    for (const QWidget *shape : shapes_)
+        p.baselines.push_back({shape->geometry(), shape->palette().color(shape->backgroundRole())});
+    for (const QLabel *label : labels_)
+        p.captions.push_back({label->geometry(), label->text(), label->font(),
+                              label->palette().color(label->foregroundRole()),
+                              label->palette().color(label->backgroundRole())});
+    p.data = data_();
+    return p;
+}
 
 void View::showReading(QPoint p)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QRect>
 #include <QString>
 #include <QWidget>
@@ -66,6 +67,33 @@ struct Data {
     int stepCount = 0;
 };
 
+// The whole client area of a diagram screen as plain data: its face, every
+// row's baseline and caption where the screen places them, and the columns.
+struct Picture {
+    struct Baseline {
+        QRect rect;
+        QColor colour;
+    };
+    struct Text {
+        QRect rect;
+        QString text;
+        QFont font;
+        QColor colour;
+        QColor background;
+    };
+    QSize size;
+    QColor face;
+    QColor levelZero;
+    std::vector<Baseline> baselines;
+    std::vector<Text> captions;
+    Data data;
+};
+
+// Paints a picture at its own size: the face, the baselines, the captions,
+// then the columns over them, as the screen stacks its controls. The one
+// routine behind the clipboard image, the PNG and the SVG file.
+void paintPicture(QPainter &painter, const Picture &picture);
+
 // What a reading of column n says: "Шаг n" and every row's caption with its
 // level, "1" in red or "0" in blue as the schematics show levels (anything
 // but 1 reads 0, as it is drawn).
@@ -90,6 +118,8 @@ public:
     QWidget *shape(int row) const { return shapes_.at(row - 1); }
     // Repaints the columns from the current traces.
     void repaint();
+    // What the client shows now, read off its controls and the traces.
+    Picture picture() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
