@@ -18,6 +18,7 @@ static_assert(std::size(kRows) == DecoderCircuit::kTraceCount);
 
 TForm5::TForm5(Navigation &nav, const DecoderCircuit &decoder)
     : DiagramScreen(nav, Form5, {QStringLiteral("Временная диаграмма декодера"), {575, 343}, {33, 39}, true}, Form3,
-                    kRows, [&decoder] { return timing_diagram::Data{decoder.state().traces, decoder.steps()}; })
+                    kRows, [&decoder] { return timing_diagram::Data{decoder.state().traces, decoder.steps()}; },
+                    [this](QPoint at) { GraphRerload2(at); })
 {
 }

@@ -11,5 +11,7 @@ class TForm5 : public DiagramScreen {
 public:
     TForm5(Navigation &nav, const DecoderCircuit &decoder);
 
-    void GraphRerload2() { reload(); }
+    // A mouse move over the client: the reading of the column under the
+    // pointer.
+    void GraphRerload2(QPoint at) { showReading(at); }
 };

@@ -1,11 +1,16 @@
 #include "draw/timing_diagram.h"
 
 #include "draw/fonts.h"
+#include "draw/schematic.h"
 
 #include <QEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QToolTip>
+
+#include <algorithm>
 
 namespace timing_diagram {
 
@@ -23,23 +28,84 @@ Cell cellAt(int row, int column)
             QRect(left, zeroTop, right - left, zeroBottom - zeroTop)};
 }
 
+int columnAt(QPoint p, int rowCount, int stepCount)
+{
+    const int columns = drawnColumns(stepCount);
+    const QRect first = cellAt(1, 1).levelOne;
+    const int pitch = cellAt(1, 2).levelOne.left() - first.left();
+    if (columns == 0 || rowCount <= 0 || p.x() < first.left())
+        return 0;
+    const int n = std::min((p.x() - first.left()) / pitch + 1, columns);
+    return columnStrip(n, rowCount, stepCount).contains(p) ? n : 0;
+}
+
+QRect columnStrip(int column, int rowCount, int stepCount)
+{
+    const QRect box = cellAt(1, column).levelOne;
+    const int right = column == drawnColumns(stepCount) ? box.right() : box.right() - 1;
+    return QRect(box.topLeft(), QPoint(right, baselineY(rowCount)));
+}
+
 void paintColumns(QPainter &painter, std::span<const Row> rows, int stepCount,
                   const QColor &levelZeroColour)
 {
-    // Column by column, each row from the top. Neighbouring boxes share their
-    // border column, black on either side, and nothing else overlaps.
+    // Level-0 rectangles first, then the boxes. Nothing overlaps but the
+    // border column that neighbouring boxes share, black from either side, so
+    // the order does not show; it keeps one brush per kind of cell.
     const int columns = drawnColumns(stepCount);
-    for (int n = 1; n <= columns; ++n) {
-        for (int k = 1; k <= static_cast<int>(rows.size()); ++k) {
-            const Cell cell = cellAt(k, n);
-            if (rows[k - 1][n] == 1) {
-                painter.fillRect(cell.levelOne, Qt::black);
-                painter.fillRect(cell.levelOne.adjusted(1, 1, -1, -1), Qt::white);
-            } else {
-                painter.fillRect(cell.levelZero, levelZeroColour);
-            }
-        }
+    const int rowCount = static_cast<int>(rows.size());
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(levelZeroColour);
+    for (int n = 1; n <= columns; ++n)
+        for (int k = 1; k <= rowCount; ++k)
+            if (rows[k - 1][n] != 1)
+                painter.drawRect(cellAt(k, n).levelZero);
+
+    // A box's one-pixel outline is stroked along the middle of its border
+    // pixels, square-cornered, so that it covers exactly those pixels.
+    QPen border(Qt::black, 1);
+    border.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(border);
+    painter.setBrush(Qt::white);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    for (int n = 1; n <= columns; ++n)
+        for (int k = 1; k <= rowCount; ++k)
+            if (rows[k - 1][n] == 1)
+                painter.drawRect(QRectF(cellAt(k, n).levelOne).adjusted(0.5, 0.5, -0.5, -0.5));
+    painter.restore();
+}
+
+void paintPicture(QPainter &painter, const Picture &picture)
+{
+    painter.fillRect(QRect(QPoint(0, 0), picture.size), picture.face);
+    for (const Picture::Baseline &b : picture.baselines)
+        painter.fillRect(b.rect, b.colour);
+    painter.save();
+    for (const Picture::Text &t : picture.captions) {
+        // As a label paints itself: its background, then its text on the left,
+        // centred in height.
+        painter.fillRect(t.rect, t.background);
+        painter.setFont(t.font);
+        painter.setPen(t.colour);
+        painter.drawText(t.rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextExpandTabs | Qt::TextForceLeftToRight,
+                         t.text);
     }
+    painter.restore();
+    paintColumns(painter, picture.data.rows, picture.data.stepCount, picture.levelZero);
+}
+
+QString columnReading(int column, std::span<const QString> captions, std::span<const Row> rows)
+{
+    QString html = QStringLiteral("<b>Шаг %1</b><table cellspacing=\"0\" cellpadding=\"0\">").arg(column);
+    const size_t count = std::min(captions.size(), rows.size());
+    for (size_t k = 0; k < count; ++k) {
+        const bool one = rows[k][column] == 1;
+        html += QStringLiteral("<tr><td>%1</td><td>&nbsp;&nbsp;<font color=\"%2\">%3</font></td></tr>")
+                    .arg(captions[k].toHtmlEscaped(), (one ? schematic::kRed : schematic::kBlue).name(),
+                         one ? QStringLiteral("1") : QStringLiteral("0"));
+    }
+    return html + QStringLiteral("</table>");
 }
 
 namespace {
@@ -71,8 +137,8 @@ private:
 } // namespace
 
 View::View(QWidget *client, std::span<const Caption> captions, std::function<Data()> data,
-           std::function<void()> onMouseMove)
-    : QObject(client), client_(client), onMouseMove_(std::move(onMouseMove))
+           std::function<void(QPoint)> onMouseMove)
+    : QObject(client), client_(client), data_(data), onMouseMove_(std::move(onMouseMove))
 {
     QPalette black = client->palette();
     black.setColor(QPalette::Window, Qt::black);
@@ -102,12 +168,56 @@ View::View(QWidget *client, std::span<const Caption> captions, std::function<Dat
     client->installEventFilter(this);
 }
 
-void View::repaint() { columns_->update(); }
+Picture View::picture() const
+{
+    Picture p;
+    p.size = client_->size();
+    p.face = client_->palette().color(client_->backgroundRole());
+    p.levelZero = columns_->palette().color(QPalette::Button);
+    for (const QWidget *shape : shapes_)
+        p.baselines.push_back({shape->geometry(), shape->palette().color(shape->backgroundRole())});
+    for (const QLabel *label : labels_)
+        p.captions.push_back({label->geometry(), label->text(), label->font(),
+                              label->palette().color(label->foregroundRole()),
+                              label->palette().color(label->backgroundRole())});
+    p.data = data_();
+    return p;
+}
+
+void View::showReading(QPoint p)
+{
+    const Data d = data_();
+    const int rowCount = static_cast<int>(std::min(d.rows.size(), labels_.size()));
+    const int column = columnAt(p, rowCount, d.stepCount);
+    if (column == 0) {
+        QToolTip::hideText();
+        return;
+    }
+    std::vector<QString> captions;
+    for (const QLabel *label : labels_)
+        captions.push_back(label->text());
+    // The tip stands beside the pointer as tooltips do and goes when the
+    // pointer leaves the column's strip; the cells stay as drawn.
+    QToolTip::showText(client_->mapToGlobal(p), columnReading(column, captions, d.rows), client_,
+                       columnStrip(column, rowCount, d.stepCount));
+}
 
 bool View::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == client_ && event->type() == QEvent::MouseMove && onMouseMove_)
-        onMouseMove_();
+    if (watched == client_) {
+        switch (event->type()) {
+        case QEvent::MouseMove:
+            if (onMouseMove_)
+                onMouseMove_(static_cast<QMouseEvent *>(event)->position().toPoint());
+            break;
+        case QEvent::Leave:
+        case QEvent::Hide:
+            QToolTip::hideText();
+            break;
+        default:
+            break;
+        }
+    }
     return QObject::eventFilter(watched, event);
 }
 

@@ -3,7 +3,9 @@
 #include "circuit/trace.h"
 
 #include <QColor>
+#include <QFont>
 #include <QRect>
+#include <QString>
 #include <QWidget>
 
 #include <array>
@@ -43,8 +45,21 @@ constexpr int drawnColumns(int stepCount)
     return stepCount <= 0 ? 0 : (stepCount > kColumns ? kColumns : stepCount);
 }
 
-// Draws columns 1 ... drawnColumns(stepCount) of every row, top row first,
-// over whatever the painter's device shows; nothing else is touched.
+// The column under client point p: n from 1 to drawnColumns(stepCount) when p
+// lies in column n's strip across rows 1 ... rowCount, 0 anywhere else.
+int columnAt(QPoint p, int rowCount, int stepCount);
+
+// Column n's strip: from its box's left border to the pixel before the next
+// box (the last drawn column keeps its right border), from the top of row 1
+// to the baseline of row rowCount. The strips of neighbouring columns meet
+// without a gap and do not overlap.
+QRect columnStrip(int column, int rowCount, int stepCount);
+
+// Draws columns 1 ... drawnColumns(stepCount) of every row over whatever the
+// painter's device shows; nothing else is touched. Each cell is one shape: a
+// level-1 box is one rectangle filled white with a black outline, a level-0
+// cell one filled rectangle, so that a vector picture holds one element per
+// cell.
 void paintColumns(QPainter &painter, std::span<const Row> rows, int stepCount,
                   const QColor &levelZeroColour);
 
@@ -54,10 +69,43 @@ struct Data {
     int stepCount = 0;
 };
 
+// The whole client area of a diagram screen as plain data: its face, every
+// row's baseline and caption where the screen places them, and the columns.
+struct Picture {
+    struct Baseline {
+        QRect rect;
+        QColor colour;
+    };
+    struct Text {
+        QRect rect;
+        QString text;
+        QFont font;
+        QColor colour;
+        QColor background;
+    };
+    QSize size;
+    QColor face;
+    QColor levelZero;
+    std::vector<Baseline> baselines;
+    std::vector<Text> captions;
+    Data data;
+};
+
+// Paints a picture at its own size: the face, the baselines, the captions,
+// then the columns over them, as the screen stacks its controls. The one
+// routine behind the clipboard image, the PNG and the SVG file.
+void paintPicture(QPainter &painter, const Picture &picture);
+
+// What a reading of column n says: "Шаг n" and every row's caption with its
+// level, "1" in red or "0" in blue as the schematics show levels (anything
+// but 1 reads 0, as it is drawn).
+QString columnReading(int column, std::span<const QString> captions, std::span<const Row> rows);
+
 // The client area of a diagram screen: a baseline ShapeK (x = 8, 540 long,
 // 1 high, on the bottom of row k's band) and a caption LabelK at (530, y) for
 // every row, and the columns, painted over them from the circuit's traces on
-// every paint. Mouse moves over the client ask for a repaint.
+// every paint. Mouse moves over the client go to the screen's handler, which
+// shows the reading of the column under the pointer (showReading).
 class View : public QObject {
     Q_OBJECT
 public:
@@ -66,12 +114,16 @@ public:
         int y; // x is 530
     };
     View(QWidget *client, std::span<const Caption> captions, std::function<Data()> data,
-         std::function<void()> onMouseMove);
+         std::function<void(QPoint)> onMouseMove);
 
     QLabel *label(int row) const { return labels_.at(row - 1); }
     QWidget *shape(int row) const { return shapes_.at(row - 1); }
-    // Repaints the columns from the current traces.
-    void repaint();
+    // What the client shows now, read off its controls and the traces.
+    Picture picture() const;
+
+    // Shows the reading of the column under p in a tooltip, or hides it off
+    // the columns; the cells stay as drawn.
+    void showReading(QPoint p);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -79,9 +131,10 @@ protected:
 private:
     QWidget *client_;
     QWidget *columns_;
+    std::function<Data()> data_;
     std::vector<QLabel *> labels_;
     std::vector<QWidget *> shapes_;
-    std::function<void()> onMouseMove_;
+    std::function<void(QPoint)> onMouseMove_;
 };
 
 } // namespace timing_diagram

@@ -17,6 +17,7 @@ static_assert(std::size(kRows) == EncoderCircuit::kTraceCount);
 
 TForm2::TForm2(Navigation &nav, const EncoderCircuit &encoder)
     : DiagramScreen(nav, Form2, {QStringLiteral("Временная диаграмма кодера"), {576, 254}, {36, 94}, true}, Form1,
-                    kRows, [&encoder] { return timing_diagram::Data{encoder.state().traces, encoder.steps()}; })
+                    kRows, [&encoder] { return timing_diagram::Data{encoder.state().traces, encoder.steps()}; },
+                    [this](QPoint at) { GraphReload(at); })
 {
 }

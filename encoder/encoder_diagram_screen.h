@@ -11,5 +11,7 @@ class TForm2 : public DiagramScreen {
 public:
     TForm2(Navigation &nav, const EncoderCircuit &encoder);
 
-    void GraphReload() { reload(); }
+    // A mouse move over the client: the reading of the column under the
+    // pointer.
+    void GraphReload(QPoint at) { showReading(at); }
 };

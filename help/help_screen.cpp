@@ -6,6 +6,7 @@
 #include "help/help_texts.h"
 #include "help/shell_open.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -57,6 +58,9 @@ HelpScreen::HelpScreen(Navigation &nav, ScreenId id, ScreenId circuit, const QSt
 {
     N1 = menuBar()->addAction(QStringLiteral("Убрать справку"));
     connect(N1, &QAction::triggered, this, &HelpScreen::N1Click);
+    // Escape anywhere in the window, the text boxes included, is the same item.
+    N1->setShortcut(Qt::Key_Escape);
+    N1->setShortcutContext(Qt::WindowShortcut);
 
     PageControl1 = new QTabWidget(client());
     PageControl1->setGeometry(0, 0, 497, 321);

@@ -16,7 +16,7 @@ class HelpScreen : public Screen {
 public:
     HelpScreen(Navigation &nav, ScreenId id, ScreenId circuit, const QString &version);
 
-    QAction *N1; // "Убрать справку"
+    QAction *N1; // "Убрать справку", also Escape
     QTabWidget *PageControl1;
 
     // "Кодер ": the encoder description.

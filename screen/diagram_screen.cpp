@@ -1,21 +1,48 @@
 #include "screen/diagram_screen.h"
 
+#include "screen/diagram_file.h"
+#include "screen/messages.h"
+
 #include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMenu>
 #include <QMenuBar>
 
 DiagramScreen::DiagramScreen(Navigation &nav, ScreenId id, const ScreenDesign &design, ScreenId circuit,
-                             std::span<const Caption> rows, std::function<timing_diagram::Data()> data)
-    : Screen(nav, id, design), circuit_(circuit)
+                             std::span<const Caption> rows, std::function<timing_diagram::Data()> data,
+                             std::function<void(QPoint)> mouseMove)
+    : Screen(nav, id, design), circuit_(circuit), folder_(QDir::homePath())
 {
     N1 = menuBar()->addAction(QStringLiteral("Убрать диаграмму"));
     connect(N1, &QAction::triggered, this, &DiagramScreen::N1Click);
-    view_ = new timing_diagram::View(client(), rows, std::move(data), [this] { reload(); });
+    // Escape anywhere in the window is the same item.
+    N1->setShortcut(Qt::Key_Escape);
+    N1->setShortcutContext(Qt::WindowShortcut);
+    view_ = new timing_diagram::View(client(), rows, std::move(data), std::move(mouseMove));
+
+    copyItem = new QAction(QStringLiteral("Копировать"), this);
+    copyItem->setShortcut(QKeySequence::Copy);
+    copyItem->setShortcutContext(Qt::WindowShortcut);
+    addAction(copyItem);
+    connect(copyItem, &QAction::triggered, this, &DiagramScreen::copyPicture);
+    saveItem = new QAction(QStringLiteral("Сохранить как…"), this);
+    connect(saveItem, &QAction::triggered, this, &DiagramScreen::savePicture);
+
+    pictureMenu = new QMenu(this);
+    pictureMenu->addAction(copyItem);
+    pictureMenu->addAction(saveItem);
+    client()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(client(), &QWidget::customContextMenuRequested, this,
+            [this](QPoint at) { pictureMenu->popup(client()->mapToGlobal(at)); });
 }
 
 QLabel *DiagramScreen::label(int row) const { return view_->label(row); }
 QWidget *DiagramScreen::shape(int row) const { return view_->shape(row); }
 
-void DiagramScreen::reload() { view_->repaint(); }
+void DiagramScreen::showReading(QPoint at) { view_->showReading(at); }
 
 void DiagramScreen::N1Click()
 {
@@ -24,3 +51,24 @@ void DiagramScreen::N1Click()
 }
 
 void DiagramScreen::FormClose() { nav.Show(circuit_); }
+
+QImage DiagramScreen::picture() const { return diagram_file::image(view_->picture(), client()->devicePixelRatioF()); }
+
+void DiagramScreen::copyPicture() { QGuiApplication::clipboard()->setImage(picture()); }
+
+void DiagramScreen::savePicture()
+{
+    const QString suggested = QDir(folder_).filePath(windowTitle() + QStringLiteral(".png"));
+    const SaveFileChoice choice =
+        askSaveFileName(this, QStringLiteral("Сохранить диаграмму"), suggested, diagram_file::filters());
+    if (choice.path.isEmpty())
+        return;
+    const diagram_file::Target target = diagram_file::target(choice.path, choice.filter);
+    const QString failure =
+        diagram_file::write(view_->picture(), target, windowTitle(), client()->devicePixelRatioF());
+    if (!failure.isEmpty()) {
+        showInformation(this, failure);
+        return;
+    }
+    folder_ = QFileInfo(target.path).absolutePath();
+}

@@ -3,24 +3,36 @@
 #include "draw/timing_diagram.h"
 #include "screen/screen.h"
 
+#include <QImage>
+#include <QString>
 #include <functional>
 #include <span>
 
 class QAction;
 class QLabel;
+class QMenu;
 
 // A timing diagram screen: one row per recorded signal of its circuit, each
 // with its baseline and caption, the columns painted from the circuit's
-// traces; "Убрать диаграмму" and the close box lead back to the circuit.
+// traces; "Убрать диаграмму", Escape and the close box lead back to the
+// circuit. The whole client area can leave the program as a picture: Ctrl+C
+// copies it to the clipboard, the client's context menu copies it or saves it
+// as a PNG or SVG file.
 class DiagramScreen : public Screen {
     Q_OBJECT
 public:
     using Caption = timing_diagram::View::Caption;
 
+    // `mouseMove` is the screen's handler of a mouse move over its client.
     DiagramScreen(Navigation &nav, ScreenId id, const ScreenDesign &design, ScreenId circuit,
-                  std::span<const Caption> rows, std::function<timing_diagram::Data()> data);
+                  std::span<const Caption> rows, std::function<timing_diagram::Data()> data,
+                  std::function<void(QPoint)> mouseMove);
 
-    QAction *N1; // "Убрать диаграмму"
+    QAction *N1; // "Убрать диаграмму", also Escape
+
+    QMenu *pictureMenu; // the client's context menu
+    QAction *copyItem;  // "Копировать", Ctrl+C
+    QAction *saveItem;  // "Сохранить как…"
 
     // Caption LabelK and baseline ShapeK of row k (from 1).
     QLabel *label(int row) const;
@@ -29,11 +41,21 @@ public:
     void N1Click();
     void FormClose() override;
 
+    // The client area as the screen shows it, at the screen's scale.
+    QImage picture() const;
+    // Puts the picture on the clipboard.
+    void copyPicture();
+    // Asks for a file name and writes the picture there, as the chosen filter
+    // says; a file that cannot be written is reported by name.
+    void savePicture();
+
 protected:
-    // A mouse move over the client: the diagram is painted afresh.
-    void reload();
+    // The reading of the column under the pointer: the step and every row's
+    // level, in a tooltip.
+    void showReading(QPoint at);
 
 private:
     ScreenId circuit_;
     timing_diagram::View *view_;
+    QString folder_; // where the last picture was saved
 };

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QToolTip>
 #include <QPainter>
 
 #include <span>
@@ -280,20 +281,25 @@ TEST_P(DiagramScreen, MoreStepsThanColumnsDrawTheRecordedOnesOverTheCaptions)
 }
 
 // The diagram is part of the screen's own painting: it is there as soon as
-// the screen opens, and a mouse move over the client keeps it there.
-TEST_P(DiagramScreen, ShowsOnOpeningAndAfterMouseMoves)
+// the screen opens. A mouse move over a drawn column reads it in a tooltip
+// and leaves the cells as drawn.
+TEST_P(DiagramScreen, ShowsOnOpeningAndMouseMovesReadTheColumn)
 {
     DiagramUnderTest s = screen();
     s.rows[0][1] = 1;
     *s.stepCount = 1;
     reach(GetParam());
-    EXPECT_EQ(shot(s.client).pixelColor(18, 17), kWhite);
+    const QImage opened = shot(s.client);
+    EXPECT_EQ(opened.pixelColor(18, 17), kWhite);
 
-    QTest::mouseMove(s.client, QPoint(100, 100));
     QTest::mouseMove(s.client, QPoint(300, 150));
+    EXPECT_FALSE(QToolTip::isVisible()) << "no column under the pointer";
+    QTest::mouseMove(s.client, QPoint(18, 30));
+    ASSERT_TRUE(QToolTip::isVisible());
+    EXPECT_TRUE(QToolTip::text().contains(QStringLiteral("Шаг 1")));
     QApplication::processEvents();
-    EXPECT_EQ(shot(s.client).pixelColor(18, 17), kWhite);
-    EXPECT_EQ(shot(s.client).pixelColor(15, 17), kBlack);
+    EXPECT_EQ(shot(s.client), opened);
+    QToolTip::hideText();
 }
 
 // Baselines on the bottom of every row's band, captions beside them in the

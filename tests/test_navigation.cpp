@@ -1,7 +1,10 @@
 #include "fixture.h"
 
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTabBar>
 
 #include <functional>
 
@@ -211,5 +214,45 @@ TEST_F(ProgramTest, StartScreenAndChoiceControlsStandAtTheirPlaces)
     EXPECT_EQ(f4.Button1->nextInFocusChain(), f4.Button2);
     EXPECT_EQ(f4.Button2->nextInFocusChain(), f4.Button3);
 }
+
+// Escape on a diagram or help screen leaves it exactly as its menu item
+// does, wherever the focus is in the window: on a help screen also in a
+// description's text box or on the page tabs.
+class EscapeKey : public ProgramTest, public ::testing::WithParamInterface<ScreenId> {};
+
+TEST_P(EscapeKey, LeavesLikeTheMenuItem)
+{
+    const ScreenId id = GetParam();
+    const bool encoder = id == Form2 || id == Form8;
+    QAction *reopen = id == Form2   ? program->form1().File1
+                      : id == Form5 ? program->form3().N1
+                      : id == Form8 ? program->form1().N2
+                                    : program->form3().N3;
+    reach(id);
+    Screen *screen = nav().screen(id);
+    std::vector<QWidget *> focus = {nullptr};
+    if (id == Form8 || id == Form9) {
+        HelpScreen *help = static_cast<HelpScreen *>(screen);
+        help->PageControl1->setCurrentWidget(help->TabSheet1);
+        focus = {nullptr, help->RichEdit1, help->PageControl1->findChild<QTabBar *>()};
+    }
+    for (QWidget *w : focus) {
+        SCOPED_TRACE(w ? w->metaObject()->className() : "no focus");
+        QApplication::setActiveWindow(screen);
+        if (w)
+            w->setFocus();
+        QTest::keyClick(w ? w : screen, Qt::Key_Escape);
+        EXPECT_EQ(visible(), std::vector<ScreenId>{encoder ? Form1 : Form3});
+        EXPECT_EQ(nav().closeHandlersRun(), std::vector<ScreenId>{id});
+        reopen->trigger();
+        ASSERT_EQ(visible(), std::vector<ScreenId>{id});
+        nav().clearCloseLog();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(DiagramAndHelpScreens, EscapeKey, ::testing::Values(Form2, Form5, Form8, Form9),
+                         [](const ::testing::TestParamInfo<ScreenId> &info) {
+                             return "Form" + std::to_string(info.param);
+                         });
 
 } // namespace
