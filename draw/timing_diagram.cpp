@@ -92,7 +92,38 @@ void paintPicture(QPainter &painter, const Picture &picture)
                          t.text);
     }
     painter.restore();
+    paintRuler(painter, static_cast<int>(picture.data.rows.size()), Qt::black);
     paintColumns(painter, picture.data.rows, picture.data.stepCount, picture.levelZero);
+}
+
+Ruler rulerUnder(int rowCount)
+{
+    Ruler ruler;
+    const int top = baselineY(rowCount) + 1;
+    const QFontMetrics metrics(fonts::small(9));
+    for (int n = 1; n <= kRulerColumns; ++n) {
+        const bool tenth = n % 10 == 0;
+        ruler.ticks.push_back(QRect(columnMiddle(n), top, 1, tenth ? 4 : 2));
+        if (!tenth)
+            continue;
+        const QString text = QString::number(n);
+        const int width = metrics.horizontalAdvance(text);
+        ruler.numbers.push_back({QRect(columnMiddle(n) - width / 2, top + 4, width, metrics.height()), text});
+    }
+    return ruler;
+}
+
+void paintRuler(QPainter &painter, int rowCount, const QColor &ink)
+{
+    const Ruler ruler = rulerUnder(rowCount);
+    for (const QRect &tick : ruler.ticks)
+        painter.fillRect(tick, ink);
+    painter.save();
+    painter.setFont(fonts::small(9));
+    painter.setPen(ink);
+    for (const Ruler::Number &n : ruler.numbers)
+        painter.drawText(n.rect, Qt::AlignHCenter | Qt::AlignTop, n.text);
+    painter.restore();
 }
 
 QString columnReading(int column, std::span<const QString> captions, std::span<const Row> rows)
@@ -127,6 +158,7 @@ protected:
     {
         const Data d = data_();
         QPainter painter(this);
+        paintRuler(painter, static_cast<int>(d.rows.size()), Qt::black);
         paintColumns(painter, d.rows, d.stepCount, palette().color(QPalette::Button));
     }
 

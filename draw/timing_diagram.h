@@ -63,6 +63,25 @@ QRect columnStrip(int column, int rowCount, int stepCount);
 void paintColumns(QPainter &painter, std::span<const Row> rows, int stepCount,
                   const QColor &levelZeroColour);
 
+// The step ruler in the free band under the last of rowCount rows, left of
+// the captions: a tick under the middle of every column, hanging from the
+// last baseline (2 px, 4 px under every tenth column), and the step number
+// under every tenth tick, in the small face.
+struct Ruler {
+    struct Number {
+        QRect rect; // the text's box, centred under its tick
+        QString text;
+    };
+    std::vector<QRect> ticks;
+    std::vector<Number> numbers;
+};
+// x of column n's middle, where its tick stands.
+constexpr int columnMiddle(int column) { return 18 + 7 * (column - 1); }
+// The last column with a tick: the ruler stops short of the captions at x = 530.
+constexpr int kRulerColumns = (530 - 1 - columnMiddle(1)) / 7 + 1;
+Ruler rulerUnder(int rowCount);
+void paintRuler(QPainter &painter, int rowCount, const QColor &ink);
+
 // What a diagram screen shows: its circuit's step count and traces.
 struct Data {
     std::span<const Row> rows;
@@ -92,7 +111,8 @@ struct Picture {
 };
 
 // Paints a picture at its own size: the face, the baselines, the captions,
-// then the columns over them, as the screen stacks its controls. The one
+// the step ruler, then the columns over them, as the screen stacks its
+// controls. The one
 // routine behind the clipboard image, the PNG and the SVG file.
 void paintPicture(QPainter &painter, const Picture &picture);
 

@@ -5,6 +5,7 @@
 #include "draw/schematic_painter.h"
 #include "draw/schematic_reading.h"
 #include "screen/messages.h"
+#include "screen/paced_play.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -38,6 +39,18 @@ SchematicScreen::SchematicScreen(Navigation &nav, ScreenId id, const ScreenDesig
     // A click on "Шаг" does nothing while it is disabled.
     connect(stepKeys, &QAction::triggered, this, [this] { Button1->click(); });
     connect(stepBackKeys, &QAction::triggered, this, &SchematicScreen::stepBack);
+
+    play = new PacedPlay(
+        [this] {
+            Button1->click();
+            return Button1->isEnabled();
+        },
+        this);
+    playKeys = keys({QKeySequence(Qt::SHIFT | Qt::Key_F5)});
+    connect(playKeys, &QAction::triggered, this, [this] {
+        if (Button1->isEnabled())
+            play->start();
+    });
 }
 
 Indicator *SchematicScreen::indicator(int label) const
@@ -121,11 +134,18 @@ void SchematicScreen::bindMenuKeys(QAction *automatic, QAction *diagram, QAction
     QString tip = QStringLiteral("Шаг: Enter или →\n"
                                  "Шаг назад: Backspace, ← или Ctrl+Z\n"
                                  "Автоматический режим: F5\n"
+                                 "Показ по шагам: Shift+F5, темп: + и -\n"
                                  "Диаграмма: F2\n"
                                  "Справка: F1");
     if (!more.isEmpty())
         tip += QLatin1Char('\n') + more;
     Button1->setToolTip(tip);
+}
+
+void SchematicScreen::hideEvent(QHideEvent *event)
+{
+    play->stop();
+    Screen::hideEvent(event);
 }
 
 void SchematicScreen::showEvent(QShowEvent *event)

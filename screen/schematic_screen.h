@@ -8,6 +8,7 @@
 
 class Circuit;
 class Indicator;
+class PacedPlay;
 class QAction;
 class QPushButton;
 class QRect;
@@ -44,6 +45,12 @@ public:
     QAction *stepKeys = nullptr;
     QAction *stepBackKeys = nullptr;
 
+    // Shift+F5 plays the rest of the word, one "Шаг" per interval; "+" and
+    // "-" change the pace, anything else stops it, and so do the end of the
+    // word and leaving the screen.
+    QAction *playKeys = nullptr;
+    PacedPlay *play = nullptr;
+
     // The schematic's canvas.
     schematic::SchematicView *canvas() const { return canvas_; }
     // The tooltip of a net: its signal and the level it carries now, "1" or
@@ -67,6 +74,7 @@ protected:
     void bindMenuKeys(QAction *automatic, QAction *diagram, QAction *help, const QString &more = {});
 
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     // A step changed the indicators: the lit net and its tooltip, which told
     // the levels before it, go.
     void afterStep();

@@ -183,7 +183,12 @@ protected:
         return e;
     }
 
-    static QRect leftOfCaptions(const DiagramUnderTest &s) { return QRect(0, 0, 530, s.client->height()); }
+    // The rows left of the captions, down to the last baseline; the step
+    // ruler below it has a test of its own.
+    static QRect leftOfCaptions(const DiagramUnderTest &s)
+    {
+        return QRect(0, 0, 530, timing_diagram::baselineY(static_cast<int>(s.rows.size())) + 1);
+    }
 };
 
 // The one-pixel rules of the first three rows, read off the screen: a box in
@@ -245,6 +250,43 @@ TEST_P(DiagramScreen, RunsOfOnesShareBordersAndAFullWordEndsAtX519)
     EXPECT_EQ(differences(image, e.image, leftOfCaptions(s)), "");
     for (QLabel *label : s.labels)
         EXPECT_GT(label->x(), 519);
+}
+
+// Under the last row, left of the captions: a tick under the middle of every
+// column, longer under every tenth, and the step number centred under it;
+// the same in the picture that leaves the program.
+TEST_P(DiagramScreen, StepRulerStandsUnderTheColumns)
+{
+    reach(GetParam());
+    DiagramUnderTest s = screen();
+    const QImage picture = GetParam() == Form2 ? program->form2().picture() : program->form5().picture();
+    const int top = timing_diagram::baselineY(static_cast<int>(s.rows.size())) + 1;
+    const QColor face = QApplication::palette().color(QPalette::Window);
+    for (const QImage &image : {shot(s.client), picture.convertToFormat(QImage::Format_RGB32)}) {
+        for (int n = 1; n <= timing_diagram::kRulerColumns + 1; ++n) {
+            const int x = timing_diagram::columnMiddle(n);
+            const bool tick = n <= timing_diagram::kRulerColumns, tenth = tick && n % 10 == 0;
+            EXPECT_EQ(image.pixelColor(x, top) == kBlack, tick) << "column " << n;
+            EXPECT_EQ(image.pixelColor(x, top + 1) == kBlack, tick) << "column " << n;
+            EXPECT_EQ(image.pixelColor(x, top + 3) == kBlack, tenth) << "column " << n;
+            EXPECT_EQ(image.pixelColor(x - 1, top), face) << "column " << n;
+            EXPECT_EQ(image.pixelColor(x + 1, top), face) << "column " << n;
+            if (!tenth)
+                continue;
+            // The number's ink, between the tick's end and the client's bottom,
+            // centred on the tick.
+            int left = image.width(), right = -1;
+            for (int y = top + 4; y < image.height(); ++y)
+                for (int dx = -9; dx <= 9; ++dx)
+                    if (image.pixelColor(x + dx, y) == kBlack) {
+                        left = std::min(left, x + dx);
+                        right = std::max(right, x + dx);
+                    }
+            ASSERT_GE(right, left) << "no number under column " << n;
+            EXPECT_LE(std::abs((left + right) / 2 - x), 1) << "column " << n;
+            EXPECT_GE(right - left, 5) << "two digits under column " << n;
+        }
+    }
 }
 
 // With no step since the reset the traces are not drawn at all, whatever they

@@ -348,8 +348,9 @@ TEST_P(DiagramPicture, SaveAsWritesPngOrSvgByTheChosenFilter)
             ++cells;
         }
     EXPECT_EQ(cells, rowCount * stepCount());
-    // The face, a baseline and a caption background per row, and the cells.
-    EXPECT_EQ(shapes.size(), static_cast<size_t>(1 + 2 * rowCount + cells));
+    // The face, a baseline and a caption background per row, the ruler's
+    // ticks, and the cells.
+    EXPECT_EQ(shapes.size(), static_cast<size_t>(1 + 2 * rowCount + timing_diagram::kRulerColumns + cells));
 
     // Cancelled: nothing more is written.
     answerSaveDialog(QString(), QString());

@@ -1,0 +1,92 @@
+#include "screen/paced_play.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+// The paces "+" and "-" move between, fastest first.
+constexpr int kPaces[] = {PacedPlay::kFastest, 100, 160, PacedPlay::kStart, 400, 630, PacedPlay::kSlowest};
+
+bool isPlus(const QKeyEvent *e) { return e->key() == Qt::Key_Plus || e->key() == Qt::Key_Equal; }
+bool isMinus(const QKeyEvent *e) { return e->key() == Qt::Key_Minus || e->key() == Qt::Key_Underscore; }
+
+} // namespace
+
+PacedPlay::PacedPlay(std::function<bool()> step, QObject *parent) : QObject(parent), step_(std::move(step))
+{
+    timer_.setInterval(kStart);
+    connect(&timer_, &QTimer::timeout, this, &PacedPlay::tick);
+}
+
+PacedPlay::~PacedPlay() { stop(); }
+
+void PacedPlay::start()
+{
+    if (playing())
+        return;
+    qApp->installEventFilter(this);
+    timer_.start();
+}
+
+void PacedPlay::stop()
+{
+    if (!playing())
+        return;
+    timer_.stop();
+    qApp->removeEventFilter(this);
+    emit stopped();
+}
+
+void PacedPlay::faster()
+{
+    auto it = std::lower_bound(std::begin(kPaces), std::end(kPaces), interval());
+    if (it != std::begin(kPaces))
+        timer_.setInterval(*std::prev(it));
+}
+
+void PacedPlay::slower()
+{
+    auto it = std::upper_bound(std::begin(kPaces), std::end(kPaces), interval());
+    if (it != std::end(kPaces))
+        timer_.setInterval(*it);
+}
+
+void PacedPlay::tick()
+{
+    if (!step_())
+        stop();
+}
+
+bool PacedPlay::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::ShortcutOverride:
+        // No shortcut fires while playing: the key comes as a plain key press.
+        event->accept();
+        return true;
+    case QEvent::KeyPress: {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (isPlus(key))
+            faster();
+        else if (isMinus(key))
+            slower();
+        else if (!key->isAutoRepeat() && key->key() != Qt::Key_Shift && key->key() != Qt::Key_Control &&
+                 key->key() != Qt::Key_Alt && key->key() != Qt::Key_Meta)
+            stop();
+        return true;
+    }
+    case QEvent::KeyRelease:
+        return true;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease:
+        stop();
+        return true;
+    default:
+        return QObject::eventFilter(watched, event);
+    }
+}

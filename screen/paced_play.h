@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+#include <functional>
+
+class QWidget;
+
+// Plays the rest of a word at a pace a class can follow: a timer presses
+// "Шаг" once per interval, so each step is exactly a manual one. While it
+// plays, "+" and "-" change the pace between kFastest and kSlowest; any other
+// key or a mouse click anywhere stops it and does nothing else, so nothing
+// but the timer steps meanwhile. It stops by itself when the word ends.
+class PacedPlay : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int kFastest = 60;   // ms per step
+    static constexpr int kSlowest = 1000; // ms per step
+    static constexpr int kStart = 250;    // ms per step
+
+    // `step` takes one step and says whether the word goes on.
+    explicit PacedPlay(std::function<bool()> step, QObject *parent = nullptr);
+    ~PacedPlay() override;
+
+    void start();
+    void stop();
+    bool playing() const { return timer_.isActive(); }
+    int interval() const { return timer_.interval(); }
+
+    void faster();
+    void slower();
+
+signals:
+    void stopped();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void tick();
+
+    std::function<bool()> step_;
+    QTimer timer_;
+};
