@@ -1,6 +1,7 @@
 #include "app/pictures.h"
 
 #include "draw/fonts.h"
+#include "version/version.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -99,7 +100,7 @@ QPixmap drawStartPicture()
     p.drawText(QRect(0, 80, 393, 40), Qt::AlignCenter, QStringLiteral("Кодер и декодер"));
     p.drawText(QRect(0, 115, 393, 40), Qt::AlignCenter, QStringLiteral("кода Хэмминга"));
     p.setFont(fonts::sans(13));
-    p.drawText(QRect(0, 158, 393, 20), Qt::AlignCenter, QStringLiteral("Версия 1.24"));
+    p.drawText(QRect(0, 158, 393, 20), Qt::AlignCenter, QStringLiteral("Версия %1").arg(QLatin1String(programVersion::number)));
     return pm;
 }
 
