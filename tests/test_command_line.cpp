@@ -111,7 +111,8 @@ TEST(CommandLine, IdentityIsSetOnTheApplicationObject)
     EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("hamming"));
     EXPECT_EQ(QCoreApplication::applicationVersion(), QLatin1String(programVersion::number));
     EXPECT_FALSE(QCoreApplication::organizationName().isEmpty());
-    EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("org.example.telemech.hamming"));
+    // The name of the installed menu entry, so the desktop ties the windows to it.
+    EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral(HAMMING_APP_ID));
 }
 
 } // namespace
