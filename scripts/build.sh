@@ -1,6 +1,11 @@
 #!/usr/bin/env bash
-# Configures (once) and builds the program, the tests and the benchmarks into build/.
+# Configures (once) and builds into build/: the targets named, or everything
+# (the program, the tests, the benchmarks, the icons) when none is.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 [ -f build/CMakeCache.txt ] || cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j"$(nproc)"
+if [ $# -gt 0 ]; then
+  cmake --build build -j"$(nproc)" --target "$@"
+else
+  cmake --build build -j"$(nproc)"
+fi
