@@ -50,8 +50,6 @@ class PictureLabel : public QLabel {
 public:
     PictureLabel(const DrawnPicture &picture, QWidget *parent);
 
-    const DrawnPicture &picture() const { return picture_; }
-
 protected:
     void paintEvent(QPaintEvent *event) override;
 
