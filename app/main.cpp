@@ -1,10 +1,24 @@
 #include "draw/look.h"
+#include "app/command_line.h"
 #include "app/program.h"
 
 #include <QApplication>
 
+#include <optional>
+
 int main(int argc, char *argv[])
 {
+    setProgramIdentity();
+    // The command line is answered before the window system is reached, so
+    // --help and --version work on a terminal without a display too.
+    std::optional<int> status;
+    {
+        const QCoreApplication commandLine(argc, argv);
+        status = answerCommandLine(QCoreApplication::arguments());
+    }
+    if (status)
+        return *status;
+
     QApplication app(argc, argv);
     applyDesktopLook(app);
     Program program;

@@ -1,6 +1,8 @@
 #include "app/pictures.h"
 
+#include "draw/drawn_picture.h"
 #include "draw/fonts.h"
+#include "version/version.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -10,22 +12,23 @@
 
 namespace {
 
-QPixmap drawIcon()
+void paintIcon(QPainter &p)
 {
-    QPixmap pm(32, 32);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
     // a green circuit board with copper tracks
+    // (tracks and outlines are filled pixel rows and columns, which keep
+    // their place at every scale)
     p.fillRect(1, 3, 20, 16, QColor(0, 128, 0));
-    p.setPen(QColor(255, 255, 0));
-    p.drawLine(3, 6, 18, 6);
-    p.drawLine(3, 10, 12, 10);
-    p.drawLine(12, 10, 12, 16);
-    p.drawLine(15, 9, 15, 16);
+    const QColor copper(255, 255, 0);
+    p.fillRect(3, 6, 16, 1, copper);
+    p.fillRect(3, 10, 10, 1, copper);
+    p.fillRect(12, 10, 1, 7, copper);
+    p.fillRect(15, 9, 1, 8, copper);
     // the device box with a row of lamps
     p.fillRect(8, 18, 23, 12, QColor(128, 128, 128));
-    p.setPen(Qt::black);
-    p.drawRect(8, 18, 22, 11);
+    p.fillRect(8, 18, 23, 1, Qt::black);
+    p.fillRect(8, 29, 23, 1, Qt::black);
+    p.fillRect(8, 18, 1, 12, Qt::black);
+    p.fillRect(30, 18, 1, 12, Qt::black);
     const QColor lamps[] = {Qt::red, Qt::yellow, Qt::green, Qt::red};
     for (int i = 0; i < 4; ++i)
         p.fillRect(11 + 5 * i, 21, 3, 3, lamps[i]);
@@ -37,13 +40,11 @@ QPixmap drawIcon()
     p.drawEllipse(QPointF(24.5, 8.5), 7, 7);
     p.setBrush(Qt::white);
     p.drawEllipse(QPointF(24.5, 8.5), 2, 2);
-    return pm;
 }
 
-QPixmap drawStartPicture()
+void paintStartPicture(QPainter &p)
 {
-    QPixmap pm(393, 284);
-    QPainter p(&pm);
+    const QRect all(0, 0, 393, 284);
     p.setRenderHint(QPainter::Antialiasing);
     // sunset sky over hills
     QLinearGradient sky(0, 0, 0, 284);
@@ -51,7 +52,7 @@ QPixmap drawStartPicture()
     sky.setColorAt(0.45, QColor(200, 90, 60));
     sky.setColorAt(0.6, QColor(250, 190, 90));
     sky.setColorAt(1.0, QColor(60, 40, 40));
-    p.fillRect(pm.rect(), sky);
+    p.fillRect(all, sky);
     p.setBrush(QColor(250, 230, 120));
     p.setPen(Qt::NoPen);
     p.drawEllipse(QPointF(300, 160), 22, 22);
@@ -99,20 +100,21 @@ QPixmap drawStartPicture()
     p.drawText(QRect(0, 80, 393, 40), Qt::AlignCenter, QStringLiteral("Кодер и декодер"));
     p.drawText(QRect(0, 115, 393, 40), Qt::AlignCenter, QStringLiteral("кода Хэмминга"));
     p.setFont(fonts::sans(13));
-    p.drawText(QRect(0, 158, 393, 20), Qt::AlignCenter, QStringLiteral("Версия 1.24"));
-    return pm;
+    p.drawText(QRect(0, 158, 393, 20), Qt::AlignCenter, QStringLiteral("Версия %1").arg(QLatin1String(programVersion::number)));
 }
 
-QPixmap drawArrow(bool up, bool enabled)
+void paintArrow(QPainter &p, bool up, bool enabled)
 {
-    QPixmap pm(16, 16);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
     QPolygon arrow({{5, 1}, {10, 1}, {10, 8}, {14, 8}, {7, 15}, {1, 8}, {5, 8}});
     if (up) {
         for (int i = 0; i < arrow.size(); ++i)
             arrow[i].setY(16 - arrow[i].y());
     }
+    // An outline drawn without smoothing covers, at its own size, the pixels
+    // right of and below its corner points; drawn larger, the pen is centred
+    // on them. Half a pixel of shift keeps the larger arrow on the same area.
+    if (p.transform().isScaling())
+        p.translate(0.5, 0.5);
     if (enabled) {
         p.setBrush(QColor(255, 0, 0));
         p.setPen(Qt::black);
@@ -124,15 +126,14 @@ QPixmap drawArrow(bool up, bool enabled)
         p.setPen(QColor(128, 128, 128));
         p.drawPolygon(arrow);
     }
-    return pm;
 }
 
 QIcon glyph(bool up)
 {
-    QIcon icon;
-    icon.addPixmap(drawArrow(up, true), QIcon::Normal);
-    icon.addPixmap(drawArrow(up, false), QIcon::Disabled);
-    return icon;
+    const auto look = [up](bool enabled) {
+        return DrawnPicture({16, 16}, Qt::transparent, [=](QPainter &p) { paintArrow(p, up, enabled); });
+    };
+    return DrawnPicture::icon(look(true), look(false));
 }
 
 } // namespace
@@ -140,13 +141,13 @@ QIcon glyph(bool up)
 namespace pictures {
 QIcon mainIcon()
 {
-    static const QIcon icon(drawIcon());
+    static const QIcon icon = DrawnPicture({32, 32}, Qt::transparent, paintIcon).icon();
     return icon;
 }
-QPixmap startPicture()
+DrawnPicture startPicture()
 {
-    static const QPixmap pm = drawStartPicture();
-    return pm;
+    static const DrawnPicture picture({393, 284}, Qt::black, paintStartPicture);
+    return picture;
 }
 QIcon exitGlyph()
 {

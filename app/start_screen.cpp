@@ -2,7 +2,6 @@
 
 #include "app/pictures.h"
 
-#include <QLabel>
 #include <QPushButton>
 
 namespace {
@@ -18,10 +17,8 @@ QPushButton *glyphButton(QWidget *parent, const QString &caption, const QIcon &g
 TForm10::TForm10(Navigation &nav)
     : Screen(nav, Form10, {QStringLiteral("Кодер и декодер кода Хэмминга"), {389, 263}, {120, 71}})
 {
-    Image1 = new QLabel(client());
+    Image1 = new PictureLabel(pictures::startPicture(), client());
     Image1->setGeometry(0, 0, 393, 289);
-    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Image1->setPixmap(pictures::startPicture());
 
     BitBtn1 = glyphButton(client(), QStringLiteral("Выход"), pictures::exitGlyph(), 40, 216);
     BitBtn2 = glyphButton(client(), QStringLiteral("Вход"), pictures::enterGlyph(), 264, 216);

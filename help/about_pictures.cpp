@@ -48,11 +48,8 @@ void plate(QPainter &p, const QPainterPath &path)
     p.drawPath(path);
 }
 
-QPixmap drawEmblem()
+void paintEmblem(QPainter &p)
 {
-    QPixmap pm(170, 180);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     // The page shows the bitmap from column 16 and row 24 on: the emblem is
     // centred in the part that shows.
@@ -100,14 +97,10 @@ QPixmap drawEmblem()
     QPainterPath bar;
     bar.addRoundedRect(QRectF(c.x() - 22, c.y() + 22, 44, 6), 3, 3);
     plate(p, bar);
-    return pm;
 }
 
-QPixmap drawBanner()
+void paintBanner(QPainter &p)
 {
-    QPixmap pm(345, 70);
-    pm.fill(QColor(192, 192, 192));
-    QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     // the house outline
     p.setPen(QPen(QColor(40, 40, 40), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
@@ -127,14 +120,10 @@ QPixmap drawBanner()
     p.setFont(fonts::sans(11));
     p.setPen(QColor(60, 60, 60));
     p.drawText(QPointF(180, 52), QStringLiteral("телемеханики и связи"));
-    return pm;
 }
 
-QPixmap drawMail()
+void paintMail(QPainter &p)
 {
-    QPixmap pm(40, 50);
-    pm.fill(QColor(16, 16, 40));
-    QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     QFont e = fonts::serif(44);
     e.setBold(true);
@@ -147,14 +136,10 @@ QPixmap drawMail()
     p.setFont(word);
     p.setPen(QColor(235, 235, 255));
     p.drawText(QRect(0, 36, 40, 13), Qt::AlignCenter, QStringLiteral("MAIL"));
-    return pm;
 }
 
-QPixmap drawFlower()
+void paintFlower(QPainter &p)
 {
-    QPixmap pm(32, 32);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     // stem and leaf
     p.setPen(QPen(QColor(0, 120, 0), 2));
@@ -174,30 +159,29 @@ QPixmap drawFlower()
     p.setBrush(QColor(255, 230, 60));
     p.setPen(QPen(QColor(120, 80, 0), 1));
     p.drawEllipse(c, 3.2, 3.2);
-    return pm;
 }
 
 } // namespace
 
 namespace aboutPictures {
-QPixmap emblem()
+DrawnPicture emblem()
 {
-    static const QPixmap pm = drawEmblem();
-    return pm;
+    static const DrawnPicture picture({170, 180}, Qt::transparent, paintEmblem);
+    return picture;
 }
-QPixmap banner()
+DrawnPicture banner()
 {
-    static const QPixmap pm = drawBanner();
-    return pm;
+    static const DrawnPicture picture({345, 70}, QColor(192, 192, 192), paintBanner);
+    return picture;
 }
-QPixmap mail()
+DrawnPicture mail()
 {
-    static const QPixmap pm = drawMail();
-    return pm;
+    static const DrawnPicture picture({40, 50}, QColor(16, 16, 40), paintMail);
+    return picture;
 }
-QPixmap flower()
+DrawnPicture flower()
 {
-    static const QPixmap pm = drawFlower();
-    return pm;
+    static const DrawnPicture picture({32, 32}, Qt::transparent, paintFlower);
+    return picture;
 }
 } // namespace aboutPictures

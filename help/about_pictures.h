@@ -1,18 +1,19 @@
 #pragma once
 
-#include <QPixmap>
+#include "draw/drawn_picture.h"
 
-// The pictures of the about page, drawn once on first use. Each is drawn in
-// full; the page shows the part that falls inside its image area.
+// The pictures of the about page, drawn by code for the device-pixel ratio
+// they are shown at. Each is drawn in full; the page shows the part that
+// falls inside its image area.
 namespace aboutPictures {
 // 170 x 180: a grey embossed emblem, a gear rim around a pulse train of the
 // line code (short, long and extra-long pulses), on a transparent ground.
-QPixmap emblem();
+DrawnPicture emblem();
 // 345 x 70: a house outline and the laboratory's name underlined in red,
 // on grey.
-QPixmap banner();
+DrawnPicture banner();
 // 40 x 50: a large violet "e" above "MAIL" on a dark background.
-QPixmap mail();
+DrawnPicture mail();
 // 32 x 32 with a transparent background: a flower with many-coloured petals.
-QPixmap flower();
+DrawnPicture flower();
 } // namespace aboutPictures

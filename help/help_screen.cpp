@@ -33,12 +33,10 @@ QPlainTextEdit *descriptionBox(QWidget *page, const QString &text)
 
 // A picture shown unscaled from the top-left corner of its area, cut at the
 // area's edges.
-QLabel *image(QWidget *page, const QRect &area, const QPixmap &picture)
+QLabel *image(QWidget *page, const QRect &area, const DrawnPicture &picture)
 {
-    auto *l = new QLabel(page);
+    auto *l = new PictureLabel(picture, page);
     l->setGeometry(area);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    l->setPixmap(picture);
     return l;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screen/screen.h"
+#include "version/version.h"
 
 class ContactLabel;
 class QAction;
@@ -60,7 +61,9 @@ class TForm8 : public HelpScreen {
     Q_OBJECT
 public:
     explicit TForm8(Navigation &nav)
-        : HelpScreen(nav, Form8, Form1, QStringLiteral("Version  1.24  (Build 12.09.99)"))
+        : HelpScreen(nav, Form8, Form1,
+                     QStringLiteral("Version  %1  (Build %2)")
+                         .arg(QLatin1String(programVersion::number), QLatin1String(programVersion::build)))
     {
     }
 };
@@ -69,7 +72,9 @@ class TForm9 : public HelpScreen {
     Q_OBJECT
 public:
     explicit TForm9(Navigation &nav)
-        : HelpScreen(nav, Form9, Form3, QStringLiteral("Version 1.24  (Build 12.09.99)"))
+        : HelpScreen(nav, Form9, Form3,
+                     QStringLiteral("Version %1  (Build %2)")
+                         .arg(QLatin1String(programVersion::number), QLatin1String(programVersion::build)))
     {
     }
 };

@@ -3,12 +3,14 @@
 #include <QCloseEvent>
 #include <QLayout>
 #include <QMenuBar>
+#include <QShowEvent>
+#include <QWindow>
 
 Screen::Screen(Navigation &nav, ScreenId id, const ScreenDesign &design)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                                Qt::MSWindowsFixedSizeDialogHint),
-      nav(nav), id_(id), client_(new QWidget(this))
+      nav(nav), id_(id), client_(new QWidget(this)), position_(design.position)
 {
     setWindowTitle(design.caption);
     client_->setFixedSize(design.client);
@@ -19,6 +21,27 @@ Screen::Screen(Navigation &nav, ScreenId id, const ScreenDesign &design)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(design.position);
     nav.add(id, this);
+}
+
+void Screen::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    // The designed position is the window's outer top-left, frame included.
+    // move() alone places the frame there only once the window manager has
+    // reported the frame's size, which it has not before the first showing:
+    // the client area would stand at the position and the frame above it. A
+    // frame-inclusive position on the window handle goes to the window
+    // manager with north-west gravity instead, and it sets the frame's
+    // corner there; without a window manager there is no frame and the
+    // client area stands there. Later showings keep wherever the window was
+    // last, as the window manager reports it.
+    if (placed_ || event->spontaneous())
+        return;
+    placed_ = true;
+    if (QWindow *window = windowHandle()) {
+        window->resize(size());
+        window->setFramePosition(position_);
+    }
 }
 
 void Screen::closeEvent(QCloseEvent *event)

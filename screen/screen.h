@@ -17,7 +17,8 @@ struct ScreenDesign {
 };
 
 // One of the ten fixed windows: a single fixed border with the close box only,
-// a client area of fixed size at a fixed screen position. The close box,
+// a client area of fixed size, the window's outer top-left (its frame's, where
+// the window manager draws one) at a fixed screen position when first shown. The close box,
 // the window menu's close command and Alt+F4 all perform Navigation::Close on
 // the screen, which runs FormClose exactly once and then hides it.
 class Screen : public QMainWindow {
@@ -34,10 +35,13 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
     Navigation &nav;
 
 private:
     ScreenId id_;
     QWidget *client_;
+    QPoint position_;
+    bool placed_ = false;
 };

@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
-# Configures (once) and builds the program, the tests and the benchmarks into build/.
+# Configures (once) and builds into build/: the targets named, or everything
+# (the program, the tests, the benchmarks, the icons) when none is.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 [ -f build/CMakeCache.txt ] || cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 # HAMMING_WERROR=ON in the environment (CI) turns compiler warnings into errors.
 [ -z "${HAMMING_WERROR:-}" ] || cmake -S . -B build -DHAMMING_WERROR="$HAMMING_WERROR" >/dev/null
-cmake --build build -j"$(nproc)"
+if [ $# -gt 0 ]; then
+  cmake --build build -j"$(nproc)" --target "$@"
+else
+  cmake --build build -j"$(nproc)"
+fi

@@ -1,0 +1,81 @@
+#include "app/command_line.h"
+
+#include "version/version.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QGuiApplication>
+
+#include <cstdio>
+
+namespace {
+
+// Options that the Qt application object reads for itself; the parser takes
+// them (and their values) so that they are not called unknown.
+const char *const kQtOptionsWithValue[] = {"platform", "platformpluginpath", "platformtheme", "plugin",
+                                           "qwindowgeometry", "qwindowicon", "qwindowtitle", "session",
+                                           "display", "style", "stylesheet"};
+const char *const kQtFlags[] = {"reverse", "widgetcount"};
+
+void print(std::FILE *stream, const QString &text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stream);
+    std::fflush(stream);
+}
+
+int refuse(const QString &error)
+{
+    const QString name = QCoreApplication::applicationName();
+    print(stderr, QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n").arg(name, error));
+    return 2;
+}
+
+} // namespace
+
+void setProgramIdentity()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("hamming"));
+    QCoreApplication::setApplicationVersion(QLatin1String(programVersion::number));
+    QCoreApplication::setOrganizationName(QStringLiteral("Учебная лаборатория телемеханики"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("example.org"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.telemech.hamming"));
+}
+
+std::optional<int> answerCommandLine(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(
+        QStringLiteral("Кодер и декодер кода Хэмминга: учебный тренажёр канала телемеханики с кодом Хэмминга (7,4)."));
+    // Qt's own help option would add --help-all, listing Qt's options, which
+    // the application object does not hold yet at this point.
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Displays help on commandline options."));
+    parser.addOption(help);
+    const QCommandLineOption version = parser.addVersionOption();
+    for (const char *name : kQtOptionsWithValue) {
+        QCommandLineOption o{QString::fromLatin1(name), QString(), QStringLiteral("value")};
+        o.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(o);
+    }
+    for (const char *name : kQtFlags) {
+        QCommandLineOption o{QString::fromLatin1(name)};
+        o.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(o);
+    }
+
+    if (!parser.parse(arguments))
+        return refuse(parser.errorText());
+    if (parser.isSet(help)) {
+        print(stdout, parser.helpText());
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        print(stdout, QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(),
+                                                    QCoreApplication::applicationVersion()));
+        return 0;
+    }
+    if (!parser.positionalArguments().isEmpty())
+        return refuse(QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst()));
+    return std::nullopt;
+}

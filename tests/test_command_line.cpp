@@ -1,0 +1,118 @@
+#include "app/command_line.h"
+#include "version/version.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+struct Answer {
+    int status = -1;
+    QString out, err;
+};
+
+// The program started as from a terminal over ssh: no display and no
+// platform chosen, so anything that reaches for the window system fails.
+Answer run(const QStringList &arguments)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(QString::fromLatin1(name));
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(HAMMING_PROGRAM), arguments);
+    if (!p.waitForFinished(15000)) {
+        p.kill();
+        p.waitForFinished();
+        ADD_FAILURE() << "still running after 15 s: " << arguments.join(' ').toStdString();
+        return {};
+    }
+    Answer r;
+    r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.out = QString::fromUtf8(p.readAllStandardOutput());
+    r.err = QString::fromUtf8(p.readAllStandardError());
+    return r;
+}
+
+const QString kVersionLine = QStringLiteral("hamming %1\n").arg(QLatin1String(programVersion::number));
+
+TEST(CommandLine, VersionPrintsNameAndTheOneVersionNumberAndExits)
+{
+    for (const QStringList &args : {QStringList{"--version"}, QStringList{"-v"}}) {
+        SCOPED_TRACE(args.join(' ').toStdString());
+        const Answer r = run(args);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.out, kVersionLine);
+        EXPECT_EQ(r.err, QString());
+    }
+}
+
+TEST(CommandLine, HelpPrintsUsageAndOptionsAndExits)
+{
+    const Answer r = run({"--help"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_TRUE(r.out.startsWith(QStringLiteral("Usage: "))) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains(QStringLiteral(" [options]\n")));
+    EXPECT_TRUE(r.out.contains(QStringLiteral("Кодер и декодер кода Хэмминга")));
+    EXPECT_TRUE(r.out.contains(QStringLiteral("-h, --help")));
+    EXPECT_TRUE(r.out.contains(QStringLiteral("-v, --version")));
+    // Qt's window-system options are taken quietly, not advertised.
+    EXPECT_FALSE(r.out.contains(QStringLiteral("platform")));
+    EXPECT_EQ(r.err, QString());
+    EXPECT_EQ(run({"-h"}).out, r.out);
+}
+
+// A wrong option or a stray argument: one line naming it, one line with the
+// hint, nothing on standard output, status 2.
+TEST(CommandLine, WrongArgumentsAreRefusedWithTheHelpHint)
+{
+    const struct {
+        QStringList args;
+        const char *error;
+    } cases[] = {
+        {{"--bogus"}, "Unknown option 'bogus'."},
+        {{"-x"}, "Unknown option 'x'."},
+        {{"--help-all"}, "Unknown option 'help-all'."},
+        {{"--version", "--colour"}, "Unknown option 'colour'."},
+        {{"word.txt"}, "Unexpected argument 'word.txt'."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const Answer r = run(c.args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, QString());
+        EXPECT_EQ(r.err, QStringLiteral("hamming: %1\nTry 'hamming --help' for more information.\n")
+                             .arg(QString::fromUtf8(c.error)));
+    }
+}
+
+// Options that Qt's application object reads for itself are no errors.
+TEST(CommandLine, QtWindowSystemOptionsPassThrough)
+{
+    for (const QStringList &args : {QStringList{"-platform", "offscreen", "--version"},
+                                    QStringList{"-style=Fusion", "-reverse", "--version"}}) {
+        SCOPED_TRACE(args.join(' ').toStdString());
+        const Answer r = run(args);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.out, kVersionLine);
+        EXPECT_EQ(r.err, QString());
+    }
+}
+
+// The names the desktop knows the program by, on the application object.
+TEST(CommandLine, IdentityIsSetOnTheApplicationObject)
+{
+    setProgramIdentity();
+    EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("hamming"));
+    EXPECT_EQ(QCoreApplication::applicationVersion(), QLatin1String(programVersion::number));
+    EXPECT_FALSE(QCoreApplication::organizationName().isEmpty());
+    // The name of the installed menu entry, so the desktop ties the windows to it.
+    EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral(HAMMING_APP_ID));
+}
+
+} // namespace
