@@ -41,7 +41,7 @@ void setProgramIdentity()
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.telemech.hamming"));
 }
 
-std::optional<int> answerCommandLine(const QStringList &arguments)
+CommandLine answerCommandLine(const QStringList &arguments)
 {
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -53,6 +53,11 @@ std::optional<int> answerCommandLine(const QStringList &arguments)
                                   QStringLiteral("Displays help on commandline options."));
     parser.addOption(help);
     const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption scale(QStringLiteral("scale"),
+                                   QStringLiteral("Draws every screen <factor> times its size, from 1 to 3 "
+                                                  "(1.5 suits a projector)."),
+                                   QStringLiteral("factor"), QStringLiteral("1"));
+    parser.addOption(scale);
     for (const char *name : kQtOptionsWithValue) {
         QCommandLineOption o{QString::fromLatin1(name), QString(), QStringLiteral("value")};
         o.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -65,17 +70,33 @@ std::optional<int> answerCommandLine(const QStringList &arguments)
     }
 
     if (!parser.parse(arguments))
-        return refuse(parser.errorText());
+        return {refuse(parser.errorText())};
     if (parser.isSet(help)) {
         print(stdout, parser.helpText());
-        return 0;
+        return {0};
     }
     if (parser.isSet(version)) {
         print(stdout, QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(),
                                                     QCoreApplication::applicationVersion()));
-        return 0;
+        return {0};
     }
     if (!parser.positionalArguments().isEmpty())
-        return refuse(QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst()));
-    return std::nullopt;
+        return {refuse(QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst()))};
+    const QString factor = parser.value(scale);
+    bool number = false;
+    const double f = factor.toDouble(&number);
+    if (!number || !(f >= kSmallestScale && f <= kLargestScale))
+        return {refuse(QStringLiteral("Invalid scale '%1': a number from 1 to 3 is expected.").arg(factor))};
+    return {std::nullopt, f};
+}
+
+void applyScale(double scale)
+{
+    if (scale == 1.0)
+        return;
+    // Fractional ratios pass through unrounded; painting stays aliased, so a
+    // one-pixel line covers whole device pixels (one or two at 1.5) and never
+    // blurs.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(scale));
 }

@@ -9,11 +9,27 @@
 // exists, so the command line can already answer with them.
 void setProgramIdentity();
 
+// What the command line asks for.
+struct CommandLine {
+    // Set when the program ends here: 0 after --help or --version, 2 after a
+    // wrong option, argument or scale.
+    std::optional<int> exitStatus;
+    // --scale F: every screen drawn F times its size, 1 to 3.
+    double scale = 1.0;
+};
+
+// The scales --scale accepts.
+inline constexpr double kSmallestScale = 1.0;
+inline constexpr double kLargestScale = 3.0;
+
 // Answers the command line the way desktop programs do: --help and --version
 // print to standard output, a wrong option or an argument prints a one-line
-// error and the hint to standard error. Returns the exit status when the
-// program ends here (0 after --help or --version, 2 after a wrong argument),
-// nothing when it goes on to open its windows. Qt's own window-system options
+// error and the hint to standard error. Qt's own window-system options
 // (-platform, -display, -style ...) are let through for the application
 // object. Needs a QCoreApplication, but no display.
-std::optional<int> answerCommandLine(const QStringList &arguments);
+CommandLine answerCommandLine(const QStringList &arguments);
+
+// Draws every screen at `scale` times its size, positions included, through
+// the device-pixel ratio; one-pixel lines stay whole device pixels. Must run
+// before the application object exists.
+void applyScale(double scale);

@@ -11,13 +11,14 @@ int main(int argc, char *argv[])
     setProgramIdentity();
     // The command line is answered before the window system is reached, so
     // --help and --version work on a terminal without a display too.
-    std::optional<int> status;
+    CommandLine asked;
     {
         const QCoreApplication commandLine(argc, argv);
-        status = answerCommandLine(QCoreApplication::arguments());
+        asked = answerCommandLine(QCoreApplication::arguments());
     }
-    if (status)
-        return *status;
+    if (asked.exitStatus)
+        return *asked.exitStatus;
+    applyScale(asked.scale);
 
     QApplication app(argc, argv);
     applyDesktopLook(app);

@@ -68,6 +68,12 @@ DesktopEntry)
   [ "$(value Icon)" = "$id" ] || fail "the icon is not named by the program's id"
   [ -f "$tmp/usr/share/icons/hicolor/scalable/apps/$(value Icon).svg" ] || fail "no icon of that name"
   [ -x "$tmp/usr/bin/$(value Exec)" ] || fail "Exec does not name the installed program"
+  # A second action starts the program large, for a projector.
+  grep -q '^Actions=projector;$' "$entry" || fail "no projector action"
+  sed -n '/^\[Desktop Action projector\]$/,$p' "$entry" | grep -q '^Name=Крупно (для проектора)$' ||
+    fail "the projector action's name"
+  sed -n '/^\[Desktop Action projector\]$/,$p' "$entry" | grep -q '^Exec=hamming --scale 1.5$' ||
+    fail "the projector action does not start at 1.5"
   echo "desktop-file-validate: no findings"
   ;;
 

@@ -80,6 +80,12 @@ TEST(CommandLine, WrongArgumentsAreRefusedWithTheHelpHint)
         {{"--help-all"}, "Unknown option 'help-all'."},
         {{"--version", "--colour"}, "Unknown option 'colour'."},
         {{"word.txt"}, "Unexpected argument 'word.txt'."},
+        {{"--scale", "abc"}, "Invalid scale 'abc': a number from 1 to 3 is expected."},
+        {{"--scale", "0"}, "Invalid scale '0': a number from 1 to 3 is expected."},
+        {{"--scale=10"}, "Invalid scale '10': a number from 1 to 3 is expected."},
+        {{"--scale", "0.99"}, "Invalid scale '0.99': a number from 1 to 3 is expected."},
+        {{"--scale", "nan"}, "Invalid scale 'nan': a number from 1 to 3 is expected."},
+        {{"--scale"}, "Missing value after '--scale'."},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.args.join(' ').toStdString());

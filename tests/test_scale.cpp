@@ -1,0 +1,73 @@
+#include "fixture.h"
+
+#include "app/command_line.h"
+#include "draw/indicator.h"
+
+#include <QGuiApplication>
+#include <QImage>
+
+#include <cmath>
+
+namespace {
+
+// This suite runs as "hamming --scale 1.5" does: the scale is applied
+// before main() creates the application object.
+const bool kProjectorScale = (applyScale(1.5), true);
+
+constexpr double kScale = 1.5;
+
+// A designed length in device pixels: the factor times it, rounded.
+int scaled(int length) { return static_cast<int>(std::lround(length * kScale)); }
+
+class Scale : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        ASSERT_EQ(qApp->devicePixelRatio(), kScale) << "the suite needs the scale in place before the application";
+    }
+};
+
+// Every screen keeps its designed layout in logical pixels, which the scale
+// turns into 1.5 times the client size and position on the display.
+TEST_F(Scale, EveryScreenIsTheFactorTimesItsDesignedSizeAndPosition)
+{
+    const struct {
+        ScreenId id;
+        QSize client;
+        QPoint position;
+    } designed[] = {
+        {Form1, {573, 268}, {42, 79}},   {Form2, {576, 254}, {36, 94}},  {Form3, {550, 343}, {50, 39}},
+        {Form4, {281, 113}, {186, 136}}, {Form5, {575, 343}, {33, 39}},  {Form6, {314, 136}, {191, 118}},
+        {Form7, {274, 131}, {190, 118}}, {Form8, {497, 321}, {57, 68}},  {Form9, {497, 321}, {57, 68}},
+        {Form10, {389, 263}, {120, 71}},
+    };
+    for (const auto &d : designed) {
+        Screen *s = nav().screen(d.id);
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->client()->size(), d.client) << d.id;
+        EXPECT_EQ(s->pos(), d.position) << d.id;
+        EXPECT_EQ(s->devicePixelRatioF(), kScale) << d.id;
+        const QImage grab = s->client()->grab().toImage();
+        EXPECT_EQ(grab.size(), QSize(scaled(d.client.width()), scaled(d.client.height()))) << d.id;
+    }
+}
+
+// The indicators show their colours where the 1x screen has them, at 1.5
+// times their places.
+TEST_F(Scale, IndicatorsShowTheirColoursAtTheScaledPlaces)
+{
+    reach(Form1);
+    click(program->form1().Button1);
+    const QImage image = program->form1().client()->grab().toImage();
+    for (const schematic::IndicatorPlace &p : encoderSchematic().indicators) {
+        const QColor colour = program->form1().indicator(p.label)->palette().color(QPalette::WindowText);
+        int ink = 0;
+        for (int y = scaled(p.at.y()); y < scaled(p.at.y() + 11); ++y)
+            for (int x = scaled(p.at.x()); x < scaled(p.at.x() + 3); ++x)
+                ink += image.pixelColor(x, y) == colour;
+        EXPECT_GT(ink, 0) << "Label" << p.label;
+    }
+}
+
+} // namespace
