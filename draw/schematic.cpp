@@ -31,52 +31,31 @@ Chip &moveTexts(Chip &chip, Role role, const std::vector<QPoint> &places)
     return chip;
 }
 
-const Chip *Schematic::chip(int number) const
+namespace {
+
+// The first item whose key member equals the value, or nullptr.
+template <class T, class K>
+const T *findBy(const std::vector<T> &items, K T::*key, const K &value)
 {
-    for (const Chip &c : chips)
-        if (c.number == number)
-            return &c;
+    for (const T &item : items)
+        if (item.*key == value)
+            return &item;
     return nullptr;
 }
 
-const Label *Schematic::label(const QString &name) const
-{
-    for (const Label &l : labels)
-        if (l.name == name)
-            return &l;
-    return nullptr;
-}
+} // namespace
 
-const BusLine *Schematic::bus(const QString &name) const
-{
-    for (const BusLine &b : buses)
-        if (b.name == name)
-            return &b;
-    return nullptr;
-}
-
+const Chip *Schematic::chip(int number) const { return findBy(chips, &Chip::number, number); }
+const Label *Schematic::label(const QString &name) const { return findBy(labels, &Label::name, name); }
+const BusLine *Schematic::bus(const QString &name) const { return findBy(buses, &BusLine::name, name); }
 const Connection *Schematic::connection(const QString &what) const
 {
-    for (const Connection &c : connections)
-        if (c.what == what)
-            return &c;
-    return nullptr;
+    return findBy(connections, &Connection::what, what);
 }
-
-const ChipRole *Schematic::role(int chip) const
-{
-    for (const ChipRole &r : roles)
-        if (r.chip == chip)
-            return &r;
-    return nullptr;
-}
-
+const ChipRole *Schematic::role(int chip) const { return findBy(roles, &ChipRole::chip, chip); }
 const SignalName *Schematic::signalName(const QString &connection) const
 {
-    for (const SignalName &n : signalNames)
-        if (n.connection == connection)
-            return &n;
-    return nullptr;
+    return findBy(signalNames, &SignalName::connection, connection);
 }
 
 std::vector<Segment> route(std::initializer_list<QPoint> corners, int thickness)
