@@ -19,7 +19,8 @@ struct ScreenDesign {
 // One of the ten fixed windows: a single fixed border with the close box only,
 // a client area of fixed size at a fixed screen position. The close box,
 // the window menu's close command and Alt+F4 all perform Navigation::Close on
-// the screen, which runs FormClose exactly once and then hides it.
+// the screen, which runs FormClose exactly once and then hides it; a close
+// request for a hidden screen does nothing.
 class Screen : public QMainWindow {
     Q_OBJECT
 public:
