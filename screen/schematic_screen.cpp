@@ -48,7 +48,7 @@ Indicator *SchematicScreen::indicator(int label) const
 
 void SchematicScreen::showLevel(int node, int32_t level)
 {
-    if (node == schematic::kNoNode)
+    if (node == schematic::kNoNode || holdIndicators_)
         return;
     auto it = byNode_.find(node);
     if (it == byNode_.end())
@@ -94,9 +94,22 @@ void SchematicScreen::stepManually()
     syncStepButton();
 }
 
+void SchematicScreen::showCircuitLevels()
+{
+    for (const auto &[node, indicators] : byNode_)
+        for (Indicator *i : indicators)
+            i->setLevel(node == schematic::kNoNode ? 0 : circuit_.shownLevel(node));
+}
+
 void SchematicScreen::runAutomatically()
 {
-    if (!circuit_.automaticRun())
+    // Nothing is repainted before the run ends, so the indicators take the
+    // levels it leaves once, at its end, rather than every level on the way.
+    holdIndicators_ = true;
+    const bool ran = circuit_.automaticRun();
+    holdIndicators_ = false;
+    showCircuitLevels();
+    if (!ran)
         showInformation(this, QStringLiteral("Режим не может быть изменён по ходу выполнения программы !"));
     afterStep();
     syncStepButton();
