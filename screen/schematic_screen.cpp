@@ -24,6 +24,8 @@ SchematicScreen::SchematicScreen(Navigation &nav, ScreenId id, const ScreenDesig
         byNode_[p.node].push_back(indicator);
     }
     circuit_.setShowLevel([this](int node, int32_t level) { showLevel(node, level); });
+    // A screen made after its circuit has moved shows where the circuit stands.
+    showCircuitLevels();
 
     // Keys act like the controls they stand for, wherever the focus is.
     auto keys = [this](std::initializer_list<QKeySequence> sequences) {
@@ -84,6 +86,7 @@ QPushButton *SchematicScreen::makeStepButton(const QRect &geometry)
 {
     Button1 = new QPushButton(QStringLiteral("Шаг"), client());
     Button1->setGeometry(geometry);
+    syncStepButton();
     return Button1;
 }
 
