@@ -9,6 +9,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core fonts-dejavu-extra
   xvfb xauth xdotool x11-utils imagemagick
+  # the start-up timer (bench/map_time.cpp) watches the X server for the first window
+  libx11-dev
 )
 
 missing=()

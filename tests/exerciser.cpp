@@ -95,6 +95,12 @@ private:
     void build();
     Navigation &nav() { return program_->navigation(); }
     Screen *screen(ScreenId id) { return nav().screen(id); }
+    // A screen the program has made, or nullptr.
+    template <class Form>
+    Form *made(ScreenId id)
+    {
+        return nav().made(id) ? static_cast<Form *>(nav().screen(id)) : nullptr;
+    }
 
     // --- the student ---------------------------------------------------------
     void act();
@@ -126,8 +132,8 @@ private:
     void check();
     void checkScreens();
     template <class Circuit>
-    void checkCircuit(const char *name, const Circuit &circuit, SchematicScreen &form,
-                      const schematic::Schematic &drawing, DiagramScreen &diagram);
+    void checkCircuit(const char *name, const Circuit &circuit, SchematicScreen *form,
+                      const schematic::Schematic &drawing, DiagramScreen *diagram, int presetNode);
     void checkDiagramPixels(const char *name, DiagramScreen &diagram, std::span<const TraceRow> traces, int steps);
     void checkReceivedWord();
     void checkWordSetup();
@@ -273,6 +279,8 @@ void Exerciser::act()
     if (chance(300)) {
         const auto other = static_cast<ScreenId>(1 + pick(10));
         whileMessageOpen_ = [this, other] {
+            if (!nav().made(other))
+                return; // no window yet to close
             note("  while the message box is open: close event for Form" + std::to_string(other));
             QCloseEvent close;
             QApplication::sendEvent(screen(other), &close);
@@ -618,8 +626,10 @@ void Exerciser::closeHiddenScreen()
 {
     std::vector<ScreenId> hidden;
     for (int id = Form1; id <= Form10; ++id)
-        if (!screen(static_cast<ScreenId>(id))->isVisible())
+        if (nav().made(static_cast<ScreenId>(id)) && !screen(static_cast<ScreenId>(id))->isVisible())
             hidden.push_back(static_cast<ScreenId>(id));
+    if (hidden.empty())
+        return;
     const ScreenId id = hidden[static_cast<size_t>(pick(static_cast<int>(hidden.size())))];
     note("close event for the hidden Form" + std::to_string(id));
     QCloseEvent close;
@@ -684,8 +694,12 @@ void Exerciser::check()
         build();
     }
     checkScreens();
-    checkCircuit("encoder", program_->encoder(), program_->form1(), encoderSchematic(), program_->form2());
-    checkCircuit("decoder", program_->decoder(), program_->form3(), decoderSchematic(), program_->form5());
+    // A screen not made yet shows nothing; it is checked once the program has
+    // made it (as it does in the background after start, or when it is asked for).
+    checkCircuit("encoder", program_->encoder(), made<SchematicScreen>(Form1), encoderSchematic(),
+                 made<DiagramScreen>(Form2), static_cast<int>(EncoderCircuit::Node::dd16Out));
+    checkCircuit("decoder", program_->decoder(), made<SchematicScreen>(Form3), decoderSchematic(),
+                 made<DiagramScreen>(Form5), -1);
     checkReceivedWord();
     checkWordSetup();
     checkEncoderBits();
@@ -702,8 +716,8 @@ void Exerciser::checkScreens()
 }
 
 template <class Circuit>
-void Exerciser::checkCircuit(const char *name, const Circuit &circuit, SchematicScreen &form,
-                             const schematic::Schematic &drawing, DiagramScreen &diagram)
+void Exerciser::checkCircuit(const char *name, const Circuit &circuit, SchematicScreen *form,
+                             const schematic::Schematic &drawing, DiagramScreen *diagram, int presetNode)
 {
     const std::string n = name;
     using Node = typename Circuit::Node;
@@ -713,10 +727,16 @@ void Exerciser::checkCircuit(const char *name, const Circuit &circuit, Schematic
         const int32_t shown = circuit.shownLevel(node);
         expect(level == 0 || level == 1, n + " node " + std::to_string(node) + " at level " + std::to_string(level));
         expect(shown == 0 || shown == 1, n + " node " + std::to_string(node) + " shown as " + std::to_string(shown));
+        // What a node's indicators show is its present level, except that
+        // choosing the encoder shows DD16 released ("1") until DD16 is next
+        // evaluated.
+        const bool preset = node == presetNode && shown == 1 && level == 0;
+        expect(shown == level || preset, n + " node " + std::to_string(node) + " shown as " + std::to_string(shown) +
+                                             " at level " + std::to_string(level));
     }
     // Every indicator shows what its node's level says, in its colour.
-    for (const schematic::IndicatorPlace &p : drawing.indicators) {
-        const Indicator *indicator = form.indicator(p.label);
+    for (const schematic::IndicatorPlace &p : form ? drawing.indicators : std::vector<schematic::IndicatorPlace>{}) {
+        const Indicator *indicator = form->indicator(p.label);
         expect(indicator != nullptr, n + " Label" + std::to_string(p.label) + " missing");
         const int32_t level = p.node == schematic::kNoNode ? 0 : circuit.shownLevel(p.node);
         const QString text = level == 1 ? QStringLiteral("1") : QStringLiteral("0");
@@ -725,7 +745,8 @@ void Exerciser::checkCircuit(const char *name, const Circuit &circuit, Schematic
                n + " Label" + std::to_string(p.label) + " shows " + indicator->text().toStdString() +
                    ", its node is at " + std::to_string(level));
     }
-    expect(form.Button1->isEnabled() == circuit.stepEnabled(), n + " \"Шаг\" does not follow the end of the word");
+    expect(!form || form->Button1->isEnabled() == circuit.stepEnabled(),
+           n + " \"Шаг\" does not follow the end of the word");
 
     // The trace columns: none past the last, and the diagram draws exactly
     // the steps taken.
@@ -737,12 +758,14 @@ void Exerciser::checkCircuit(const char *name, const Circuit &circuit, Schematic
             expect(level == 0 || level == 1, n + " trace " + std::to_string(row) + " column " +
                                                  std::to_string(column) + " holds " + std::to_string(level));
         }
-    const timing_diagram::Picture picture = diagram.content();
+    if (!diagram)
+        return;
+    const timing_diagram::Picture picture = diagram->content();
     expect(picture.data.stepCount == steps && timing_diagram::drawnColumns(picture.data.stepCount) == steps,
            n + " diagram draws " + std::to_string(timing_diagram::drawnColumns(picture.data.stepCount)) +
                " columns after " + std::to_string(steps) + " steps");
-    if (diagram.isVisible())
-        checkDiagramPixels(name, diagram, circuit.state().traces, steps);
+    if (diagram->isVisible())
+        checkDiagramPixels(name, *diagram, circuit.state().traces, steps);
 }
 
 // What the diagram on view has painted: a white box in each drawn column
@@ -819,17 +842,17 @@ void Exerciser::checkWordSetup()
     bits[4] = bits[3] ^ bits[2] ^ bits[1];
     bits[6] = bits[5] ^ bits[2] ^ bits[1];
     bits[7] = bits[5] ^ bits[3] ^ bits[1];
-    TForm6 &f6 = program_->form6();
-    TForm7 &f7 = program_->form7();
+    const WordDialog *f6 = made<WordDialog>(Form6);
+    const WordDialog *f7 = made<WordDialog>(Form7);
     for (int p = 1; p <= 7; ++p) {
         const auto i = static_cast<size_t>(p);
         const QString digit = bits[i] == 1 ? QStringLiteral("1") : QStringLiteral("0");
-        expect(words.shownCodeBit(p) == bits[i] && f6.digit(p)->text() == digit,
-               "the code word dialog shows " + f6.digit(p)->text().toStdString() + " at position " +
+        expect(words.shownCodeBit(p) == bits[i] && (!f6 || f6->digit(p)->text() == digit),
+               "the code word dialog shows " + std::to_string(words.shownCodeBit(p)) + " at position " +
                    std::to_string(p) + ", clicked to " + std::to_string(bits[i]));
         const int32_t error = errorClicks_[i] % 2;
-        expect(words.errorBit(p) == error && f7.digit(p)->text() == (error == 1 ? "1" : "0"),
-               "the error vector dialog shows " + f7.digit(p)->text().toStdString() + " at position " +
+        expect(words.errorBit(p) == error && (!f7 || f7->digit(p)->text() == (error == 1 ? "1" : "0")),
+               "the error vector dialog shows " + std::to_string(words.errorBit(p)) + " at position " +
                    std::to_string(p) + ", clicked to " + std::to_string(error));
     }
 }
@@ -837,13 +860,16 @@ void Exerciser::checkWordSetup()
 // The encoder's boxes keep their ticks, on the screen and in the circuit.
 void Exerciser::checkEncoderBits()
 {
-    TForm1 &f = program_->form1();
     const EncoderCircuit &e = program_->encoder();
-    const QCheckBox *boxes[] = {f.CheckBox1, f.CheckBox4, f.CheckBox3, f.CheckBox2};
     const bool bits[] = {e.checkBox1, e.checkBox4, e.checkBox3, e.checkBox2};
     for (size_t bit = 0; bit < 4; ++bit)
-        expect(boxes[bit]->isChecked() == ticks_[bit] && bits[bit] == ticks_[bit],
-               "encoder box " + std::to_string(bit) + " lost its tick");
+        expect(bits[bit] == ticks_[bit], "encoder bit " + std::to_string(bit) + " lost its tick");
+    if (!nav().made(Form1))
+        return;
+    TForm1 &f = program_->form1();
+    const QCheckBox *boxes[] = {f.CheckBox1, f.CheckBox4, f.CheckBox3, f.CheckBox2};
+    for (size_t bit = 0; bit < 4; ++bit)
+        expect(boxes[bit]->isChecked() == ticks_[bit], "encoder box " + std::to_string(bit) + " lost its tick");
 }
 
 } // namespace
