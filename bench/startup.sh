@@ -3,10 +3,11 @@
 # mapped, against an empty Qt window with a menu bar, side by side on a private
 # Xvfb with no window manager. Each program is started ROUNDS times (default
 # 40), alternating; see bench/map_time.cpp.
-#   bash bench/startup.sh [ROUNDS]
+#   bash bench/startup.sh [ROUNDS [MORE PROGRAMS]]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 rounds=${1:-40}
+shift || true
 cmake --build build --target hamming startup_reference map_time -j"$(nproc)" >/dev/null
 
 # A display of our own: Xvfb picks a free number and tells it on fd 3.
@@ -18,4 +19,4 @@ for _ in $(seq 100); do [ -s "$display_file" ] && break; sleep 0.05; done
 export DISPLAY=":$(head -n1 "$display_file")"
 unset QT_QPA_PLATFORM
 
-./build/bench/map_time "$rounds" ./build/bench/startup_reference ./build/hamming
+./build/bench/map_time "$rounds" ./build/bench/startup_reference ./build/hamming "$@"

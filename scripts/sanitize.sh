@@ -4,7 +4,7 @@
 # whole suite there, then the exerciser (random user actions, checked after
 # each) over several seeds. Any sanitizer report fails the run.
 #   HAMMING_EXERCISER_SEEDS    seeds to run (default "1 2 3 4")
-#   HAMMING_EXERCISER_ACTIONS  actions per seed (default 25000)
+#   HAMMING_EXERCISER_ACTIONS  actions per seed (default 30000)
 # Extra arguments go to CTest (e.g. -R NAME).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -24,7 +24,7 @@ export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build-sanitize --output-on-failure -j"$(nproc)" "$@"
 
 seeds=${HAMMING_EXERCISER_SEEDS:-"1 2 3 4"}
-actions=${HAMMING_EXERCISER_ACTIONS:-25000}
+actions=${HAMMING_EXERCISER_ACTIONS:-30000}
 echo "Exerciser: $actions actions for each of the seeds $seeds, $(nproc) at a time"
 start=$SECONDS
 # xargs fails (123) when any seed fails; each prints its seed and action.
