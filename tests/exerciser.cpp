@@ -368,11 +368,12 @@ void Exerciser::actCircuit(ScreenId id)
         TForm1 &e = program_->form1();
         const int bit = pick(4);
         QCheckBox *box = std::array<QCheckBox *, 4>{e.CheckBox1, e.CheckBox4, e.CheckBox3, e.CheckBox2}[bit];
-        note("Form1: information bit box " + std::to_string(bit));
         if (chance(100)) {
+            note("Form1: information bit box " + std::to_string(bit) + " twice in one turn");
             pressTwiceInOneTurn(box);
             return; // two ticks: as it was
         }
+        note("Form1: information bit box " + std::to_string(bit));
         ticks_[static_cast<size_t>(bit)] = !ticks_[static_cast<size_t>(bit)];
         click(box);
         return;
@@ -405,7 +406,8 @@ void Exerciser::actDiagram(ScreenId id)
         note(name + ": menu \"Убрать диаграмму\"");
         choose(&f, f.N1);
     } else if (r < 70) {
-        // The context menu of the client; the next action answers it.
+        // The context menu of the client: the right button, and the menu
+        // request the window system makes of it. The next action answers it.
         const QPoint at(pick(f.client()->width()), pick(f.client()->height()));
         note(name + ": right click at " + std::to_string(at.x()) + "," + std::to_string(at.y()));
         QTest::mouseClick(f.client(), Qt::RightButton, Qt::NoModifier, at);
@@ -505,10 +507,11 @@ void Exerciser::actHelp(ScreenId id)
         note(name + ": address " + address->text().toStdString());
         click(address);
     } else {
-        auto *text = qobject_cast<QPlainTextEdit *>(f.PageControl1->currentWidget()->findChild<QPlainTextEdit *>());
-        note(name + ": PageDown in the description");
+        auto *text = f.PageControl1->currentWidget()->findChild<QPlainTextEdit *>();
+        const Qt::Key k = one({Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_End, Qt::Key_Home});
+        note(name + ": paging key " + std::to_string(k) + " in the description");
         if (text)
-            QTest::keyClick(text, one({Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_End, Qt::Key_Home}));
+            QTest::keyClick(text, k);
     }
 }
 
