@@ -9,8 +9,9 @@
 //   map_time ROUNDS PROGRAM [PROGRAM ...]     (DISPLAY names the X server)
 //
 // Prints, per program, the median, the quartiles and the fastest time to the
-// map and the median memory, and each median as a multiple of the first
-// program's.
+// map and the median memory; and, against the first program, the median of
+// the ratios of the two programs' times within each round, which a change of
+// the machine's load between rounds moves least.
 
 #include <X11/Xlib.h>
 
@@ -131,21 +132,19 @@ int main(int argc, char **argv)
         }
     XCloseDisplay(display);
 
-    double first = 0;
     for (size_t p = 0; p < programs.size(); ++p) {
-        std::vector<double> ms, kib;
-        for (const Sample &s : samples[p]) {
+        std::vector<double> ms, kib, ratio;
+        for (size_t round = 0; round < samples[p].size(); ++round) {
+            const Sample &s = samples[p][round];
             ms.push_back(s.seconds * 1000.0);
             kib.push_back(static_cast<double>(s.kib));
+            ratio.push_back(s.seconds / samples[0][round].seconds);
         }
-        const double median = quantile(ms, 0.5);
-        const double memory = quantile(kib, 0.5);
-        if (p == 0)
-            first = median;
-        std::printf("%-40s map: median %6.1f ms (quartiles %6.1f .. %6.1f, fastest %6.1f) %5.2fx   "
-                    "memory: %6.1f MiB\n",
-                    programs[p].c_str(), median, quantile(ms, 0.25), quantile(ms, 0.75), quantile(ms, 0.0),
-                    median / first, memory / 1024.0);
+        std::printf("%-40s map: median %6.1f ms (quartiles %6.1f .. %6.1f, fastest %6.1f)  "
+                    "round by round %5.2fx (quartiles %4.2f .. %4.2f)  memory: %5.1f MiB\n",
+                    programs[p].c_str(), quantile(ms, 0.5), quantile(ms, 0.25), quantile(ms, 0.75),
+                    quantile(ms, 0.0), quantile(ratio, 0.5), quantile(ratio, 0.25), quantile(ratio, 0.75),
+                    quantile(kib, 0.5) / 1024.0);
     }
     return 0;
 }

@@ -2,11 +2,11 @@
 # The start-up figure: how long the program takes until its start screen is
 # mapped, against an empty Qt window with a menu bar, side by side on a private
 # Xvfb with no window manager. Each program is started ROUNDS times (default
-# 40), alternating; see bench/map_time.cpp.
+# 60), alternating; see bench/map_time.cpp.
 #   bash bench/startup.sh [ROUNDS [MORE PROGRAMS]]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-rounds=${1:-40}
+rounds=${1:-60}
 shift || true
 cmake --build build --target hamming startup_reference map_time -j"$(nproc)" >/dev/null
 
