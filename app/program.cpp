@@ -11,26 +11,79 @@
 #include "wordsetup/code_word_dialog.h"
 #include "wordsetup/error_vector_dialog.h"
 
+#include <QEvent>
 #include <QGuiApplication>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+// The screens after the start screen, in the creation order.
+constexpr ScreenId kLaterScreens[] = {Form4, Form1, Form2, Form3, Form5, Form6, Form7, Form8, Form9};
+
+// Runs a function after the first paint of a widget has been put on the
+// screen: on the next turn of the event loop after that paint.
+class AfterFirstPaint : public QObject {
+public:
+    AfterFirstPaint(QWidget *watched, std::function<void()> then) : then_(std::move(then))
+    {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, then_);
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> then_;
+};
+
+} // namespace
 
 Program::Program()
 {
     // Every window of the program, message boxes included, carries the main icon.
     QGuiApplication::setWindowIcon(pictures::mainIcon());
 
-    // Creation order: the start screen first, it is the main window.
+    // Creation order: the start screen first, it is the main window. The
+    // others are made when first asked for (see makeNextScreen).
     form10_ = std::make_unique<TForm10>(nav_);
-    form4_ = std::make_unique<TForm4>(nav_, encoder_, decoder_);
-    form1_ = std::make_unique<TForm1>(nav_, encoder_);
-    form2_ = std::make_unique<TForm2>(nav_, encoder_);
-    form3_ = std::make_unique<TForm3>(nav_, decoder_, words_);
-    form5_ = std::make_unique<TForm5>(nav_, decoder_);
-    form6_ = std::make_unique<TForm6>(nav_, words_);
-    form7_ = std::make_unique<TForm7>(nav_, words_);
-    form8_ = std::make_unique<TForm8>(nav_);
-    form9_ = std::make_unique<TForm9>(nav_);
+    nav_.addLater(Form4, [this] { form4_ = std::make_unique<TForm4>(nav_, encoder_, decoder_); });
+    nav_.addLater(Form1, [this] { form1_ = std::make_unique<TForm1>(nav_, encoder_); });
+    nav_.addLater(Form2, [this] { form2_ = std::make_unique<TForm2>(nav_, encoder_); });
+    nav_.addLater(Form3, [this] { form3_ = std::make_unique<TForm3>(nav_, decoder_, words_); });
+    nav_.addLater(Form5, [this] { form5_ = std::make_unique<TForm5>(nav_, decoder_); });
+    nav_.addLater(Form6, [this] { form6_ = std::make_unique<TForm6>(nav_, words_); });
+    nav_.addLater(Form7, [this] { form7_ = std::make_unique<TForm7>(nav_, words_); });
+    nav_.addLater(Form8, [this] { form8_ = std::make_unique<TForm8>(nav_); });
+    nav_.addLater(Form9, [this] { form9_ = std::make_unique<TForm9>(nav_); });
 }
 
 Program::~Program() = default;
 
-void Program::start() { nav_.Show(Form10); }
+void Program::start()
+{
+    nav_.Show(Form10);
+    // The other screens wait until the start screen is on the desktop, then
+    // come one per turn of the event loop, so that a click is never kept
+    // waiting for more than one of them.
+    background_ = std::make_unique<AfterFirstPaint>(form10_.get(), [this] { makeNextScreen(); });
+}
+
+void Program::makeNextScreen()
+{
+    for (ScreenId id : kLaterScreens) {
+        if (nav_.made(id))
+            continue;
+        nav_.screen(id);
+        QTimer::singleShot(0, background_.get(), [this] { makeNextScreen(); });
+        return;
+    }
+}

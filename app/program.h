@@ -7,6 +7,8 @@
 
 #include <memory>
 
+class QObject;
+
 class TForm1;
 class TForm2;
 class TForm3;
@@ -19,8 +21,13 @@ class TForm9;
 class TForm10;
 
 // The running program: the two circuits, the received word, the navigation and
-// the ten screens, all created hidden at start and kept until the end. The one
-// place that knows them all: each screen is given what it uses.
+// the ten screens, all kept until the end. The one place that knows them all:
+// each screen is given what it uses.
+//
+// Only the start screen is made before it shows; the other nine follow, one
+// per turn of the event loop, once it has painted, or at once when something
+// asks for one first (a handler showing it, a test reaching for it). A screen
+// shows the state as it finds it, so each behaves as if made at start.
 class Program {
 public:
     Program();
@@ -36,18 +43,29 @@ public:
     DecoderCircuit &decoder() { return decoder_; }
     WordSetup &words() { return words_; }
 
-    TForm1 &form1() { return *form1_; }
-    TForm2 &form2() { return *form2_; }
-    TForm3 &form3() { return *form3_; }
-    TForm4 &form4() { return *form4_; }
-    TForm5 &form5() { return *form5_; }
-    TForm6 &form6() { return *form6_; }
-    TForm7 &form7() { return *form7_; }
-    TForm8 &form8() { return *form8_; }
-    TForm9 &form9() { return *form9_; }
+    TForm1 &form1() { return made(form1_, Form1); }
+    TForm2 &form2() { return made(form2_, Form2); }
+    TForm3 &form3() { return made(form3_, Form3); }
+    TForm4 &form4() { return made(form4_, Form4); }
+    TForm5 &form5() { return made(form5_, Form5); }
+    TForm6 &form6() { return made(form6_, Form6); }
+    TForm7 &form7() { return made(form7_, Form7); }
+    TForm8 &form8() { return made(form8_, Form8); }
+    TForm9 &form9() { return made(form9_, Form9); }
     TForm10 &form10() { return *form10_; }
 
 private:
+    template <class Form>
+    Form &made(const std::unique_ptr<Form> &form, ScreenId id)
+    {
+        if (!form)
+            nav_.screen(id);
+        return *form;
+    }
+    // Makes the next screen not made yet, in the creation order, and leaves
+    // the one after it for the next turn of the event loop.
+    void makeNextScreen();
+
     // The state outlives the screens that show it: members are destroyed in
     // reverse order.
     Navigation nav_;
@@ -65,4 +83,8 @@ private:
     std::unique_ptr<TForm7> form7_;
     std::unique_ptr<TForm8> form8_;
     std::unique_ptr<TForm9> form9_;
+
+    // Watches the start screen's first paint; owns the pending turns of the
+    // screens made in the background, which go with it.
+    std::unique_ptr<QObject> background_;
 };

@@ -36,6 +36,7 @@ TForm1::TForm1(Navigation &nav, EncoderCircuit &encoder)
         box->setGeometry(23, kInformationBitRows[i].top, 18, 17);
         *boxes[i] = box;
         bool EncoderCircuit::*bit = bits[i];
+        box->setChecked(circuit_.*bit);
         connect(box, &QCheckBox::toggled, this, [this, bit](bool on) { circuit_.*bit = on; });
     }
 

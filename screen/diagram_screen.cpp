@@ -52,6 +52,8 @@ void DiagramScreen::N1Click()
 
 void DiagramScreen::FormClose() { nav.Show(circuit_); }
 
+timing_diagram::Picture DiagramScreen::content() const { return view_->picture(); }
+
 QImage DiagramScreen::picture() const { return diagram_file::image(view_->picture(), client()->devicePixelRatioF()); }
 
 void DiagramScreen::copyPicture() { QGuiApplication::clipboard()->setImage(picture()); }

@@ -41,6 +41,9 @@ public:
     void N1Click();
     void FormClose() override;
 
+    // What the client shows now, as plain data: captions, baselines and the
+    // circuit's step count and traces that the columns are painted from.
+    timing_diagram::Picture content() const;
     // The client area as the screen shows it, at the screen's scale.
     QImage picture() const;
     // Puts the picture on the clipboard.

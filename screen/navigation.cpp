@@ -8,8 +8,15 @@ Navigation::Navigation() : programEnd_([] { QCoreApplication::exit(0); }) {}
 
 void Navigation::add(ScreenId id, Screen *screen) { screens_[id] = screen; }
 
-Screen *Navigation::screen(ScreenId id) const
+void Navigation::addLater(ScreenId id, std::function<void()> make) { later_[id] = std::move(make); }
+
+Screen *Navigation::screen(ScreenId id)
 {
+    if (auto it = later_.find(id); it != later_.end()) {
+        const std::function<void()> make = std::move(it->second);
+        later_.erase(it);
+        make();
+    }
     auto it = screens_.find(id);
     return it == screens_.end() ? nullptr : it->second;
 }
@@ -26,8 +33,9 @@ void Navigation::Show(ScreenId id)
 
 void Navigation::Hide(ScreenId id)
 {
-    if (Screen *s = screen(id))
-        s->hide();
+    // A screen not made yet is hidden already.
+    if (made(id))
+        screens_[id]->hide();
 }
 
 void Navigation::Close(ScreenId id)

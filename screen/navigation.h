@@ -28,8 +28,15 @@ class Navigation {
 public:
     Navigation();
 
+    // A screen registers itself when it is made.
     void add(ScreenId id, Screen *screen);
-    Screen *screen(ScreenId id) const;
+    // A screen made on first use: `make` creates it (and so adds it). Until
+    // then it counts as hidden, and whatever asks for it makes it.
+    void addLater(ScreenId id, std::function<void()> make);
+    // The screen, made now if it was left for later.
+    Screen *screen(ScreenId id);
+    // Whether the screen has been made.
+    bool made(ScreenId id) const { return screens_.count(id) != 0; }
 
     // X becomes visible and comes to the front.
     void Show(ScreenId id);
@@ -51,6 +58,7 @@ public:
 
 private:
     std::map<ScreenId, Screen *> screens_;
+    std::map<ScreenId, std::function<void()>> later_;
     std::function<void()> programEnd_;
     std::vector<ScreenId> closeLog_;
 };

@@ -25,6 +25,8 @@ SchematicScreen::SchematicScreen(Navigation &nav, ScreenId id, const ScreenDesig
         byNode_[p.node].push_back(indicator);
     }
     circuit_.setShowLevel([this](int node, int32_t level) { showLevel(node, level); });
+    // A screen made after its circuit has moved shows where the circuit stands.
+    showCircuitLevels();
 
     // Keys act like the controls they stand for, wherever the focus is.
     auto keys = [this](std::initializer_list<QKeySequence> sequences) {
@@ -61,7 +63,7 @@ Indicator *SchematicScreen::indicator(int label) const
 
 void SchematicScreen::showLevel(int node, int32_t level)
 {
-    if (node == schematic::kNoNode)
+    if (node == schematic::kNoNode || holdIndicators_)
         return;
     auto it = byNode_.find(node);
     if (it == byNode_.end())
@@ -97,6 +99,7 @@ QPushButton *SchematicScreen::makeStepButton(const QRect &geometry)
 {
     Button1 = new QPushButton(QStringLiteral("Шаг"), client());
     Button1->setGeometry(geometry);
+    syncStepButton();
     return Button1;
 }
 
@@ -107,9 +110,22 @@ void SchematicScreen::stepManually()
     syncStepButton();
 }
 
+void SchematicScreen::showCircuitLevels()
+{
+    for (const auto &[node, indicators] : byNode_)
+        for (Indicator *i : indicators)
+            i->setLevel(node == schematic::kNoNode ? 0 : circuit_.shownLevel(node));
+}
+
 void SchematicScreen::runAutomatically()
 {
-    if (!circuit_.automaticRun())
+    // Nothing is repainted before the run ends, so the indicators take the
+    // levels it leaves once, at its end, rather than every level on the way.
+    holdIndicators_ = true;
+    const bool ran = circuit_.automaticRun();
+    holdIndicators_ = false;
+    showCircuitLevels();
+    if (!ran)
         showInformation(this, QStringLiteral("Режим не может быть изменён по ходу выполнения программы !"));
     afterStep();
     syncStepButton();

@@ -35,6 +35,8 @@ public:
     Indicator *indicator(int label) const;
     // "1" in red or "0" in blue on every indicator of the node.
     void showLevel(int node, int32_t level);
+    // Every indicator as the circuit last showed its node.
+    void showCircuitLevels();
 
     // Takes back the last step of this word: every indicator, "Шаг" and the
     // diagram as they were before it. Nothing happens at the word's start.
@@ -84,4 +86,6 @@ private:
     schematic::SchematicView *canvas_;
     std::map<int, Indicator *> indicators_;
     std::map<int, std::vector<Indicator *>> byNode_;
+    // While set, the circuit's reports wait for showCircuitLevels().
+    bool holdIndicators_ = false;
 };

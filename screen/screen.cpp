@@ -49,5 +49,11 @@ void Screen::closeEvent(QCloseEvent *event)
     // The window system asks to close: take the program's own Close path, which
     // runs the close handler and hides the screen (or ends the program).
     event->ignore();
+    // Only the screen on view has a close box to press. A request for a hidden
+    // screen (one still on its way when a handler hid the screen) closes
+    // nothing: its close handler would show a second screen beside the one on
+    // view.
+    if (!isVisible())
+        return;
     nav.Close(id_);
 }

@@ -20,7 +20,8 @@ struct ScreenDesign {
 // a client area of fixed size, the window's outer top-left (its frame's, where
 // the window manager draws one) at a fixed screen position when first shown. The close box,
 // the window menu's close command and Alt+F4 all perform Navigation::Close on
-// the screen, which runs FormClose exactly once and then hides it.
+// the screen, which runs FormClose exactly once and then hides it; a close
+// request for a hidden screen does nothing.
 class Screen : public QMainWindow {
     Q_OBJECT
 public:

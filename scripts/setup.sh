@@ -10,6 +10,8 @@ packages=(
   fonts-liberation fonts-dejavu-core fonts-dejavu-extra
   xvfb xauth xdotool x11-utils imagemagick
   librsvg2-bin desktop-file-utils appstream dpkg-dev
+  # the start-up timer (bench/map_time.cpp) watches the X server for the first window
+  libx11-dev
 )
 
 missing=()

@@ -1,5 +1,7 @@
 #include "fixture.h"
 
+#include "draw/indicator.h"
+
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -254,5 +256,88 @@ INSTANTIATE_TEST_SUITE_P(DiagramAndHelpScreens, EscapeKey, ::testing::Values(For
                          [](const ::testing::TestParamInfo<ScreenId> &info) {
                              return "Form" + std::to_string(info.param);
                          });
+
+} // namespace
+
+namespace {
+
+// Only the start screen is made before it shows; the others follow in the
+// background once it has painted, or at once when asked for.
+TEST(ProgramStart, OnlyTheStartScreenIsMadeBeforeItShowsTheRestFollow)
+{
+    Program program;
+    program.navigation().setProgramEnd([] {});
+    for (ScreenId id : {Form1, Form2, Form3, Form4, Form5, Form6, Form7, Form8, Form9})
+        EXPECT_FALSE(program.navigation().made(id)) << id;
+    program.start();
+    for (int turn = 0; turn < 20; ++turn)
+        QApplication::processEvents();
+    for (int id = Form1; id <= Form10; ++id)
+        EXPECT_TRUE(program.navigation().made(static_cast<ScreenId>(id))) << id;
+    EXPECT_EQ(program.navigation().visibleScreens(), std::vector<ScreenId>{Form10});
+}
+
+// A screen made after its circuit or the word has moved shows them as a screen
+// made at start does: indicators, "Шаг", the boxes' ticks, the dialogs' digits.
+TEST(ProgramStart, AScreenMadeLateShowsWhatAScreenMadeAtStartShows)
+{
+    auto moveOn = [](Program &p) {
+        // a7 ticked: on its box where the screen is made, else in the circuit.
+        if (p.navigation().made(Form1))
+            p.form1().CheckBox2->click();
+        else
+            p.encoder().checkBox2 = true;
+        p.encoder().presetForEncoderChoice();
+        for (int step = 0; step < 9; ++step)
+            p.encoder().manualStep();
+        p.words().clickCodeBit(1);
+        p.words().clickErrorBit(4);
+        p.decoder().presetForDecoderChoice();
+        for (int step = 0; step < 5; ++step)
+            p.decoder().manualStep();
+    };
+    auto shown = [](Program &p) {
+        std::vector<std::string> seen;
+        auto note = [&seen](const std::string &what, const QString &value) {
+            seen.push_back(what + " " + value.toStdString());
+        };
+        const struct {
+            const char *name;
+            SchematicScreen *form;
+            const schematic::Schematic &drawing;
+        } circuits[] = {{"Form1", &p.form1(), encoderSchematic()}, {"Form3", &p.form3(), decoderSchematic()}};
+        for (const auto &c : circuits) {
+            for (const schematic::IndicatorPlace &i : c.drawing.indicators) {
+                const Indicator *label = c.form->indicator(i.label);
+                note(std::string(c.name) + " Label" + std::to_string(i.label),
+                     label->text() + label->palette().color(QPalette::WindowText).name());
+            }
+            note(std::string(c.name) + " Button1", QString::number(c.form->Button1->isEnabled()));
+        }
+        TForm1 &f1 = p.form1();
+        for (QCheckBox *box : {f1.CheckBox1, f1.CheckBox2, f1.CheckBox3, f1.CheckBox4})
+            note("Form1 box", QString::number(box->isChecked()));
+        for (WordDialog *d : {static_cast<WordDialog *>(&p.form6()), static_cast<WordDialog *>(&p.form7())})
+            for (int position = 1; position <= 7; ++position)
+                note("Form" + std::to_string(d->id()) + " digit " + std::to_string(position),
+                     d->digit(position)->text());
+        return seen;
+    };
+
+    Program early;
+    shown(early); // every screen made before the state moves
+    moveOn(early);
+    Program late;
+    moveOn(late);
+    ASSERT_FALSE(late.navigation().made(Form1));
+
+    const std::vector<std::string> expected = shown(early);
+    const std::vector<std::string> seen = shown(late);
+    ASSERT_EQ(seen.size(), expected.size());
+    for (size_t i = 0; i < seen.size(); ++i)
+        EXPECT_EQ(seen[i], expected[i]);
+    EXPECT_NE(std::find(expected.begin(), expected.end(), "Form1 Label104 1#ff0000"), expected.end())
+        << "the encoder moved";
+}
 
 } // namespace

@@ -45,6 +45,8 @@ TForm7::TForm7(Navigation &nav, WordSetup &words)
     Button3->setGeometry(160, 88, 89, 25);
     connect(Button1, &QPushButton::clicked, this, &TForm7::Button1Click);
     connect(Button3, &QPushButton::clicked, this, &TForm7::Button3Click);
+    // Made after the word was set, the dialog shows it.
+    showWord();
 }
 
 int32_t TForm7::level(int position) const { return words_.errorBit(position); }

@@ -1,0 +1,916 @@
+// A class of students let loose on the program: from the start screen, random
+// clicks on the buttons, boxes and digits of whatever screen is on view, menu
+// items, keys, close boxes, the pointer resting over the schematics and the
+// diagrams, message boxes dismissed and save dialogs answered, for a given
+// number of actions drawn from a given seed. After every action the program
+// must still hold together (Exerciser::check). The same seed replays the same
+// run: every input is synthetic and nothing depends on the clock.
+//
+//   exerciser --seed N --actions M [--trace]
+//
+// Exit code 0 when every check held, 1 at the first that did not, after
+// printing the seed, the action number and the actions that led there.
+
+#include "app/operation_choice.h"
+#include "app/program.h"
+#include "app/start_screen.h"
+#include "decoder/decoder_diagram_screen.h"
+#include "decoder/decoder_schematic.h"
+#include "decoder/decoder_screen.h"
+#include "draw/indicator.h"
+#include "draw/look.h"
+#include "draw/schematic.h"
+#include "draw/timing_diagram.h"
+#include "encoder/encoder_diagram_screen.h"
+#include "encoder/encoder_schematic.h"
+#include "encoder/encoder_screen.h"
+#include "help/contact_label.h"
+#include "help/help_screen.h"
+#include "screen/messages.h"
+#include "wordsetup/code_word_dialog.h"
+#include "wordsetup/error_vector_dialog.h"
+#include "wordsetup/word_setup.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QHelpEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <random>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace {
+
+const QString kRefusal = QStringLiteral("Режим не может быть изменён по ходу выполнения программы !");
+const QString kWeight = QStringLiteral("Вес вектора ошибки не должен быть больше единицы !");
+
+// The mail program: a click on an address of the about page lands here.
+class MailRecorder : public QObject {
+    Q_OBJECT
+public:
+    int opened = 0;
+public slots:
+    void open(const QUrl &) { ++opened; }
+};
+
+// A check that did not hold.
+struct Broken {
+    std::string what;
+};
+
+// The positions of the code word dialog the student toggles: a7, a6, a5, a3.
+constexpr int kInformationPositions[] = {1, 2, 3, 5};
+
+class Exerciser {
+public:
+    explicit Exerciser(uint64_t seed) : seed_(seed), rng_(seed) {}
+
+    // Performs up to `actions` actions, checking the program after each;
+    // false at the first check that fails, after reporting it.
+    bool run(long actions, bool trace);
+
+private:
+    // --- the program ---------------------------------------------------------
+    void build();
+    Navigation &nav() { return program_->navigation(); }
+    Screen *screen(ScreenId id) { return nav().screen(id); }
+    // A screen the program has made, or nullptr.
+    template <class Form>
+    Form *made(ScreenId id)
+    {
+        return nav().made(id) ? static_cast<Form *>(nav().screen(id)) : nullptr;
+    }
+
+    // --- the student ---------------------------------------------------------
+    void act();
+    void actOn(ScreenId id);
+    void actStart();
+    void actChoice();
+    void actCircuit(ScreenId id);
+    void actDiagram(ScreenId id);
+    void actCodeWord();
+    void actErrorVector();
+    void actHelp(ScreenId id);
+    void actOnPopup(QMenu *menu);
+
+    void click(QWidget *w, QPoint at = {});
+    void choose(QMainWindow *window, QAction *item);
+    void key(QWidget *window, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier);
+    void anyKey(QWidget *window);
+    void hover(Screen *s);
+    void closeBox(Screen *s);
+    void closeHiddenScreen();
+    void pressTwiceInOneTurn(QWidget *w);
+    void answerMessage(QWidget *parent, const QString &text);
+    SaveFileChoice answerSave(const QStringList &filters);
+
+    // The code word dialog's information bit at a position was clicked.
+    void codeBitClicked(int position) { ++codeClicks_[static_cast<size_t>(position)]; }
+
+    // --- the checks ----------------------------------------------------------
+    void check();
+    void checkScreens();
+    template <class Circuit>
+    void checkCircuit(const char *name, const Circuit &circuit, SchematicScreen *form,
+                      const schematic::Schematic &drawing, DiagramScreen *diagram, int presetNode);
+    void checkDiagramPixels(const char *name, DiagramScreen &diagram, std::span<const TraceRow> traces, int steps);
+    void checkReceivedWord();
+    void checkWordSetup();
+    void checkEncoderBits();
+    void expect(bool holds, const std::string &what)
+    {
+        if (!holds)
+            throw Broken{what};
+    }
+
+    // --- randomness ----------------------------------------------------------
+    int pick(int n) { return static_cast<int>(rng_() % static_cast<uint64_t>(n)); }
+    bool chance(int perThousand) { return pick(1000) < perThousand; }
+    template <class T>
+    T one(std::initializer_list<T> items)
+    {
+        return *(items.begin() + pick(static_cast<int>(items.size())));
+    }
+    void note(const std::string &what);
+
+    uint64_t seed_;
+    std::mt19937_64 rng_;
+    std::unique_ptr<Program> program_;
+    QTemporaryDir folder_;
+    MailRecorder mail_;
+    std::deque<std::string> recent_; // the last actions, for the report
+    bool trace_ = false;
+    long action_ = 0;
+    long builds_ = 0;
+    long ends_ = 0;
+    long messagesSeen_ = 0;
+    long wordsChecked_ = 0;
+
+    // What this action may do to the program: end it (Form10's "Выход" or
+    // close box), and what to do while a message box is open.
+    bool endExpected_ = false;
+    int programEnds_ = 0;
+    std::function<void()> whileMessageOpen_;
+    // A failure seen inside one of the program's handlers.
+    std::string failure_;
+
+    // What the student set, as the student remembers it: clicks on the
+    // information bits of the code word dialog, on the error bits, ticks of
+    // the encoder's boxes (a3, a5, a6, a7).
+    std::array<int, 8> codeClicks_{};
+    std::array<int, 8> errorClicks_{};
+    std::array<bool, 4> ticks_{};
+
+    // The word the decoder is receiving: the word and the information bits as
+    // they stood when it left its reset state, and whether the word stayed the
+    // same all along.
+    bool wordTracked_ = false;
+    std::array<int32_t, 8> wordAtStart_{};
+    std::array<int32_t, 8> infoAtStart_{};
+};
+
+// --- the program -------------------------------------------------------------
+
+void Exerciser::build()
+{
+    program_.reset();
+    QApplication::processEvents();
+    program_ = std::make_unique<Program>();
+    ++builds_;
+    nav().setProgramEnd([this] { ++programEnds_; });
+    program_->start();
+    QApplication::processEvents();
+    codeClicks_ = {};
+    errorClicks_ = {};
+    ticks_ = {};
+    wordTracked_ = false;
+}
+
+bool Exerciser::run(long actions, bool trace)
+{
+    trace_ = trace;
+    setInformationHandler([this](QWidget *parent, const QString &text) { answerMessage(parent, text); });
+    setSaveFileHandler([this](QWidget *, const QString &, const QString &, const QStringList &filters) {
+        return answerSave(filters);
+    });
+    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &mail_, "open");
+    bool held = true;
+    try {
+        build();
+        check();
+        for (action_ = 1; action_ <= actions; ++action_) {
+            act();
+            QApplication::processEvents();
+            check();
+        }
+    } catch (const Broken &b) {
+        held = false;
+        std::fprintf(stderr, "exerciser: seed %llu, action %ld: %s\n", static_cast<unsigned long long>(seed_),
+                     action_, b.what.c_str());
+        std::fprintf(stderr, "exerciser: the last actions, oldest first:\n");
+        for (const std::string &a : recent_)
+            std::fprintf(stderr, "  %s\n", a.c_str());
+        std::fprintf(stderr, "exerciser: replay with --seed %llu --actions %ld --trace\n",
+                     static_cast<unsigned long long>(seed_), action_);
+    }
+    QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
+    setSaveFileHandler({});
+    setInformationHandler({});
+    program_.reset();
+    if (held)
+        std::printf("exerciser: seed %llu, %ld actions held (programs built %ld, ended %ld, messages %ld, "
+                    "decoder words checked %ld, mails %d)\n",
+                    static_cast<unsigned long long>(seed_), actions, builds_, ends_, messagesSeen_, wordsChecked_,
+                    mail_.opened);
+    return held;
+}
+
+void Exerciser::note(const std::string &what)
+{
+    const std::string line = std::to_string(action_) + ": " + what;
+    if (trace_)
+        std::printf("%s\n", line.c_str());
+    recent_.push_back(line);
+    if (recent_.size() > 40)
+        recent_.pop_front();
+}
+
+// --- the student -------------------------------------------------------------
+
+void Exerciser::act()
+{
+    endExpected_ = false;
+    whileMessageOpen_ = {};
+    // A menu popped up by the last action takes the next one.
+    if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+        actOnPopup(menu);
+        return;
+    }
+    const std::vector<ScreenId> visible = nav().visibleScreens();
+    const ScreenId id = visible.front();
+    Screen *s = screen(id);
+    // The student works in the window on view: it is the active one, so its
+    // keys reach it.
+    if (QApplication::activeWindow() != s)
+        QApplication::setActiveWindow(s);
+
+    // Now and then, while a message box is open, the desktop closes a window.
+    if (chance(300)) {
+        const auto other = static_cast<ScreenId>(1 + pick(10));
+        whileMessageOpen_ = [this, other] {
+            if (!nav().made(other))
+                return; // no window yet to close
+            note("  while the message box is open: close event for Form" + std::to_string(other));
+            QCloseEvent close;
+            QApplication::sendEvent(screen(other), &close);
+        };
+    }
+
+    const int r = pick(1000);
+    if (r < 6) {
+        closeHiddenScreen();
+    } else if (r < 20) {
+        // The close box; on the start screen it ends the program.
+        closeBox(s);
+    } else if (r < 90) {
+        hover(s);
+    } else if (r < 170) {
+        anyKey(s);
+    } else {
+        actOn(id);
+    }
+}
+
+void Exerciser::actOn(ScreenId id)
+{
+    switch (id) {
+    case Form10: actStart(); break;
+    case Form4: actChoice(); break;
+    case Form1:
+    case Form3: actCircuit(id); break;
+    case Form2:
+    case Form5: actDiagram(id); break;
+    case Form6: actCodeWord(); break;
+    case Form7: actErrorVector(); break;
+    case Form8:
+    case Form9: actHelp(id); break;
+    }
+}
+
+void Exerciser::actStart()
+{
+    TForm10 &f = program_->form10();
+    const int r = pick(100);
+    if (r < 3) {
+        note("Form10: \"Выход\"");
+        endExpected_ = true;
+        click(f.BitBtn1);
+    } else if (r < 6) {
+        note("Form10: \"Вход\" twice in one turn");
+        pressTwiceInOneTurn(f.BitBtn2);
+    } else {
+        note("Form10: \"Вход\"");
+        click(f.BitBtn2);
+    }
+}
+
+void Exerciser::actChoice()
+{
+    TForm4 &f = program_->form4();
+    QPushButton *b = one({f.Button1, f.Button1, f.Button2, f.Button2, f.Button2, f.Button3});
+    if (chance(50)) {
+        note("Form4: \"" + b->text().toStdString() + "\" twice in one turn");
+        pressTwiceInOneTurn(b);
+        return;
+    }
+    note("Form4: \"" + b->text().toStdString() + "\"");
+    click(b);
+}
+
+void Exerciser::actCircuit(ScreenId id)
+{
+    const bool encoder = id == Form1;
+    SchematicScreen &f = encoder ? static_cast<SchematicScreen &>(program_->form1())
+                                 : static_cast<SchematicScreen &>(program_->form3());
+    const int r = pick(100);
+    if (r < 45) {
+        if (chance(30)) {
+            note(std::string(encoder ? "Form1" : "Form3") + ": \"Шаг\" twice in one turn");
+            pressTwiceInOneTurn(f.Button1);
+        } else {
+            note(std::string(encoder ? "Form1" : "Form3") + ": \"Шаг\"");
+            click(f.Button1);
+        }
+        return;
+    }
+    if (encoder && r < 60) {
+        TForm1 &e = program_->form1();
+        const int bit = pick(4);
+        QCheckBox *box = std::array<QCheckBox *, 4>{e.CheckBox1, e.CheckBox4, e.CheckBox3, e.CheckBox2}[bit];
+        if (chance(100)) {
+            note("Form1: information bit box " + std::to_string(bit) + " twice in one turn");
+            pressTwiceInOneTurn(box);
+            return; // two ticks: as it was
+        }
+        note("Form1: information bit box " + std::to_string(bit));
+        ticks_[static_cast<size_t>(bit)] = !ticks_[static_cast<size_t>(bit)];
+        click(box);
+        return;
+    }
+    QAction *automatic, *diagram, *help, *exit;
+    if (encoder) {
+        TForm1 &e = program_->form1();
+        automatic = e.N4, diagram = e.File1, help = e.N2, exit = e.N3;
+    } else {
+        TForm3 &d = program_->form3();
+        automatic = d.N5, diagram = d.N1, help = d.N3, exit = d.N4;
+    }
+    QAction *item = r < 75 ? automatic : r < 85 ? diagram : r < 92 ? help : exit;
+    note(std::string(encoder ? "Form1" : "Form3") + ": menu \"" + item->text().toStdString() + "\"");
+    if (item == exit && !encoder) {
+        // The decoder's "Выход" clears both word setup dialogs.
+        codeClicks_ = {};
+        errorClicks_ = {};
+    }
+    choose(&f, item);
+}
+
+void Exerciser::actDiagram(ScreenId id)
+{
+    DiagramScreen &f = id == Form2 ? static_cast<DiagramScreen &>(program_->form2())
+                                   : static_cast<DiagramScreen &>(program_->form5());
+    const std::string name = id == Form2 ? "Form2" : "Form5";
+    const int r = pick(100);
+    if (r < 40) {
+        note(name + ": menu \"Убрать диаграмму\"");
+        choose(&f, f.N1);
+    } else if (r < 70) {
+        // The context menu of the client: the right button, and the menu
+        // request the window system makes of it. The next action answers it.
+        const QPoint at(pick(f.client()->width()), pick(f.client()->height()));
+        note(name + ": right click at " + std::to_string(at.x()) + "," + std::to_string(at.y()));
+        QTest::mouseClick(f.client(), Qt::RightButton, Qt::NoModifier, at);
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, at, f.client()->mapToGlobal(at));
+        QApplication::sendEvent(f.client(), &menu);
+    } else {
+        note(name + ": Ctrl+C");
+        key(&f, Qt::Key_C, Qt::ControlModifier);
+    }
+}
+
+void Exerciser::actOnPopup(QMenu *menu)
+{
+    const QList<QAction *> items = menu->actions();
+    const int r = pick(static_cast<int>(items.size()) + 1);
+    if (r == items.size()) {
+        note("popup menu: Escape");
+        QTest::keyClick(menu, Qt::Key_Escape);
+        return;
+    }
+    QAction *item = items[r];
+    note("popup menu: \"" + item->text().toStdString() + "\"");
+    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(item).center());
+}
+
+void Exerciser::actCodeWord()
+{
+    TForm6 &f = program_->form6();
+    const int r = pick(100);
+    if (r < 55) {
+        // A box, its digit or a header; only the information bits change.
+        const int position = 1 + pick(7);
+        const int where = pick(3);
+        QWidget *target = where == 0 ? static_cast<QWidget *>(f.value(position))
+                          : where == 1 ? static_cast<QWidget *>(f.digit(position))
+                                       : static_cast<QWidget *>(f.header(position));
+        note("Form6: " + std::string(where == 0 ? "box" : where == 1 ? "digit" : "header") + " of position " +
+             std::to_string(position));
+        const bool toggles = where != 2 && WordSetup::isInformationPosition(position);
+        if (chance(80)) {
+            pressTwiceInOneTurn(target);
+            if (toggles) {
+                codeBitClicked(position);
+                codeBitClicked(position);
+            }
+            return;
+        }
+        click(target);
+        if (toggles)
+            codeBitClicked(position);
+        return;
+    }
+    QPushButton *b = one({f.Button1, f.Button1, f.Button2, f.Button2, f.Button3});
+    note("Form6: \"" + b->text().toStdString() + "\"");
+    if (chance(50))
+        pressTwiceInOneTurn(b);
+    else
+        click(b);
+}
+
+void Exerciser::actErrorVector()
+{
+    TForm7 &f = program_->form7();
+    const int r = pick(100);
+    if (r < 55) {
+        const int position = 1 + pick(7);
+        const bool onDigit = pick(2) == 0;
+        note("Form7: " + std::string(onDigit ? "digit" : "box") + " of position " + std::to_string(position));
+        ++errorClicks_[static_cast<size_t>(position)];
+        click(onDigit ? static_cast<QWidget *>(f.digit(position)) : static_cast<QWidget *>(f.value(position)));
+        return;
+    }
+    QPushButton *b = one({f.Button1, f.Button1, f.Button1, f.Button3});
+    note("Form7: \"" + b->text().toStdString() + "\"");
+    if (chance(50))
+        pressTwiceInOneTurn(b);
+    else
+        click(b);
+}
+
+void Exerciser::actHelp(ScreenId id)
+{
+    HelpScreen &f = id == Form8 ? static_cast<HelpScreen &>(program_->form8())
+                                : static_cast<HelpScreen &>(program_->form9());
+    const std::string name = id == Form8 ? "Form8" : "Form9";
+    const int r = pick(100);
+    if (r < 40) {
+        note(name + ": menu \"Убрать справку\"");
+        choose(&f, f.N1);
+    } else if (r < 70) {
+        QTabBar *tabs = f.PageControl1->tabBar();
+        const int tab = pick(tabs->count());
+        note(name + ": tab " + std::to_string(tab));
+        click(tabs, tabs->tabRect(tab).center());
+    } else if (f.PageControl1->currentWidget() == f.TabSheet3) {
+        ContactLabel *address = one({f.Label8, f.Label9, f.Label10});
+        note(name + ": address " + address->text().toStdString());
+        click(address);
+    } else {
+        auto *text = f.PageControl1->currentWidget()->findChild<QPlainTextEdit *>();
+        const Qt::Key k = one({Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_End, Qt::Key_Home});
+        note(name + ": paging key " + std::to_string(k) + " in the description");
+        if (text)
+            QTest::keyClick(text, k);
+    }
+}
+
+// Press and release on a widget, at its centre unless told otherwise.
+void Exerciser::click(QWidget *w, QPoint at)
+{
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, at.isNull() ? w->rect().center() : at);
+}
+
+// A menu item as the user chooses it: a top-level item of the menu bar by a
+// click on it, or the item itself (an item of a submenu).
+void Exerciser::choose(QMainWindow *window, QAction *item)
+{
+    QMenuBar *bar = window->menuBar();
+    if (bar->actions().contains(item) && pick(2) == 0) {
+        const QRect at = bar->actionGeometry(item);
+        if (at.isValid()) {
+            click(bar, at.center());
+            return;
+        }
+    }
+    item->trigger();
+}
+
+void Exerciser::key(QWidget *window, Qt::Key k, Qt::KeyboardModifiers m)
+{
+    QWidget *focus = QApplication::focusWidget();
+    QTest::keyClick(focus && focus->window() == window ? focus : window, k, m);
+}
+
+// A key of those the program knows, or one it does not, on the window on
+// view, wherever its focus is.
+void Exerciser::anyKey(QWidget *window)
+{
+    struct Key {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char *name;
+    };
+    static const Key keys[] = {
+        {Qt::Key_Return, Qt::NoModifier, "Return"},     {Qt::Key_Enter, Qt::NoModifier, "Enter"},
+        {Qt::Key_Right, Qt::NoModifier, "Right"},       {Qt::Key_Left, Qt::NoModifier, "Left"},
+        {Qt::Key_Backspace, Qt::NoModifier, "Backspace"}, {Qt::Key_Z, Qt::ControlModifier, "Ctrl+Z"},
+        {Qt::Key_F5, Qt::NoModifier, "F5"},             {Qt::Key_F1, Qt::NoModifier, "F1"},
+        {Qt::Key_F2, Qt::NoModifier, "F2"},             {Qt::Key_Escape, Qt::NoModifier, "Escape"},
+        {Qt::Key_3, Qt::NoModifier, "3"},               {Qt::Key_5, Qt::NoModifier, "5"},
+        {Qt::Key_6, Qt::NoModifier, "6"},               {Qt::Key_7, Qt::NoModifier, "7"},
+        {Qt::Key_C, Qt::ControlModifier, "Ctrl+C"},     {Qt::Key_Tab, Qt::NoModifier, "Tab"},
+        {Qt::Key_Space, Qt::NoModifier, "Space"},       {Qt::Key_Right, Qt::NoModifier, "Right"},
+        {Qt::Key_Return, Qt::NoModifier, "Return"},     {Qt::Key_A, Qt::NoModifier, "A"},
+    };
+    const Key &k = keys[pick(static_cast<int>(std::size(keys)))];
+    const auto *s = static_cast<const Screen *>(window);
+    note("Form" + std::to_string(s->id()) + ": key " + k.name);
+    QWidget *focus = QApplication::focusWidget();
+    const bool focusHere = focus && focus->window() == window;
+    // What the key does to what the student set: the digits tick the
+    // encoder's boxes, the space bar clicks the focused control.
+    if (s->id() == Form1 && k.modifiers == Qt::NoModifier) {
+        const Qt::Key digits[] = {Qt::Key_3, Qt::Key_5, Qt::Key_6, Qt::Key_7};
+        for (size_t bit = 0; bit < 4; ++bit)
+            if (k.key == digits[bit])
+                ticks_[bit] = !ticks_[bit];
+    }
+    if (k.key == Qt::Key_Space && focusHere) {
+        if (s->id() == Form1) {
+            TForm1 &e = program_->form1();
+            const QCheckBox *boxes[] = {e.CheckBox1, e.CheckBox4, e.CheckBox3, e.CheckBox2};
+            for (size_t bit = 0; bit < 4; ++bit)
+                if (focus == boxes[bit])
+                    ticks_[bit] = !ticks_[bit];
+        }
+        if (s->id() == Form10 && focus == program_->form10().BitBtn1)
+            endExpected_ = true;
+    }
+    key(window, k.key, k.modifiers);
+}
+
+// The pointer comes to rest somewhere over the screen: a move to the widget
+// under it, and now and then the tooltip that resting there asks for.
+void Exerciser::hover(Screen *s)
+{
+    QWidget *client = s->client();
+    const QPoint at(pick(client->width()), pick(client->height()));
+    QWidget *target = client->childAt(at);
+    if (!target)
+        target = client;
+    const QPoint local = target->mapFrom(client, at);
+    note("Form" + std::to_string(s->id()) + ": pointer at " + std::to_string(at.x()) + "," +
+         std::to_string(at.y()) + " over " + target->metaObject()->className());
+    QMouseEvent move(QEvent::MouseMove, QPointF(local), QPointF(target->mapToGlobal(local)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &move);
+    if (chance(300)) {
+        QHelpEvent tip(QEvent::ToolTip, local, target->mapToGlobal(local));
+        QApplication::sendEvent(target, &tip);
+    }
+    if (chance(100)) {
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(target, &leave);
+    }
+}
+
+// The close box of the window on view: a close event through the window.
+void Exerciser::closeBox(Screen *s)
+{
+    note("Form" + std::to_string(s->id()) + ": close box");
+    if (s->id() == Form10)
+        endExpected_ = true;
+    s->close();
+}
+
+// A close event that the desktop delivers to a screen that is not on view.
+void Exerciser::closeHiddenScreen()
+{
+    std::vector<ScreenId> hidden;
+    for (int id = Form1; id <= Form10; ++id)
+        if (nav().made(static_cast<ScreenId>(id)) && !screen(static_cast<ScreenId>(id))->isVisible())
+            hidden.push_back(static_cast<ScreenId>(id));
+    if (hidden.empty())
+        return;
+    const ScreenId id = hidden[static_cast<size_t>(pick(static_cast<int>(hidden.size())))];
+    note("close event for the hidden Form" + std::to_string(id));
+    QCloseEvent close;
+    QApplication::sendEvent(screen(id), &close);
+}
+
+// The same control pressed twice before the program gets to the first press:
+// both clicks wait in the queue and are handled in one turn of the event loop.
+void Exerciser::pressTwiceInOneTurn(QWidget *w)
+{
+    const QPointF at = QPointF(w->rect().center());
+    const QPointF global = QPointF(w->mapToGlobal(w->rect().center()));
+    for (int press = 0; press < 2; ++press) {
+        QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonPress, at, global, Qt::LeftButton,
+                                                       Qt::LeftButton, Qt::NoModifier));
+        QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonRelease, at, global, Qt::LeftButton,
+                                                       Qt::NoButton, Qt::NoModifier));
+    }
+    QApplication::processEvents();
+}
+
+// A message box: the student reads it and presses OK.
+void Exerciser::answerMessage(QWidget *parent, const QString &text)
+{
+    ++messagesSeen_;
+    note("  message: " + text.toStdString());
+    // Called inside the program's handler: the failure waits for check().
+    if (text != kRefusal && text != kWeight && failure_.empty())
+        failure_ = "unexpected message: " + text.toStdString();
+    if (!parent && failure_.empty())
+        failure_ = "a message box without its screen";
+    if (auto closeSomething = std::exchange(whileMessageOpen_, {}))
+        closeSomething();
+}
+
+// The save dialog: a file in a folder of the run's own, PNG or SVG, or cancel.
+SaveFileChoice Exerciser::answerSave(const QStringList &filters)
+{
+    if (pick(3) == 0) {
+        note("  save dialog: cancel");
+        return {};
+    }
+    const QString filter = filters.value(pick(static_cast<int>(filters.size())));
+    const QString path = folder_.filePath(QStringLiteral("diagram%1").arg(pick(3)));
+    note("  save dialog: " + path.toStdString() + " as " + filter.toStdString());
+    return {path, filter};
+}
+
+// --- the checks --------------------------------------------------------------
+
+void Exerciser::check()
+{
+    if (!failure_.empty())
+        throw Broken{std::exchange(failure_, {})};
+    const bool ended = programEnds_ > 0;
+    programEnds_ = 0;
+    expect(ended == endExpected_, ended ? "the program ended, but not by the start screen's \"Выход\" or close box"
+                                        : "the start screen's \"Выход\" or close box did not end the program");
+    if (ended) {
+        ++ends_;
+        note("the program ended; a new one starts");
+        build();
+    }
+    checkScreens();
+    // A screen not made yet shows nothing; it is checked once the program has
+    // made it (as it does in the background after start, or when it is asked for).
+    checkCircuit("encoder", program_->encoder(), made<SchematicScreen>(Form1), encoderSchematic(),
+                 made<DiagramScreen>(Form2), static_cast<int>(EncoderCircuit::Node::dd16Out));
+    checkCircuit("decoder", program_->decoder(), made<SchematicScreen>(Form3), decoderSchematic(),
+                 made<DiagramScreen>(Form5), -1);
+    checkReceivedWord();
+    checkWordSetup();
+    checkEncoderBits();
+}
+
+// Exactly one of the ten screens on view.
+void Exerciser::checkScreens()
+{
+    const std::vector<ScreenId> visible = nav().visibleScreens();
+    std::string names;
+    for (ScreenId id : visible)
+        names += " Form" + std::to_string(id);
+    expect(visible.size() == 1, "screens on view:" + (names.empty() ? std::string(" none") : names));
+}
+
+template <class Circuit>
+void Exerciser::checkCircuit(const char *name, const Circuit &circuit, SchematicScreen *form,
+                             const schematic::Schematic &drawing, DiagramScreen *diagram, int presetNode)
+{
+    const std::string n = name;
+    using Node = typename Circuit::Node;
+    // Every level is 0 or 1, in the state, on the indicators, in the traces.
+    for (int node = 0; node < Circuit::kNodeCount; ++node) {
+        const int32_t level = circuit.nodeLevel(static_cast<Node>(node));
+        const int32_t shown = circuit.shownLevel(node);
+        expect(level == 0 || level == 1, n + " node " + std::to_string(node) + " at level " + std::to_string(level));
+        expect(shown == 0 || shown == 1, n + " node " + std::to_string(node) + " shown as " + std::to_string(shown));
+        // What a node's indicators show is its present level, except that
+        // choosing the encoder shows DD16 released ("1") until DD16 is next
+        // evaluated.
+        const bool preset = node == presetNode && shown == 1 && level == 0;
+        expect(shown == level || preset, n + " node " + std::to_string(node) + " shown as " + std::to_string(shown) +
+                                             " at level " + std::to_string(level));
+    }
+    // Every indicator shows what its node's level says, in its colour.
+    for (const schematic::IndicatorPlace &p : form ? drawing.indicators : std::vector<schematic::IndicatorPlace>{}) {
+        const Indicator *indicator = form->indicator(p.label);
+        expect(indicator != nullptr, n + " Label" + std::to_string(p.label) + " missing");
+        const int32_t level = p.node == schematic::kNoNode ? 0 : circuit.shownLevel(p.node);
+        const QString text = level == 1 ? QStringLiteral("1") : QStringLiteral("0");
+        const QColor colour = level == 1 ? schematic::kRed : schematic::kBlue;
+        expect(indicator->text() == text && indicator->palette().color(QPalette::WindowText) == colour,
+               n + " Label" + std::to_string(p.label) + " shows " + indicator->text().toStdString() +
+                   ", its node is at " + std::to_string(level));
+    }
+    expect(!form || form->Button1->isEnabled() == circuit.stepEnabled(),
+           n + " \"Шаг\" does not follow the end of the word");
+
+    // The trace columns: none past the last, and the diagram draws exactly
+    // the steps taken.
+    const int steps = circuit.steps();
+    expect(steps >= 0 && steps <= kTraceColumns, n + " step count " + std::to_string(steps) + " past the traces");
+    for (size_t row = 0; row < circuit.state().traces.size(); ++row)
+        for (int column = 1; column <= kTraceColumns; ++column) {
+            const int32_t level = circuit.state().traces[row][static_cast<size_t>(column)];
+            expect(level == 0 || level == 1, n + " trace " + std::to_string(row) + " column " +
+                                                 std::to_string(column) + " holds " + std::to_string(level));
+        }
+    if (!diagram)
+        return;
+    const timing_diagram::Picture picture = diagram->content();
+    expect(picture.data.stepCount == steps && timing_diagram::drawnColumns(picture.data.stepCount) == steps,
+           n + " diagram draws " + std::to_string(timing_diagram::drawnColumns(picture.data.stepCount)) +
+               " columns after " + std::to_string(steps) + " steps");
+    if (diagram->isVisible())
+        checkDiagramPixels(name, *diagram, circuit.state().traces, steps);
+}
+
+// What the diagram on view has painted: a white box in each drawn column
+// whose level is 1, and none anywhere else, past the step count included.
+void Exerciser::checkDiagramPixels(const char *name, DiagramScreen &diagram, std::span<const TraceRow> traces,
+                                   int steps)
+{
+    const QImage window = diagram.screen()->grabWindow(diagram.winId()).toImage();
+    const QPoint client = diagram.client()->mapTo(&diagram, QPoint(0, 0));
+    for (size_t row = 0; row < traces.size(); ++row)
+        for (int column = 1; column <= kTraceColumns; ++column) {
+            const QRect cell = timing_diagram::cellAt(static_cast<int>(row) + 1, column).levelZero;
+            const QPoint at = cell.center() + client;
+            if (!window.rect().contains(at))
+                continue;
+            const bool white = window.pixelColor(at) == QColor(Qt::white);
+            const bool one = column <= steps && traces[row][static_cast<size_t>(column)] == 1;
+            expect(white == one, std::string(name) + " diagram row " + std::to_string(row + 1) + " column " +
+                                     std::to_string(column) + (white ? " painted 1" : " not painted 1") + " after " +
+                                     std::to_string(steps) + " steps");
+        }
+}
+
+// A word with at most one error, received whole by a decoder that started
+// from its reset state while the word stayed as it was: the main memory
+// holds the information bits set in the code word dialog.
+void Exerciser::checkReceivedWord()
+{
+    const DecoderCircuit &decoder = program_->decoder();
+    const WordSetup &words = program_->words();
+    const auto word = words.codeWord();
+    if (decoder.steps() == 0) {
+        wordTracked_ = true;
+        wordAtStart_ = word;
+        for (int p : kInformationPositions)
+            infoAtStart_[static_cast<size_t>(p)] = words.shownCodeBit(p);
+        return;
+    }
+    if (!wordTracked_)
+        return;
+    if (word != wordAtStart_) {
+        wordTracked_ = false; // changed on the way: no promise
+        return;
+    }
+    if (decoder.stepEnabled())
+        return; // not yet received whole
+    int errors = 0;
+    for (int p = 1; p <= 7; ++p)
+        errors += word[static_cast<size_t>(p)] != words.shownCodeBit(p) ? 1 : 0;
+    if (errors > 1)
+        return;
+    const DecoderState &s = decoder.state();
+    const int32_t memory[] = {s.dd11Out, s.dd10Out, s.dd9Out, s.dd8Out}; // a7, a6, a5, a3
+    for (size_t i = 0; i < 4; ++i) {
+        const int p = kInformationPositions[i];
+        expect(memory[i] == infoAtStart_[static_cast<size_t>(p)],
+               "main memory holds " + std::to_string(s.dd11Out) + std::to_string(s.dd10Out) +
+                   std::to_string(s.dd9Out) + std::to_string(s.dd8Out) + " (a7 a6 a5 a3) after a word with " +
+                   std::to_string(errors) + " error(s) whose information bits were " +
+                   std::to_string(infoAtStart_[1]) + std::to_string(infoAtStart_[2]) +
+                   std::to_string(infoAtStart_[3]) + std::to_string(infoAtStart_[5]));
+    }
+    ++wordsChecked_;
+    wordTracked_ = false; // checked once
+}
+
+// The dialogs keep the word and the error as clicked.
+void Exerciser::checkWordSetup()
+{
+    const WordSetup &words = program_->words();
+    std::array<int32_t, 8> bits{};
+    for (int p : kInformationPositions)
+        bits[static_cast<size_t>(p)] = codeClicks_[static_cast<size_t>(p)] % 2;
+    bits[4] = bits[3] ^ bits[2] ^ bits[1];
+    bits[6] = bits[5] ^ bits[2] ^ bits[1];
+    bits[7] = bits[5] ^ bits[3] ^ bits[1];
+    const WordDialog *f6 = made<WordDialog>(Form6);
+    const WordDialog *f7 = made<WordDialog>(Form7);
+    for (int p = 1; p <= 7; ++p) {
+        const auto i = static_cast<size_t>(p);
+        const QString digit = bits[i] == 1 ? QStringLiteral("1") : QStringLiteral("0");
+        expect(words.shownCodeBit(p) == bits[i] && (!f6 || f6->digit(p)->text() == digit),
+               "the code word dialog shows " + std::to_string(words.shownCodeBit(p)) + " at position " +
+                   std::to_string(p) + ", clicked to " + std::to_string(bits[i]));
+        const int32_t error = errorClicks_[i] % 2;
+        expect(words.errorBit(p) == error && (!f7 || f7->digit(p)->text() == (error == 1 ? "1" : "0")),
+               "the error vector dialog shows " + std::to_string(words.errorBit(p)) + " at position " +
+                   std::to_string(p) + ", clicked to " + std::to_string(error));
+    }
+}
+
+// The encoder's boxes keep their ticks, on the screen and in the circuit.
+void Exerciser::checkEncoderBits()
+{
+    const EncoderCircuit &e = program_->encoder();
+    const bool bits[] = {e.checkBox1, e.checkBox4, e.checkBox3, e.checkBox2};
+    for (size_t bit = 0; bit < 4; ++bit)
+        expect(bits[bit] == ticks_[bit], "encoder bit " + std::to_string(bit) + " lost its tick");
+    if (!nav().made(Form1))
+        return;
+    TForm1 &f = program_->form1();
+    const QCheckBox *boxes[] = {f.CheckBox1, f.CheckBox4, f.CheckBox3, f.CheckBox2};
+    for (size_t bit = 0; bit < 4; ++bit)
+        expect(boxes[bit]->isChecked() == ticks_[bit], "encoder box " + std::to_string(bit) + " lost its tick");
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    uint64_t seed = 1;
+    long actions = 1000;
+    bool trace = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--seed" && i + 1 < argc)
+            seed = std::strtoull(argv[++i], nullptr, 10);
+        else if (a == "--actions" && i + 1 < argc)
+            actions = std::strtol(argv[++i], nullptr, 10);
+        else if (a == "--trace")
+            trace = true;
+        else {
+            std::fprintf(stderr, "usage: exerciser [--seed N] [--actions M] [--trace]\n");
+            return 2;
+        }
+    }
+    // The offscreen platform's notices about what it cannot do (raise a
+    // window, grab the keyboard) would drown a report.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &text) {
+        if (type == QtWarningMsg && (text.startsWith(QLatin1String("This plugin does not support")) ||
+                                     text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR"))))
+            return;
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
+        if (type == QtFatalMsg)
+            std::abort();
+    });
+    QApplication app(argc, argv);
+    applyDesktopLook(app);
+    Exerciser exerciser(seed);
+    return exerciser.run(actions, trace) ? 0 : 1;
+}
+
+#include "exerciser.moc"
