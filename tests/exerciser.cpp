@@ -27,6 +27,7 @@
 #include "help/contact_label.h"
 #include "help/help_screen.h"
 #include "screen/messages.h"
+#include "screen/paced_play.h"
 #include "wordsetup/code_word_dialog.h"
 #include "wordsetup/error_vector_dialog.h"
 #include "wordsetup/word_setup.h"
@@ -35,6 +36,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QHelpEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -122,6 +124,7 @@ private:
     void closeBox(Screen *s);
     void closeHiddenScreen();
     void pressTwiceInOneTurn(QWidget *w);
+    void playSome(SchematicScreen &f, int stepsBefore, const std::string &name);
     void answerMessage(QWidget *parent, const QString &text);
     SaveFileChoice answerSave(const QStringList &filters);
 
@@ -354,6 +357,10 @@ void Exerciser::actCircuit(ScreenId id)
     SchematicScreen &f = encoder ? static_cast<SchematicScreen &>(program_->form1())
                                  : static_cast<SchematicScreen &>(program_->form3());
     const int r = pick(100);
+    if (r < 4) {
+        playSome(f, encoder ? program_->encoder().steps() : program_->decoder().steps(), encoder ? "Form1" : "Form3");
+        return;
+    }
     if (r < 45) {
         if (chance(30)) {
             note(std::string(encoder ? "Form1" : "Form3") + ": \"Шаг\" twice in one turn");
@@ -562,6 +569,7 @@ void Exerciser::anyKey(QWidget *window)
         {Qt::Key_C, Qt::ControlModifier, "Ctrl+C"},     {Qt::Key_Tab, Qt::NoModifier, "Tab"},
         {Qt::Key_Space, Qt::NoModifier, "Space"},       {Qt::Key_Right, Qt::NoModifier, "Right"},
         {Qt::Key_Return, Qt::NoModifier, "Return"},     {Qt::Key_A, Qt::NoModifier, "A"},
+        {Qt::Key_Plus, Qt::NoModifier, "+"},            {Qt::Key_Minus, Qt::NoModifier, "-"},
     };
     const Key &k = keys[pick(static_cast<int>(std::size(keys)))];
     const auto *s = static_cast<const Screen *>(window);
@@ -639,6 +647,47 @@ void Exerciser::closeHiddenScreen()
     QApplication::sendEvent(screen(id), &close);
 }
 
+// Shift+F5 plays the word on; the student lets it take a few steps at the
+// fastest pace and stops it with a key or a click, which does nothing else.
+// The play never runs on between actions, so a run stays the same for a seed:
+// the clock decides only when the steps come, not how many.
+void Exerciser::playSome(SchematicScreen &f, int stepsBefore, const std::string &name)
+{
+    const int wanted = 1 + pick(6);
+    const int slower = pick(2);
+    const int stopBy = pick(3);
+    note(name + ": Shift+F5, " + (slower ? "\"-\", " : "") + "\"+\" x4, " + std::to_string(wanted) +
+         " step(s), stopped by " + (stopBy == 0 ? "Escape" : stopBy == 1 ? "Space" : "a click on \"Шаг\""));
+    const bool couldStep = f.Button1->isEnabled();
+    key(&f, Qt::Key_F5, Qt::ShiftModifier);
+    expect(f.play->playing() == couldStep, couldStep ? "Shift+F5 did not start the play with \"Шаг\" enabled"
+                                                     : "Shift+F5 started a play at the end of the word");
+    if (!couldStep)
+        return;
+    for (int i = 0; i < slower; ++i)
+        key(&f, Qt::Key_Minus);
+    for (int i = 0; i < 4; ++i)
+        key(&f, Qt::Key_Plus);
+    expect(f.play->interval() == PacedPlay::kFastest, "four \"+\" did not reach the fastest pace");
+    auto steps = [&] {
+        return f.id() == Form1 ? program_->encoder().steps() : program_->decoder().steps();
+    };
+    const bool reached = QTest::qWaitFor([&] { return steps() >= stepsBefore + wanted || !f.play->playing(); }, 10000);
+    expect(reached, "the play took no step for 10 s");
+    if (f.play->playing()) {
+        if (stopBy == 0)
+            key(&f, Qt::Key_Escape);
+        else if (stopBy == 1)
+            key(&f, Qt::Key_Space);
+        else
+            click(f.Button1);
+        expect(!f.play->playing(), "a key or a click did not stop the play");
+    }
+    const int played = steps() - stepsBefore;
+    expect(played == wanted || (played < wanted && !f.Button1->isEnabled()),
+           "the play took " + std::to_string(played) + " step(s) of the " + std::to_string(wanted) + " waited for");
+}
+
 // The same control pressed twice before the program gets to the first press:
 // both clicks wait in the queue and are handled in one turn of the event loop.
 void Exerciser::pressTwiceInOneTurn(QWidget *w)
@@ -677,7 +726,7 @@ SaveFileChoice Exerciser::answerSave(const QStringList &filters)
     }
     const QString filter = filters.value(pick(static_cast<int>(filters.size())));
     const QString path = folder_.filePath(QStringLiteral("diagram%1").arg(pick(3)));
-    note("  save dialog: " + path.toStdString() + " as " + filter.toStdString());
+    note("  save dialog: " + QFileInfo(path).fileName().toStdString() + " as " + filter.toStdString());
     return {path, filter};
 }
 
