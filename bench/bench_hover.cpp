@@ -1,6 +1,5 @@
 #include "app/program.h"
 #include "decoder/decoder_screen.h"
-#include "draw/look.h"
 #include "draw/schematic_painter.h"
 #include "draw/schematic_reading.h"
 
@@ -129,14 +128,3 @@ void BM_FullDecoderCanvasRepaint(benchmark::State &state)
 BENCHMARK(BM_FullDecoderCanvasRepaint)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    applyDesktopLook(app);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

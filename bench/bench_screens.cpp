@@ -9,7 +9,6 @@
 #include "app/start_screen.h"
 #include "decoder/decoder_diagram_screen.h"
 #include "decoder/decoder_screen.h"
-#include "draw/look.h"
 #include "encoder/encoder_diagram_screen.h"
 #include "encoder/encoder_screen.h"
 #include "help/help_screen.h"
@@ -173,14 +172,3 @@ void BM_DiagramRepaint(benchmark::State &state)
 BENCHMARK(BM_DiagramRepaint)->Arg(2)->Arg(5)->ArgName("Form")->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    applyDesktopLook(app);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
