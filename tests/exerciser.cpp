@@ -11,6 +11,8 @@
 // Exit code 0 when every check held, 1 at the first that did not, after
 // printing the seed, the action number and the actions that led there.
 
+#include "press_twice.h"
+
 #include "app/operation_choice.h"
 #include "app/program.h"
 #include "app/start_screen.h"
@@ -123,7 +125,6 @@ private:
     void hover(Screen *s);
     void closeBox(Screen *s);
     void closeHiddenScreen();
-    void pressTwiceInOneTurn(QWidget *w);
     void playSome(SchematicScreen &f, int stepsBefore, const std::string &name);
     void answerMessage(QWidget *parent, const QString &text);
     SaveFileChoice answerSave(const QStringList &filters);
@@ -686,21 +687,6 @@ void Exerciser::playSome(SchematicScreen &f, int stepsBefore, const std::string 
     const int played = steps() - stepsBefore;
     expect(played == wanted || (played < wanted && !f.Button1->isEnabled()),
            "the play took " + std::to_string(played) + " step(s) of the " + std::to_string(wanted) + " waited for");
-}
-
-// The same control pressed twice before the program gets to the first press:
-// both clicks wait in the queue and are handled in one turn of the event loop.
-void Exerciser::pressTwiceInOneTurn(QWidget *w)
-{
-    const QPointF at = QPointF(w->rect().center());
-    const QPointF global = QPointF(w->mapToGlobal(w->rect().center()));
-    for (int press = 0; press < 2; ++press) {
-        QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonPress, at, global, Qt::LeftButton,
-                                                       Qt::LeftButton, Qt::NoModifier));
-        QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonRelease, at, global, Qt::LeftButton,
-                                                       Qt::NoButton, Qt::NoModifier));
-    }
-    QApplication::processEvents();
 }
 
 // A message box: the student reads it and presses OK.

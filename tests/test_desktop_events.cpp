@@ -1,4 +1,5 @@
 #include "fixture.h"
+#include "press_twice.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -21,20 +22,6 @@ void sendClose(QWidget *window)
 {
     QCloseEvent close;
     QApplication::sendEvent(window, &close);
-}
-
-// Two clicks waiting in the queue, handled in one turn of the event loop.
-void pressTwiceInOneTurn(QWidget *w)
-{
-    const QPointF at = QPointF(w->rect().center());
-    const QPointF global = QPointF(w->mapToGlobal(w->rect().center()));
-    for (int press = 0; press < 2; ++press) {
-        QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonPress, at, global, Qt::LeftButton,
-                                                       Qt::LeftButton, Qt::NoModifier));
-        QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonRelease, at, global, Qt::LeftButton,
-                                                       Qt::NoButton, Qt::NoModifier));
-    }
-    QApplication::processEvents();
 }
 
 class HiddenScreenClose : public ProgramTest, public ::testing::WithParamInterface<ScreenId> {};
