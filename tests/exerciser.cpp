@@ -406,9 +406,8 @@ void Exerciser::actCircuit(ScreenId id)
 
 void Exerciser::actDiagram(ScreenId id)
 {
-    DiagramScreen &f = id == Form2 ? static_cast<DiagramScreen &>(program_->form2())
-                                   : static_cast<DiagramScreen &>(program_->form5());
-    const std::string name = id == Form2 ? "Form2" : "Form5";
+    auto &f = *static_cast<DiagramScreen *>(screen(id));
+    const std::string name = "Form" + std::to_string(id);
     const int r = pick(100);
     if (r < 40) {
         note(name + ": menu \"Убрать диаграмму\"");
@@ -498,9 +497,8 @@ void Exerciser::actErrorVector()
 
 void Exerciser::actHelp(ScreenId id)
 {
-    HelpScreen &f = id == Form8 ? static_cast<HelpScreen &>(program_->form8())
-                                : static_cast<HelpScreen &>(program_->form9());
-    const std::string name = id == Form8 ? "Form8" : "Form9";
+    auto &f = *static_cast<HelpScreen *>(screen(id));
+    const std::string name = "Form" + std::to_string(id);
     const int r = pick(100);
     if (r < 40) {
         note(name + ": menu \"Убрать справку\"");
