@@ -1,7 +1,7 @@
 #include "app/operation_choice.h"
 
-#include "decoder/decoder_circuit.h"
-#include "encoder/encoder_circuit.h"
+#include "model/decoder_circuit.h"
+#include "model/encoder_circuit.h"
 
 #include <QPushButton>
 

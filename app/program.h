@@ -1,9 +1,9 @@
 #pragma once
 
-#include "decoder/decoder_circuit.h"
-#include "encoder/encoder_circuit.h"
+#include "model/decoder_circuit.h"
+#include "model/encoder_circuit.h"
 #include "screen/navigation.h"
-#include "wordsetup/word_setup.h"
+#include "model/word_setup.h"
 
 #include <memory>
 

@@ -1,5 +1,5 @@
-#include "decoder/decoder_circuit.h"
-#include "wordsetup/word_setup.h"
+#include "model/decoder_circuit.h"
+#include "model/word_setup.h"
 
 #include <benchmark/benchmark.h>
 

@@ -14,7 +14,7 @@
 #include "help/help_screen.h"
 #include "wordsetup/code_word_dialog.h"
 #include "wordsetup/error_vector_dialog.h"
-#include "wordsetup/word_setup.h"
+#include "model/word_setup.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #include "decoder/decoder_diagram_screen.h"
 
-#include "decoder/decoder_circuit.h"
+#include "model/decoder_circuit.h"
 
 #include <iterator>
 

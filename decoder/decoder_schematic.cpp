@@ -1,7 +1,7 @@
 #include "decoder/decoder_schematic.h"
 
 #include "draw/schematic_templates.h"
-#include "decoder/decoder_circuit.h"
+#include "model/decoder_circuit.h"
 #include "decoder/decoder_tooltips.h"
 
 using namespace schematic;

@@ -2,7 +2,7 @@
 
 #include "draw/fonts.h"
 #include "decoder/decoder_schematic.h"
-#include "wordsetup/word_setup.h"
+#include "model/word_setup.h"
 
 #include <QMenu>
 #include <QMenuBar>

@@ -2,7 +2,7 @@
 
 #include "screen/schematic_screen.h"
 
-#include "decoder/decoder_circuit.h"
+#include "model/decoder_circuit.h"
 
 class WordSetup;
 class QAction;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "circuit/trace.h"
+#include "model/trace.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,6 +1,6 @@
 #include "encoder/encoder_diagram_screen.h"
 
-#include "encoder/encoder_circuit.h"
+#include "model/encoder_circuit.h"
 
 #include <iterator>
 

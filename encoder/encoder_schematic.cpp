@@ -1,7 +1,7 @@
 #include "encoder/encoder_schematic.h"
 
 #include "draw/schematic_templates.h"
-#include "encoder/encoder_circuit.h"
+#include "model/encoder_circuit.h"
 #include "encoder/encoder_tooltips.h"
 
 using namespace schematic;

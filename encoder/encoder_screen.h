@@ -2,7 +2,7 @@
 
 #include "screen/schematic_screen.h"
 
-#include "encoder/encoder_circuit.h"
+#include "model/encoder_circuit.h"
 
 class QAction;
 class QCheckBox;

@@ -1,6 +1,6 @@
 #include "screen/schematic_screen.h"
 
-#include "circuit/circuit.h"
+#include "model/circuit.h"
 #include "draw/indicator.h"
 #include "draw/schematic_painter.h"
 #include "draw/schematic_reading.h"

@@ -32,7 +32,7 @@
 #include "screen/paced_play.h"
 #include "wordsetup/code_word_dialog.h"
 #include "wordsetup/error_vector_dialog.h"
-#include "wordsetup/word_setup.h"
+#include "model/word_setup.h"
 
 #include <QApplication>
 #include <QCheckBox>

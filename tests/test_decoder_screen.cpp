@@ -6,7 +6,7 @@
 #include "draw/schematic_nets.h"
 #include "draw/schematic_painter.h"
 #include "draw/schematic_templates.h"
-#include "decoder/decoder_circuit.h"
+#include "model/decoder_circuit.h"
 #include "decoder/decoder_schematic.h"
 
 #include <QImage>

@@ -1,7 +1,7 @@
 #include "fixture.h"
 
 #include "draw/indicator.h"
-#include "encoder/encoder_circuit.h"
+#include "model/encoder_circuit.h"
 
 #include <algorithm>
 #include <array>

@@ -7,9 +7,9 @@
 #include "draw/schematic_painter.h"
 #include "draw/schematic_reading.h"
 #include "draw/schematic_templates.h"
-#include "decoder/decoder_circuit.h"
+#include "model/decoder_circuit.h"
 #include "decoder/decoder_schematic.h"
-#include "encoder/encoder_circuit.h"
+#include "model/encoder_circuit.h"
 #include "encoder/encoder_schematic.h"
 #include "screen/schematic_screen.h"
 

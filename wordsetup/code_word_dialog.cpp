@@ -1,7 +1,7 @@
 #include "wordsetup/code_word_dialog.h"
 
 #include "wordsetup/bit_box.h"
-#include "wordsetup/word_setup.h"
+#include "model/word_setup.h"
 
 #include <QPushButton>
 

@@ -2,7 +2,7 @@
 
 #include "screen/messages.h"
 #include "wordsetup/bit_box.h"
-#include "wordsetup/word_setup.h"
+#include "model/word_setup.h"
 
 #include <QPushButton>
 

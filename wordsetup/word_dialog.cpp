@@ -1,6 +1,6 @@
 #include "wordsetup/word_dialog.h"
 
-#include "wordsetup/word_setup.h"
+#include "model/word_setup.h"
 
 WordDialog::WordDialog(Navigation &nav, ScreenId id, const ScreenDesign &design, WordSetup &words, int valueTop,
                        const Columns &columns)
@@ -20,7 +20,7 @@ WordDialog::WordDialog(Navigation &nav, ScreenId id, const ScreenDesign &design,
         *values[i] = value;
         *digits[i] = new BitDigit(value);
     }
-    connect(&words_, &WordSetup::changed, this, &WordDialog::showWord);
+    wordChanged_ = words_.onChange([this] { showWord(); });
 }
 
 BitBox *WordDialog::header(int position) const

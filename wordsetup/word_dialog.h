@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screen/screen.h"
+#include "model/observers.h"
 #include "wordsetup/bit_box.h"
 
 #include <QColor>
@@ -66,4 +67,6 @@ protected:
 
 private:
     void markClickable(int position);
+
+    Observers::Subscription wordChanged_;
 };

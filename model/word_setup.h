@@ -1,21 +1,25 @@
 #pragma once
 
-#include <QObject>
+#include "model/observers.h"
 
 #include <array>
 #include <cstdint>
 
 // The word the decoder receives, as set in the code word dialog and distorted
-// by the error vector dialog. No widgets: the dialogs forward their clicks to
-// it and redraw on changed(); the decoder reads the word symbol by symbol.
+// by the error vector dialog. Plain C++: the dialogs forward their clicks to
+// it and redraw when it tells its observers of a change; the decoder takes
+// the received word when its word starts.
 //
 // Positions 1 ... 7 are a7, a6, a5, a4, a3, a2, a1 (a7 received first) and
 // e7 ... e1 of the error vector; a4, a2, a1 are the check bits. A bit that
 // the student clicks is held as a click counter, odd for 1. The received word
 // is derived: the dialog's word with the last accepted error applied.
-class WordSetup : public QObject {
-    Q_OBJECT
+class WordSetup {
 public:
+    WordSetup() = default;
+    WordSetup(const WordSetup &) = delete;
+    WordSetup &operator=(const WordSetup &) = delete;
+
     // What follows the seven bits on the line: the decoder's end-of-word
     // symbol, an extra-long pulse.
     static constexpr int kEndOfWordPosition = 8;
@@ -78,9 +82,12 @@ public:
     // The decoder's "Выход": both dialogs back to all zeros.
     void clear();
 
-signals:
-    // A click, an accepted error or the clearing changed what the dialogs show.
-    void changed();
+    // Told after a click, an accepted error or the clearing changed what the
+    // dialogs show.
+    [[nodiscard]] Observers::Subscription onChange(std::function<void()> changed)
+    {
+        return observers_.subscribe(std::move(changed));
+    }
 
 private:
     int32_t *codeClicks(int position);
@@ -89,4 +96,5 @@ private:
     const int32_t *errorClicks(int position) const;
 
     State state_;
+    Observers observers_;
 };

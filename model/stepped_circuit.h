@@ -1,7 +1,7 @@
 #pragma once
 
-#include "circuit/circuit.h"
-#include "circuit/trace.h"
+#include "model/circuit.h"
+#include "model/trace.h"
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "decoder/decoder_circuit.h"
+#include "model/decoder_circuit.h"
 
-#include "wordsetup/word_setup.h"
+#include "model/word_setup.h"
 
 #include <iterator>
 

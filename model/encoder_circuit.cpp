@@ -1,4 +1,4 @@
-#include "encoder/encoder_circuit.h"
+#include "model/encoder_circuit.h"
 
 #include <iterator>
 

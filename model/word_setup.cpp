@@ -1,4 +1,4 @@
-#include "wordsetup/word_setup.h"
+#include "model/word_setup.h"
 
 namespace {
 
@@ -108,7 +108,7 @@ void WordSetup::clickCodeBit(int position)
     // The received word becomes the dialog's own word: a bit inverted by an
     // accepted error must not stay behind in it.
     state_.appliedError = {};
-    emit changed();
+    observers_.notify();
 }
 
 void WordSetup::clickErrorBit(int position)
@@ -117,7 +117,7 @@ void WordSetup::clickErrorBit(int position)
     if (!clicks)
         return;
     addClick(*clicks);
-    emit changed();
+    observers_.notify();
 }
 
 bool WordSetup::acceptError()
@@ -132,12 +132,12 @@ bool WordSetup::acceptError()
         state_.appliedError = errorVector();
     state_.errorWeight = 0;
     if (accepted)
-        emit changed();
+        observers_.notify();
     return accepted;
 }
 
 void WordSetup::clear()
 {
     state_ = State{};
-    emit changed();
+    observers_.notify();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "circuit/stepped_circuit.h"
+#include "model/stepped_circuit.h"
 
 #include <array>
 #include <cstdint>
