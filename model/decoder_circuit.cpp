@@ -96,7 +96,7 @@ void DecoderCircuit::DD12()
         if (dd12Count == 0)
             ++dd12Position;
         ++dd12Count;
-        const int32_t symbol = words_.symbol(dd12Position);
+        const int32_t symbol = this->symbol(dd12Position);
         if (dd12Count >= symbolLength(symbol)) {
             dd12Out = 0;
             dd12OutInverted = 1;
@@ -401,8 +401,32 @@ void DecoderCircuit::DD8_11()
     }
 }
 
+DecoderCircuit::Word DecoderCircuit::wordOnTheLine() const
+{
+    return receivedWord_ ? *receivedWord_ : words_.codeWord();
+}
+
+bool DecoderCircuit::holdWord(const Word &word)
+{
+    if (receivedWord_)
+        return false;
+    receivedWord_ = word;
+    return true;
+}
+
+int32_t DecoderCircuit::symbol(int position) const
+{
+    if (position < 1 || position >= WordSetup::kEndOfWordPosition)
+        return WordSetup::kEndOfWordSymbol;
+    return wordOnTheLine()[static_cast<size_t>(position)];
+}
+
 void DecoderCircuit::decoderStep()
 {
+    // A word starts: the decoder takes it and receives it whole, whatever the
+    // dialogs are set to before its reset.
+    if (!receivedWord_)
+        receivedWord_ = words_.codeWord();
     ++stepCount;
     DD20();
     DD12();
@@ -439,7 +463,11 @@ void DecoderCircuit::decoderStep()
     record(recorded);
 }
 
-void DecoderCircuit::decoderReset() { resetState(); }
+void DecoderCircuit::decoderReset()
+{
+    resetState();
+    receivedWord_.reset();
+}
 
 // Choosing the encoder restarts the decoder's generator phase and drops DD17's
 // output 5; a word left in progress keeps both, or its phase would slip.

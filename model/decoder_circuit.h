@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 class WordSetup;
 
@@ -118,8 +119,26 @@ public:
     using Trace = DecoderState::Trace;
     using enum DecoderState::Trace;
 
-    // Reads the received word, never writes it.
+    // A received word: a7 ... a1 at positions 1 ... 7 (index 0 unused).
+    using Word = std::array<int32_t, 8>;
+
+    // Takes the received word from the word setup when a word starts; never
+    // writes it.
     explicit DecoderCircuit(const WordSetup &words);
+
+    // The word this decoder receives: taken from the word setup by the first
+    // step after a reset, and kept until the next reset whatever the dialogs
+    // set meanwhile, through steps back too. Empty before the first step.
+    const std::optional<Word> &receivedWord() const { return receivedWord_; }
+    // The word the next step reads: the one held, or else the one the word
+    // setup holds now.
+    Word wordOnTheLine() const;
+    // Makes the decoder receive `word` instead of the word setup's, when no
+    // word is under way (false otherwise, nothing changed).
+    bool holdWord(const Word &word);
+    // What the line carries for a symbol position of the word on the line:
+    // the bit at 1 ... 7, the end-of-word symbol from position 8 on.
+    int32_t symbol(int position) const;
 
     // Chip methods; DD21_24, DD4_7 and DD8_11 evaluate groups of like chips.
     void DD20();
@@ -164,4 +183,5 @@ protected:
 
 private:
     const WordSetup &words_;
+    std::optional<Word> receivedWord_;
 };

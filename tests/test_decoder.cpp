@@ -283,29 +283,26 @@ TEST_F(DecoderModel, IndicatorsBeforeAndAfterStepOne)
 
 // --- A word changed or interrupted while it is received -------------------
 
-// A change of codeWord between steps applies to the symbol on the line and
-// later ones, not to symbols already received.
-TEST_F(DecoderModel, CodeWordChangeBetweenSteps)
+// A change of codeWord once a word is under way is not seen by it: the word
+// taken by its first step is received whole; the change is taken by the
+// first step after the reset.
+TEST_F(DecoderModel, CodeWordChangeBetweenStepsWaitsForTheNextWord)
 {
     setWord(words, hammingWord(0));
-    circuit.decoderStep(); // a7 on the line, still 1
-    receive(words, 1, 1); // a7 becomes a long pulse
+    circuit.decoderStep(); // a7 on the line
+    receive(words, 1, 1); // the dialogs now hold 1 0 0 0 0 0 0
+    stepToEnd();
+    EXPECT_EQ(circuit.state().stepCount, 30);
+    EXPECT_EQ(syndrome(), 0);
+    EXPECT_EQ(mainMemory(), 0);
+
+    circuit.decoderReset();
+    circuit.presetForDecoderChoice();
     stepToEnd();
     // Received 1 0 0 0 0 0 0: a7 taken as 1, then corrected as a wrong bit.
     EXPECT_EQ(circuit.state().stepCount, 36);
     EXPECT_EQ(syndrome(), 7);
     EXPECT_EQ(circuit.state().dd13Out7, 1);
-    EXPECT_EQ(mainMemory(), 0);
-
-    circuit.decoderReset();
-    circuit.presetForDecoderChoice();
-    setWord(words, hammingWord(0));
-    circuit.decoderStep();
-    circuit.decoderStep(); // a7 received as 0
-    receive(words, 1, 1);
-    stepToEnd();
-    EXPECT_EQ(circuit.state().stepCount, 30);
-    EXPECT_EQ(syndrome(), 0);
     EXPECT_EQ(mainMemory(), 0);
 }
 
