@@ -401,16 +401,31 @@ void DecoderCircuit::DD8_11()
     }
 }
 
-DecoderCircuit::Word DecoderCircuit::wordOnTheLine() const
+DecoderCircuit::Word DecoderCircuit::Transmission::received() const
 {
-    return receivedWord_ ? *receivedWord_ : words_.codeWord();
+    Word word{};
+    for (size_t p = 1; p < word.size(); ++p)
+        word[p] = (sent[p] & 1) ^ (error[p] & 1);
+    return word;
 }
 
-bool DecoderCircuit::holdWord(const Word &word)
+DecoderCircuit::Transmission DecoderCircuit::wordOfTheDialogs() const
 {
-    if (receivedWord_)
+    return {words_.shownWord(), words_.state().appliedError};
+}
+
+DecoderCircuit::Transmission DecoderCircuit::wordOnTheLine() const
+{
+    return heldWord_ ? *heldWord_ : wordOfTheDialogs();
+}
+
+bool DecoderCircuit::newerWordWaits() const { return heldWord_ && !(*heldWord_ == wordOfTheDialogs()); }
+
+bool DecoderCircuit::holdWord(const Transmission &word)
+{
+    if (heldWord_)
         return false;
-    receivedWord_ = word;
+    heldWord_ = word;
     return true;
 }
 
@@ -418,15 +433,16 @@ int32_t DecoderCircuit::symbol(int position) const
 {
     if (position < 1 || position >= WordSetup::kEndOfWordPosition)
         return WordSetup::kEndOfWordSymbol;
-    return wordOnTheLine()[static_cast<size_t>(position)];
+    const Transmission &word = heldWord_ ? *heldWord_ : wordOfTheDialogs();
+    return (word.sent[static_cast<size_t>(position)] & 1) ^ (word.error[static_cast<size_t>(position)] & 1);
 }
 
 void DecoderCircuit::decoderStep()
 {
     // A word starts: the decoder takes it and receives it whole, whatever the
     // dialogs are set to before its reset.
-    if (!receivedWord_)
-        receivedWord_ = words_.codeWord();
+    if (!heldWord_)
+        heldWord_ = wordOfTheDialogs();
     ++stepCount;
     DD20();
     DD12();
@@ -466,7 +482,7 @@ void DecoderCircuit::decoderStep()
 void DecoderCircuit::decoderReset()
 {
     resetState();
-    receivedWord_.reset();
+    heldWord_.reset();
 }
 
 // Choosing the encoder restarts the decoder's generator phase and drops DD17's

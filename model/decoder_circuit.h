@@ -119,25 +119,37 @@ public:
     using Trace = DecoderState::Trace;
     using enum DecoderState::Trace;
 
-    // A received word: a7 ... a1 at positions 1 ... 7 (index 0 unused).
+    // A word: a7 ... a1 at positions 1 ... 7 (index 0 unused).
     using Word = std::array<int32_t, 8>;
+    // A word on its way: the word sent and the error vector that distorts it.
+    struct Transmission {
+        Word sent{};
+        Word error{};
+        // What reaches the decoder: the word sent with the error applied.
+        Word received() const;
+        bool operator==(const Transmission &) const = default;
+    };
 
     // Takes the received word from the word setup when a word starts; never
     // writes it.
     explicit DecoderCircuit(const WordSetup &words);
 
-    // The word this decoder receives: taken from the word setup by the first
-    // step after a reset, and kept until the next reset whatever the dialogs
-    // set meanwhile, through steps back too. Empty before the first step.
-    const std::optional<Word> &receivedWord() const { return receivedWord_; }
+    // The word this decoder receives: taken from the word setup (the code
+    // word dialog's word and the error accepted) by the first step after a
+    // reset, and kept until the next reset whatever the dialogs set
+    // meanwhile, through steps back too. Empty before the first step.
+    const std::optional<Transmission> &heldWord() const { return heldWord_; }
     // The word the next step reads: the one held, or else the one the word
     // setup holds now.
-    Word wordOnTheLine() const;
-    // Makes the decoder receive `word` instead of the word setup's, when no
-    // word is under way (false otherwise, nothing changed).
-    bool holdWord(const Word &word);
+    Transmission wordOnTheLine() const;
+    // Whether the dialogs hold another word than the one under way, which the
+    // decoder takes after its reset.
+    bool newerWordWaits() const;
+    // Makes the decoder receive this word instead of the word setup's, when
+    // no word is under way (false otherwise, nothing changed).
+    bool holdWord(const Transmission &word);
     // What the line carries for a symbol position of the word on the line:
-    // the bit at 1 ... 7, the end-of-word symbol from position 8 on.
+    // the received bit at 1 ... 7, the end-of-word symbol from position 8 on.
     int32_t symbol(int position) const;
 
     // Chip methods; DD21_24, DD4_7 and DD8_11 evaluate groups of like chips.
@@ -183,5 +195,7 @@ protected:
 
 private:
     const WordSetup &words_;
-    std::optional<Word> receivedWord_;
+    std::optional<Transmission> heldWord_;
+    // The word the word setup holds now.
+    Transmission wordOfTheDialogs() const;
 };

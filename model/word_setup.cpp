@@ -1,5 +1,7 @@
 #include "model/word_setup.h"
 
+#include "model/hamming.h"
+
 namespace {
 
 // A toggled bit is the parity of its click counter.
@@ -7,9 +9,6 @@ int32_t parity(int32_t clicks) { return (clicks & 1) != 0 ? 1 : 0; }
 
 // One more click; the counter wraps instead of overflowing, which keeps its parity.
 void addClick(int32_t &clicks) { clicks = static_cast<int32_t>(static_cast<uint32_t>(clicks) + 1u); }
-
-// The bit number of a position: 7 for a7 at position 1 ... 1 for a1 at 7.
-constexpr int bitNumber(int position) { return 8 - position; }
 
 } // namespace
 
@@ -54,15 +53,19 @@ int32_t WordSetup::shownCodeBit(int position) const
         return 0;
     if (const int32_t *clicks = codeClicks(position))
         return parity(*clicks);
-    // Even parity: check bit a_n (n = 1, 2, 4) covers every information bit
-    // whose number has the bit n set (a1: a3, a5, a7; a2: a3, a6, a7; a4: a5,
-    // a6, a7).
-    const int n = bitNumber(position);
-    int32_t check = 0;
+    hamming::Word information{};
     for (int p = 1; p <= 7; ++p)
-        if (isInformationPosition(p) && (bitNumber(p) & n) != 0)
-            check ^= shownCodeBit(p);
-    return check;
+        if (isInformationPosition(p))
+            information[static_cast<size_t>(p)] = shownCodeBit(p);
+    return hamming::checkBit(information, position);
+}
+
+std::array<int32_t, 8> WordSetup::shownWord() const
+{
+    std::array<int32_t, 8> word{};
+    for (int p = 1; p <= 7; ++p)
+        word[static_cast<size_t>(p)] = shownCodeBit(p);
+    return word;
 }
 
 int32_t WordSetup::codeBit(int position) const

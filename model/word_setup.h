@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/hamming.h"
 #include "model/observers.h"
 
 #include <array>
@@ -29,7 +30,7 @@ public:
     // student sets, rather than a check bit, which follows from them.
     static constexpr bool isInformationPosition(int position)
     {
-        return position == 1 || position == 2 || position == 3 || position == 5;
+        return hamming::isInformationPosition(position);
     }
 
     // Everything the word setup stores.
@@ -55,6 +56,8 @@ public:
     // The digit the code word dialog shows at position 1 ... 7: an
     // information bit from its counter, a check bit from the information bits.
     int32_t shownCodeBit(int position) const;
+    // The word the code word dialog shows, positions 1 ... 7 (index 0 unused).
+    std::array<int32_t, 8> shownWord() const;
     // The received word at position 1 ... 7; 0 elsewhere.
     int32_t codeBit(int position) const;
     // The received word, positions 1 ... 7 (index 0 unused).

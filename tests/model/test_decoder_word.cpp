@@ -90,8 +90,10 @@ TEST_P(HeldWord, StepsBackAndOnGiveTheStatesOfTheWordFirstReceived)
         if (i == GetParam().changeAfter)
             setInDialogs(d.words, other);
     }
-    EXPECT_EQ(d.c.receivedWord(), sent);
-    EXPECT_EQ(d.c.wordOnTheLine(), sent);
+    ASSERT_TRUE(d.c.heldWord());
+    EXPECT_EQ(d.c.heldWord()->received(), sent);
+    EXPECT_EQ(d.c.wordOnTheLine().received(), sent);
+    EXPECT_TRUE(d.c.newerWordWaits());
     EXPECT_EQ(d.words.codeWord(), other) << "the dialogs keep what was set";
 }
 
@@ -107,27 +109,52 @@ TEST(HeldWord, TheNextWordStartsAfterTheReset)
 {
     const Word sent = codeWord(0b0110), other = codeWord(0b1001);
     Decoder d(sent);
-    EXPECT_FALSE(d.c.receivedWord());
-    EXPECT_EQ(d.c.wordOnTheLine(), sent);
+    EXPECT_FALSE(d.c.heldWord());
+    EXPECT_FALSE(d.c.newerWordWaits());
+    EXPECT_EQ(d.c.wordOnTheLine().received(), sent);
     d.c.manualStep();
+    EXPECT_FALSE(d.c.newerWordWaits());
     setInDialogs(d.words, other);
-    EXPECT_EQ(d.c.wordOnTheLine(), sent);
-    EXPECT_FALSE(d.c.holdWord(other));
+    EXPECT_TRUE(d.c.newerWordWaits());
+    EXPECT_EQ(d.c.wordOnTheLine().sent, sent);
+    EXPECT_FALSE(d.c.holdWord({other, {}}));
 
     d.c.decoderReset();
-    EXPECT_FALSE(d.c.receivedWord());
-    EXPECT_EQ(d.c.wordOnTheLine(), other);
+    EXPECT_FALSE(d.c.heldWord());
+    EXPECT_FALSE(d.c.newerWordWaits());
+    EXPECT_EQ(d.c.wordOnTheLine().sent, other);
 
-    Word twoErrors = other;
-    twoErrors[1] ^= 1;
-    twoErrors[7] ^= 1;
-    EXPECT_TRUE(d.c.holdWord(twoErrors));
+    // Two wrong bits, which the dialogs refuse, can be handed over directly.
+    Word twoErrors{};
+    twoErrors[1] = twoErrors[7] = 1;
+    EXPECT_TRUE(d.c.holdWord({other, twoErrors}));
     d.c.presetForDecoderChoice();
     ASSERT_TRUE(d.c.automaticRun());
-    EXPECT_EQ(d.c.receivedWord(), twoErrors);
-    for (int p = 1; p <= 7; ++p)
-        EXPECT_EQ(d.c.symbol(p), twoErrors[static_cast<size_t>(p)]);
+    ASSERT_TRUE(d.c.heldWord());
+    EXPECT_EQ(d.c.heldWord()->sent, other);
+    const Word received = d.c.heldWord()->received();
+    for (int p = 1; p <= 7; ++p) {
+        EXPECT_EQ(received[static_cast<size_t>(p)], other[static_cast<size_t>(p)] ^ twoErrors[static_cast<size_t>(p)]);
+        EXPECT_EQ(d.c.symbol(p), received[static_cast<size_t>(p)]);
+    }
     EXPECT_EQ(d.c.symbol(8), WordSetup::kEndOfWordSymbol);
+}
+
+// The word taken carries the error accepted in the dialogs apart from the
+// word set.
+TEST(HeldWord, KeepsTheWordSentAndTheErrorApart)
+{
+    WordSetup words;
+    DecoderCircuit c{words};
+    words.clickCodeBit(1);
+    words.clickErrorBit(3);
+    ASSERT_TRUE(words.acceptError());
+    c.presetForDecoderChoice();
+    c.manualStep();
+    ASSERT_TRUE(c.heldWord());
+    EXPECT_EQ(c.heldWord()->sent, codeWord(0b1000));
+    EXPECT_EQ(c.heldWord()->error, (Word{0, 0, 0, 1, 0, 0, 0, 0}));
+    EXPECT_EQ(c.heldWord()->received(), words.codeWord());
 }
 
 } // namespace
