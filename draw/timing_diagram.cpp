@@ -30,7 +30,7 @@ Cell cellAt(int row, int column)
 
 int columnAt(QPoint p, int rowCount, int stepCount)
 {
-    const int columns = drawnColumns(stepCount);
+    const int columns = shownColumns(stepCount);
     const QRect first = cellAt(1, 1).levelOne;
     const int pitch = cellAt(1, 2).levelOne.left() - first.left();
     if (columns == 0 || rowCount <= 0 || p.x() < first.left())
@@ -42,17 +42,17 @@ int columnAt(QPoint p, int rowCount, int stepCount)
 QRect columnStrip(int column, int rowCount, int stepCount)
 {
     const QRect box = cellAt(1, column).levelOne;
-    const int right = column == drawnColumns(stepCount) ? box.right() : box.right() - 1;
+    const int right = column == shownColumns(stepCount) ? box.right() : box.right() - 1;
     return QRect(box.topLeft(), QPoint(right, baselineY(rowCount)));
 }
 
 void paintColumns(QPainter &painter, std::span<const Row> rows, int stepCount,
-                  const QColor &levelZeroColour)
+                  const QColor &levelZeroColour, int maxColumns)
 {
     // Level-0 rectangles first, then the boxes. Nothing overlaps but the
     // border column that neighbouring boxes share, black from either side, so
     // the order does not show; it keeps one brush per kind of cell.
-    const int columns = drawnColumns(stepCount);
+    const int columns = std::min(drawnColumns(stepCount), maxColumns);
     const int rowCount = static_cast<int>(rows.size());
     painter.save();
     painter.setPen(Qt::NoPen);
@@ -92,30 +92,41 @@ void paintPicture(QPainter &painter, const Picture &picture)
                          t.text);
     }
     painter.restore();
-    paintRuler(painter, static_cast<int>(picture.data.rows.size()), Qt::black);
+    paintRuler(painter, rulerUnder(static_cast<int>(picture.data.rows.size()), picture.captionsLeft), Qt::black);
     paintColumns(painter, picture.data.rows, picture.data.stepCount, picture.levelZero);
 }
 
-Ruler rulerUnder(int rowCount)
+Ruler rulerUnder(int rowCount, int captionsLeft, int total)
 {
     Ruler ruler;
     const int top = baselineY(rowCount) + 1;
     const QFontMetrics metrics(fonts::small(9));
-    for (int n = 1; n <= kRulerColumns; ++n) {
+    const int last = rulerColumns(captionsLeft);
+    // The count of all steps ends the ruler, short of the captions.
+    QRect totalRect;
+    if (total > 0) {
+        const QString text = QStringLiteral("всего %1").arg(total);
+        const int width = metrics.horizontalAdvance(text);
+        totalRect = QRect(captionsLeft - 2 - width, top + 4, width, metrics.height());
+        ruler.numbers.push_back({totalRect, text});
+    }
+    for (int n = 1; n <= last; ++n) {
         const bool tenth = n % 10 == 0;
         ruler.ticks.push_back(QRect(columnMiddle(n), top, 1, tenth ? 4 : 2));
         if (!tenth)
             continue;
         const QString text = QString::number(n);
         const int width = metrics.horizontalAdvance(text);
-        ruler.numbers.push_back({QRect(columnMiddle(n) - width / 2, top + 4, width, metrics.height()), text});
+        const QRect rect(columnMiddle(n) - width / 2, top + 4, width, metrics.height());
+        if (!totalRect.isNull() && rect.right() + 3 >= totalRect.left())
+            continue;
+        ruler.numbers.push_back({rect, text});
     }
     return ruler;
 }
 
-void paintRuler(QPainter &painter, int rowCount, const QColor &ink)
+void paintRuler(QPainter &painter, const Ruler &ruler, const QColor &ink)
 {
-    const Ruler ruler = rulerUnder(rowCount);
     for (const QRect &tick : ruler.ticks)
         painter.fillRect(tick, ink);
     painter.save();
@@ -126,9 +137,14 @@ void paintRuler(QPainter &painter, int rowCount, const QColor &ink)
     painter.restore();
 }
 
-QString columnReading(int column, std::span<const QString> captions, std::span<const Row> rows)
+QString columnReading(int column, std::span<const QString> captions, std::span<const Row> rows, int total)
 {
-    QString html = QStringLiteral("<b>Шаг %1</b><table cellspacing=\"0\" cellpadding=\"0\">").arg(column);
+    QString html = QStringLiteral("<b>Шаг %1</b>").arg(column);
+    if (total > 0)
+        html += QStringLiteral(" из %1<br>На экране шаги 1–%2; копия и сохранённый рисунок содержат все шаги.")
+                    .arg(total)
+                    .arg(kScreenColumns);
+    html += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\">");
     const size_t count = std::min(captions.size(), rows.size());
     for (size_t k = 0; k < count; ++k) {
         const bool one = rows[k][column] == 1;
@@ -140,6 +156,9 @@ QString columnReading(int column, std::span<const QString> captions, std::span<c
 }
 
 namespace {
+
+// The steps in all when the screen cannot show them all, else 0.
+int hiddenTotal(int stepCount) { return stepCount > kScreenColumns ? stepCount : 0; }
 
 // The layer that carries the columns: it covers the whole client above the
 // baselines and captions, paints nothing but the columns and lets the mouse
@@ -158,8 +177,9 @@ protected:
     {
         const Data d = data_();
         QPainter painter(this);
-        paintRuler(painter, static_cast<int>(d.rows.size()), Qt::black);
-        paintColumns(painter, d.rows, d.stepCount, palette().color(QPalette::Button));
+        paintRuler(painter, rulerUnder(static_cast<int>(d.rows.size()), kCaptionsLeft, hiddenTotal(d.stepCount)),
+                   Qt::black);
+        paintColumns(painter, d.rows, d.stepCount, palette().color(QPalette::Button), kScreenColumns);
     }
 
 private:
@@ -213,6 +233,20 @@ Picture View::picture() const
                               label->palette().color(label->foregroundRole()),
                               label->palette().color(label->backgroundRole())});
     p.data = data_();
+    // Every recorded column goes into the picture: where they reach the
+    // captions, the captions move right, keeping the gap they have from the
+    // longest word's last box, and the baselines and the picture grow.
+    const int columns = drawnColumns(p.data.stepCount);
+    const int gap = kCaptionsLeft - cellAt(1, 72).levelOne.right();
+    const int shift = columns > kScreenColumns ? cellAt(1, columns).levelOne.right() + gap - kCaptionsLeft : 0;
+    if (shift > 0) {
+        p.size.rwidth() += shift;
+        p.captionsLeft += shift;
+        for (Picture::Baseline &b : p.baselines)
+            b.rect.setWidth(b.rect.width() + shift);
+        for (Picture::Text &t : p.captions)
+            t.rect.translate(shift, 0);
+    }
     return p;
 }
 
@@ -230,8 +264,8 @@ void View::showReading(QPoint p)
         captions.push_back(label->text());
     // The tip stands beside the pointer as tooltips do and goes when the
     // pointer leaves the column's strip; the cells stay as drawn.
-    QToolTip::showText(client_->mapToGlobal(p), columnReading(column, captions, d.rows), client_,
-                       columnStrip(column, rowCount, d.stepCount));
+    QToolTip::showText(client_->mapToGlobal(p), columnReading(column, captions, d.rows, hiddenTotal(d.stepCount)),
+                       client_, columnStrip(column, rowCount, d.stepCount));
 }
 
 bool View::eventFilter(QObject *watched, QEvent *event)

@@ -38,35 +38,50 @@ Cell cellAt(int row, int column);
 // y of row k's baseline, the bottom of its band.
 constexpr int baselineY(int row) { return 20 * row + 4; }
 
-// Columns drawn for a step count: 1 ... stepCount, never past the last
-// recorded column.
+// Columns recorded for a step count: 1 ... stepCount, never past the last
+// recorded column. A picture of the diagram draws them all.
 constexpr int drawnColumns(int stepCount)
 {
     return stepCount <= 0 ? 0 : (stepCount > kColumns ? kColumns : stepCount);
 }
 
-// The column under client point p: n from 1 to drawnColumns(stepCount) when p
-// lies in column n's strip across rows 1 ... rowCount, 0 anywhere else.
+// Where the row captions stand on a diagram screen, and the columns that fit
+// left of them: a box's right border stays short of the captions. The
+// longest word, 72 steps, fits; steps beyond (automatic runs repeated after
+// the end of a word) are not drawn on the screen, only in its pictures.
+constexpr int kCaptionsLeft = 530;
+constexpr int kScreenColumns = (kCaptionsLeft - 16) / 7;
+// Columns a diagram screen draws for a step count.
+constexpr int shownColumns(int stepCount)
+{
+    return drawnColumns(stepCount) > kScreenColumns ? kScreenColumns : drawnColumns(stepCount);
+}
+
+// The column under client point p on a diagram screen: n from 1 to
+// shownColumns(stepCount) when p lies in column n's strip across rows 1 ...
+// rowCount, 0 anywhere else.
 int columnAt(QPoint p, int rowCount, int stepCount);
 
 // Column n's strip: from its box's left border to the pixel before the next
-// box (the last drawn column keeps its right border), from the top of row 1
-// to the baseline of row rowCount. The strips of neighbouring columns meet
-// without a gap and do not overlap.
+// box (the last column on the screen keeps its right border), from the top of
+// row 1 to the baseline of row rowCount. The strips of neighbouring columns
+// meet without a gap and do not overlap.
 QRect columnStrip(int column, int rowCount, int stepCount);
 
-// Draws columns 1 ... drawnColumns(stepCount) of every row over whatever the
-// painter's device shows; nothing else is touched. Each cell is one shape: a
-// level-1 box is one rectangle filled white with a black outline, a level-0
-// cell one filled rectangle, so that a vector picture holds one element per
-// cell.
+// Draws columns 1 ... drawnColumns(stepCount), at most `columns` of them, of
+// every row over whatever the painter's device shows; nothing else is
+// touched. Each cell is one shape: a level-1 box is one rectangle filled
+// white with a black outline, a level-0 cell one filled rectangle, so that a
+// vector picture holds one element per cell.
 void paintColumns(QPainter &painter, std::span<const Row> rows, int stepCount,
-                  const QColor &levelZeroColour);
+                  const QColor &levelZeroColour, int columns = kColumns);
 
 // The step ruler in the free band under the last of rowCount rows, left of
 // the captions: a tick under the middle of every column, hanging from the
 // last baseline (2 px, 4 px under every tenth column), and the step number
-// under every tenth tick, in the small face.
+// under every tenth tick, in the small face. When the screen cannot show
+// every step, the ruler ends with the count of them all ("всего 85"), which
+// takes the place of the numbers it would cover.
 struct Ruler {
     struct Number {
         QRect rect; // the text's box, centred under its tick
@@ -77,10 +92,14 @@ struct Ruler {
 };
 // x of column n's middle, where its tick stands.
 constexpr int columnMiddle(int column) { return 18 + 7 * (column - 1); }
-// The last column with a tick: the ruler stops short of the captions at x = 530.
-constexpr int kRulerColumns = (530 - 1 - columnMiddle(1)) / 7 + 1;
-Ruler rulerUnder(int rowCount);
-void paintRuler(QPainter &painter, int rowCount, const QColor &ink);
+// The last column with a tick left of captions at `captionsLeft`.
+constexpr int rulerColumns(int captionsLeft) { return (captionsLeft - 1 - columnMiddle(1)) / 7 + 1; }
+// The last column with a tick on a diagram screen.
+constexpr int kRulerColumns = rulerColumns(kCaptionsLeft);
+// `total`: the steps in all, told at the ruler's end when the columns do not
+// show them all (0: nothing told).
+Ruler rulerUnder(int rowCount, int captionsLeft = kCaptionsLeft, int total = 0);
+void paintRuler(QPainter &painter, const Ruler &ruler, const QColor &ink);
 
 // What a diagram screen shows: its circuit's step count and traces.
 struct Data {
@@ -108,18 +127,22 @@ struct Picture {
     std::vector<Baseline> baselines;
     std::vector<Text> captions;
     Data data;
+    // Where the captions stand: at kCaptionsLeft as on the screen, or further
+    // right when more columns are recorded than the screen shows.
+    int captionsLeft = kCaptionsLeft;
 };
 
 // Paints a picture at its own size: the face, the baselines, the captions,
-// the step ruler, then the columns over them, as the screen stacks its
-// controls. The one
-// routine behind the clipboard image, the PNG and the SVG file.
+// the step ruler, then every recorded column over them, as the screen stacks
+// its controls. The one routine behind the clipboard image, the PNG and the
+// SVG file.
 void paintPicture(QPainter &painter, const Picture &picture);
 
 // What a reading of column n says: "Шаг n" and every row's caption with its
 // level, "1" in red or "0" in blue as the schematics show levels (anything
-// but 1 reads 0, as it is drawn).
-QString columnReading(int column, std::span<const QString> captions, std::span<const Row> rows);
+// but 1 reads 0, as it is drawn). With `total` steps beyond the screen's
+// columns, it says how many there are and where they all are.
+QString columnReading(int column, std::span<const QString> captions, std::span<const Row> rows, int total = 0);
 
 // The client area of a diagram screen: a baseline ShapeK (x = 8, 540 long,
 // 1 high, on the bottom of row k's band) and a caption LabelK at (530, y) for
@@ -138,7 +161,9 @@ public:
 
     QLabel *label(int row) const { return labels_.at(row - 1); }
     QWidget *shape(int row) const { return shapes_.at(row - 1); }
-    // What the client shows now, read off its controls and the traces.
+    // What the client shows now, read off its controls and the traces, with
+    // every recorded column: wider than the client, captions and baselines
+    // moved right, where the screen cannot show them all.
     Picture picture() const;
 
     // Shows the reading of the column under p in a tooltip, or hides it off

@@ -303,23 +303,51 @@ TEST_P(DiagramScreen, NothingIsDrawnWithoutSteps)
     }
 }
 
-// Past the word's end the diagram goes on to column 100 and no further; the
-// columns beyond the captions' left edge are drawn over them, as every column
-// is drawn over whatever the client shows.
-TEST_P(DiagramScreen, MoreStepsThanColumnsDrawTheRecordedOnesOverTheCaptions)
+// Past the longest word the screen shows the columns that fit left of the
+// captions and no more: not a pixel of a caption or of the band right of the
+// columns changes, and the ruler ends with the count of all the steps. The
+// picture that leaves the program holds every recorded column, the captions
+// moved right of them.
+TEST_P(DiagramScreen, MoreStepsThanFitLeaveTheCaptionsAloneAndGoWholeIntoThePicture)
 {
+    using namespace timing_diagram;
     reach(GetParam());
     DiagramUnderTest s = screen();
+    const QImage before = shot(s.client);
     for (Row &r : s.rows)
         r.fill(1);
-    *s.stepCount = 150;
+    *s.stepCount = 100;
     const QImage image = shot(s.client);
-    // Column 74 of row 1 spans x = 526 ... 533, across the caption "G".
-    EXPECT_EQ(image.pixelColor(526, 17), kBlack);
-    EXPECT_EQ(image.pixelColor(530, 17), kWhite);
-    EXPECT_EQ(image.pixelColor(533, 17), kBlack);
-    // Column 80 is the last that starts inside the client.
-    EXPECT_EQ(image.pixelColor(568, 17), kBlack);
+    const int lastRight = cellAt(1, kScreenColumns).levelOne.right();
+    EXPECT_EQ(kScreenColumns, 73);
+    EXPECT_EQ(differences(image, before, QRect(lastRight + 1, 0, s.client->width() - lastRight - 1,
+                                               baselineY(static_cast<int>(s.rows.size())) + 1)),
+              "");
+    for (QLabel *label : s.labels)
+        EXPECT_EQ(differences(image, before, label->geometry()), "") << label->text().toStdString();
+    EXPECT_EQ(image.pixelColor(lastRight, 17), kBlack);
+    EXPECT_EQ(image.pixelColor(lastRight - 3, 17), kWhite);
+
+    const Ruler ruler = rulerUnder(static_cast<int>(s.rows.size()), kCaptionsLeft, 100);
+    ASSERT_FALSE(ruler.numbers.empty());
+    EXPECT_EQ(ruler.numbers.front().text, QStringLiteral("всего 100"));
+    EXPECT_LT(ruler.numbers.front().rect.right(), kCaptionsLeft);
+    for (size_t i = 1; i < ruler.numbers.size(); ++i)
+        EXPECT_FALSE(ruler.numbers[i].rect.intersects(ruler.numbers.front().rect.adjusted(-2, 0, 0, 0)))
+            << ruler.numbers[i].text.toStdString();
+
+    const QImage picture = (GetParam() == Form2 ? program->form2().picture() : program->form5().picture())
+                               .convertToFormat(QImage::Format_RGB32);
+    const int shift = cellAt(1, 100).levelOne.right() + 11 - kCaptionsLeft;
+    EXPECT_EQ(picture.size(), s.client->size() + QSize(shift, 0));
+    for (int k = 1; k <= static_cast<int>(s.rows.size()); ++k)
+        for (int n = 1; n <= 100; ++n)
+            ASSERT_EQ(picture.pixelColor(cellAt(k, n).levelZero.center()), kWhite) << "row " << k << " column " << n;
+    for (QLabel *label : s.labels)
+        EXPECT_EQ(differences(picture.copy(label->geometry().translated(shift, 0)), before.copy(label->geometry()),
+                              QRect(QPoint(0, 0), label->size())),
+                  "")
+            << label->text().toStdString();
 }
 
 // The diagram is part of the screen's own painting: it is there as soon as

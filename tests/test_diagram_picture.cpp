@@ -42,8 +42,9 @@ TEST(TimingDiagramReading, ColumnUnderThePointer)
         {{23, 17}, 11, 1, 0, "right of the last drawn box"},
         {{519, 100}, 11, 72, 72, "the right border of a full word"},
         {{520, 100}, 11, 72, 0, "past a full word"},
-        {{715, 100}, 11, 150, 100, "the right border of column 100"},
-        {{716, 100}, 11, 150, 0, "no column past 100"},
+        {{526, 100}, 11, 100, 73, "the right border of the last column the screen shows"},
+        {{527, 100}, 11, 100, 0, "no column past the screen's last"},
+        {{715, 100}, 11, 150, 0, "nor under the captions"},
         {{100, 9}, 11, 72, 0, "above row 1"},
         {{100, 10}, 11, 72, 13, "the top of row 1"},
         {{100, 27}, 11, 72, 13, "between two rows' bands"},
@@ -207,8 +208,10 @@ TEST_P(DiagramPicture, PointerOverAColumnReadsItsStepAndEveryLevel)
 }
 
 // The picture that leaves the program is the client exactly as the screen
-// draws it: after a real word, with columns drawn over the captions, and
-// with no step at all.
+// draws it: after a real word, and with no step at all. With more steps than
+// the screen shows, the picture is wider: the columns the screen shows are
+// the screen's, and the captions stand right of the last column as they stand
+// on the screen.
 TEST_P(DiagramPicture, PictureIsTheClientAsDrawn)
 {
     runWord();
@@ -218,9 +221,21 @@ TEST_P(DiagramPicture, PictureIsTheClientAsDrawn)
     for (size_t k = 0; k < rows().size(); ++k)
         for (int n = 1; n <= timing_diagram::kColumns; ++n)
             rows()[k][n] = (n / (1 + static_cast<int>(k % 3))) % 2;
-    stepCount() = 150;
+    stepCount() = 100;
     screen().client()->update();
-    EXPECT_EQ(differences(screen().picture(), shot()), "") << "columns over the captions";
+    const QImage wide = screen().picture().convertToFormat(QImage::Format_RGB32);
+    const QImage screenShot = shot();
+    const int shift = timing_diagram::cellAt(1, 100).levelOne.right() + 11 - timing_diagram::kCaptionsLeft;
+    EXPECT_EQ(wide.size(), screenShot.size() + QSize(shift, 0));
+    const int bottom = timing_diagram::baselineY(static_cast<int>(rows().size()));
+    // Up to the last column's right border, which the next column's box
+    // shares in the picture.
+    const QRect columns(0, 0, timing_diagram::cellAt(1, timing_diagram::kScreenColumns).levelOne.right(), bottom);
+    EXPECT_EQ(differences(wide.copy(columns), screenShot.copy(columns)), "") << "the columns the screen shows";
+    const QRect captions(timing_diagram::kCaptionsLeft, 0, screenShot.width() - timing_diagram::kCaptionsLeft,
+                         bottom + 1);
+    EXPECT_EQ(differences(wide.copy(captions.translated(shift, 0)), screenShot.copy(captions)), "")
+        << "the captions";
 
     stepCount() = 0;
     screen().client()->update();
