@@ -2,11 +2,13 @@
 
 #include "draw/fonts.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QToolTip>
 
 #include <algorithm>
@@ -206,7 +208,35 @@ void SchematicView::light(int net)
 void SchematicView::clearLight()
 {
     light(-1);
+    qApp->removeEventFilter(this);
     QToolTip::hideText();
+}
+
+void SchematicView::levelsChanged()
+{
+    // The net under the pointer stays lit (the pointer has not moved, or it
+    // would have been put out or moved on), and its tooltip tells the level
+    // now. A key that stepped hides any tooltip when it is let go, so the
+    // tooltip comes again once the key's release has gone by.
+    if (lit_ < 0)
+        return;
+    showNetTip();
+    qApp->installEventFilter(this);
+}
+
+void SchematicView::showNetTip()
+{
+    if (lit_ >= 0)
+        QToolTip::showText(mapToGlobal(pointer_), toolTipAt(pointer_), this);
+}
+
+bool SchematicView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyRelease) {
+        qApp->removeEventFilter(this);
+        QTimer::singleShot(0, this, &SchematicView::showNetTip);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 QString SchematicView::toolTipAt(QPoint pixel) const
@@ -239,7 +269,8 @@ bool SchematicView::event(QEvent *event)
 
 void SchematicView::mouseMoveEvent(QMouseEvent *event)
 {
-    const int net = reading_.netNear(event->position().toPoint());
+    pointer_ = event->position().toPoint();
+    const int net = reading_.netNear(pointer_);
     if (net != lit_) {
         light(net);
         QToolTip::hideText();

@@ -55,6 +55,9 @@ public:
     void light(int net);
     // Puts out the lit net and hides the tooltip.
     void clearLight();
+    // The levels changed under a pointer that has not moved: the net stays
+    // lit, and a tooltip on view tells the net as it is now.
+    void levelsChanged();
 
     // The tooltip of a net, asked for when the pointer rests on it; without
     // one the view tells the signal's name.
@@ -66,15 +69,21 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // The lit net's tooltip where the pointer rests.
+    void showNetTip();
+
     Reading reading_;
     int lit_ = -1;
     NetText netText_;
+    // Where the pointer last moved to over the view.
+    QPoint pointer_;
 };
 
 } // namespace schematic

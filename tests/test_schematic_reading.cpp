@@ -6,6 +6,7 @@
 #include "draw/schematic_nets.h"
 #include "draw/schematic_painter.h"
 #include "draw/schematic_reading.h"
+#include "screen/paced_play.h"
 #include "draw/schematic_templates.h"
 #include "model/decoder_circuit.h"
 #include "decoder/decoder_schematic.h"
@@ -448,9 +449,8 @@ TEST_P(ReadingScreen, ChipTellsItsRoleAndTheTooltipShowsIt)
 }
 
 // The lit net goes when the pointer leaves it (for the background or for a
-// control), when a step or the automatic run changes the screen, and when the
-// screen hides; what it lit shows as before.
-TEST_P(ReadingScreen, LightGoesWhenThePointerLeavesOnAStepAndWhenTheScreenHides)
+// control) and when the screen hides; what it lit shows as before.
+TEST_P(ReadingScreen, LightGoesWhenThePointerLeavesAndWhenTheScreenHides)
 {
     const QImage darkCanvas = canvas()->grab().toImage();
     const QPoint p = on(0);
@@ -460,8 +460,6 @@ TEST_P(ReadingScreen, LightGoesWhenThePointerLeavesOnAStepAndWhenTheScreenHides)
     } cases[] = {
         {"pointer onto the background", [&] { hover(off()); }},
         {"pointer onto the step button", [&] { QTest::mouseMove(stepButton()); }},
-        {"step", [&] { step(); }},
-        {"automatic run", [&] { runToTheEnd(); }},
         {"screen hidden", [&] { openDiagram(); }},
     };
     for (const auto &c : cases) {
@@ -472,6 +470,55 @@ TEST_P(ReadingScreen, LightGoesWhenThePointerLeavesOnAStepAndWhenTheScreenHides)
         EXPECT_EQ(canvas()->litNet(), -1) << c.what;
         EXPECT_EQ(canvas()->grab().toImage(), darkCanvas) << c.what;
     }
+}
+
+// Under a pointer that has not moved, the lit net stays lit through every
+// kind of step, and its tooltip tells the level the step left: the
+// generator's output, which every step turns over.
+TEST_P(ReadingScreen, LitNetFollowsEveryKindOfStep)
+{
+    SchematicScreen &s = screen();
+    ASSERT_TRUE(activate(&s));
+    int net = -1;
+    for (int n = 0; n < nets().count && net < 0; ++n)
+        if (reading().signalName(n).startsWith(GetParam() == Form1 ? "DD10, прямой" : "DD20, прямой"))
+            net = n;
+    ASSERT_GE(net, 0);
+    const QPoint p = on(net);
+    const struct {
+        const char *what;
+        bool turnsOver;
+        std::function<void()> act;
+    } cases[] = {
+        {"F5", false, [&] { QTest::keyClick(&s, Qt::Key_F5); }},
+        {"Left", true, [&] { QTest::keyClick(&s, Qt::Key_Left); }},
+        {"Backspace", true, [&] { QTest::keyClick(&s, Qt::Key_Backspace); }},
+        {"Ctrl+Z", true, [&] { QTest::keyClick(&s, Qt::Key_Z, Qt::ControlModifier); }},
+        {"Enter", true, [&] { QTest::keyClick(&s, Qt::Key_Return); }},
+        {"Шаг", true, [&] { stepButton()->click(); }},
+        {"Right", true, [&] { QTest::keyClick(&s, Qt::Key_Right); }},
+        {"Left again", true, [&] { QTest::keyClick(&s, Qt::Key_Left); }},
+        {"a played step", true, [&] {
+             s.play->start();
+             QTest::qWait(s.play->interval() + 150);
+             s.play->stop();
+         }},
+    };
+    hover(p);
+    ASSERT_EQ(canvas()->litNet(), net);
+    QString before = canvas()->toolTipAt(p);
+    for (const auto &c : cases) {
+        c.act();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(canvas()->litNet(), net) << c.what;
+        ASSERT_TRUE(QToolTip::isVisible()) << c.what;
+        EXPECT_EQ(QToolTip::text(), canvas()->toolTipAt(p)) << c.what;
+        if (c.turnsOver)
+            EXPECT_NE(QToolTip::text(), before) << c.what;
+        before = QToolTip::text();
+    }
+    EXPECT_TRUE(messages.empty());
+    QToolTip::hideText();
 }
 
 // Counts a widget's paint events and joins the regions they repaint.
