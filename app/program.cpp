@@ -56,9 +56,9 @@ Program::Program()
     // others are made when first asked for (see makeNextScreen).
     form10_ = std::make_unique<TForm10>(nav_);
     nav_.addLater(Form4, [this] { form4_ = std::make_unique<TForm4>(nav_, encoder_, decoder_); });
-    nav_.addLater(Form1, [this] { form1_ = std::make_unique<TForm1>(nav_, encoder_); });
+    nav_.addLater(Form1, [this] { form1_ = std::make_unique<TForm1>(nav_, encoder_, decoder_, words_, lesson_); });
     nav_.addLater(Form2, [this] { form2_ = std::make_unique<TForm2>(nav_, encoder_); });
-    nav_.addLater(Form3, [this] { form3_ = std::make_unique<TForm3>(nav_, decoder_, words_); });
+    nav_.addLater(Form3, [this] { form3_ = std::make_unique<TForm3>(nav_, decoder_, words_, lesson_); });
     nav_.addLater(Form5, [this] { form5_ = std::make_unique<TForm5>(nav_, decoder_); });
     nav_.addLater(Form6, [this] { form6_ = std::make_unique<TForm6>(nav_, words_); });
     nav_.addLater(Form7, [this] { form7_ = std::make_unique<TForm7>(nav_, words_); });

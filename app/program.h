@@ -2,6 +2,7 @@
 
 #include "model/decoder_circuit.h"
 #include "model/encoder_circuit.h"
+#include "screen/lesson_settings.h"
 #include "screen/navigation.h"
 #include "model/word_setup.h"
 
@@ -72,6 +73,7 @@ private:
     WordSetup words_;
     EncoderCircuit encoder_;
     DecoderCircuit decoder_{words_};
+    LessonSettings lesson_;
 
     std::unique_ptr<TForm10> form10_;
     std::unique_ptr<TForm4> form4_;

@@ -8,9 +8,9 @@
 #include <QMenuBar>
 #include <QPushButton>
 
-TForm3::TForm3(Navigation &nav, DecoderCircuit &decoder, WordSetup &words)
+TForm3::TForm3(Navigation &nav, DecoderCircuit &decoder, WordSetup &words, LessonSettings &lesson)
     : SchematicScreen(nav, Form3, {QStringLiteral("Декодер кода Хэмминга"), {550, 343}, {50, 39}, true},
-                      decoderSchematic(), decoder),
+                      decoderSchematic(), decoder, lesson),
       circuit_(decoder), words_(words)
 {
     client()->setFont(fonts::serif(11));
@@ -27,6 +27,7 @@ TForm3::TForm3(Navigation &nav, DecoderCircuit &decoder, WordSetup &words)
     makeStepButton({248, 304, 75, 25})->setFont(fonts::sans(11));
     connect(Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
     bindMenuKeys(N5, N1, N3);
+    makeLessonMenu();
 }
 
 void TForm3::Button1Click() { stepManually(); }

@@ -13,7 +13,7 @@ class QMenu;
 class TForm3 : public SchematicScreen {
     Q_OBJECT
 public:
-    TForm3(Navigation &nav, DecoderCircuit &decoder, WordSetup &words);
+    TForm3(Navigation &nav, DecoderCircuit &decoder, WordSetup &words, LessonSettings &lesson);
 
     DecoderCircuit &circuit() { return circuit_; }
 
@@ -30,6 +30,8 @@ public:
     void N1Click();
     void N3Click();
     void FormClose() override;
+
+    PanelText panelText() const override;
 
 private:
     DecoderCircuit &circuit_;

@@ -1,6 +1,8 @@
 #include "encoder/encoder_screen.h"
 
 #include "encoder/encoder_schematic.h"
+#include "model/decoder_circuit.h"
+#include "model/word_setup.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -10,10 +12,11 @@
 
 #include <iterator>
 
-TForm1::TForm1(Navigation &nav, EncoderCircuit &encoder)
+TForm1::TForm1(Navigation &nav, EncoderCircuit &encoder, DecoderCircuit &decoder, WordSetup &words,
+               LessonSettings &lesson)
     : SchematicScreen(nav, Form1, {QStringLiteral("Кодер кода Хэмминга"), {573, 268}, {42, 79}, true},
-                      encoderSchematic(), encoder),
-      circuit_(encoder)
+                      encoderSchematic(), encoder, lesson),
+      circuit_(encoder), decoder_(decoder), words_(words)
 {
     File1 = menuBar()->addAction(QStringLiteral("Диаграмма"));
     N1 = menuBar()->addMenu(QStringLiteral("Режим"));
@@ -55,6 +58,29 @@ TForm1::TForm1(Navigation &nav, EncoderCircuit &encoder)
         connect(action, &QAction::triggered, k.box, &QCheckBox::click);
     }
     bindMenuKeys(N4, File1, N2, QStringLiteral("a3, a5, a6, a7: клавиши 3, 5, 6, 7"));
+
+    makeLessonMenu();
+    toDecoderItem = lessonMenu->addAction(QStringLiteral("Передать декодеру"));
+    toDecoderItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    toDecoderItem->setShortcutContext(Qt::WindowShortcut);
+    connect(toDecoderItem, &QAction::triggered, this, &TForm1::passToDecoder);
+}
+
+void TForm1::passToDecoder()
+{
+    // As "Выход" on the decoder, then the decoder's choice with the dialog
+    // set to the bits ticked here, then "Принять".
+    decoder_.decoderReset();
+    words_.clear();
+    const bool ticked[] = {circuit_.checkBox2, circuit_.checkBox3, circuit_.checkBox4, false, circuit_.checkBox1};
+    for (int position = 1; position <= 5; ++position)
+        if (ticked[position - 1])
+            words_.clickCodeBit(position);
+    decoder_.presetForDecoderChoice();
+    nav.Close(Form1);
+    nav.Show(Form3);
+    nav.Close(Form4);
+    nav.Hide(Form10);
 }
 
 void TForm1::Button1Click() { stepManually(); }

@@ -4,6 +4,8 @@
 
 #include "model/encoder_circuit.h"
 
+class DecoderCircuit;
+class WordSetup;
 class QAction;
 class QCheckBox;
 class QMenu;
@@ -13,7 +15,8 @@ class QMenu;
 class TForm1 : public SchematicScreen {
     Q_OBJECT
 public:
-    TForm1(Navigation &nav, EncoderCircuit &encoder);
+    TForm1(Navigation &nav, EncoderCircuit &encoder, DecoderCircuit &decoder, WordSetup &words,
+           LessonSettings &lesson);
 
     EncoderCircuit &circuit() { return circuit_; }
 
@@ -23,6 +26,9 @@ public:
     QAction *N4;
     QAction *N2;
     QAction *N3;
+
+    // In the menu "Урок": "Передать декодеру" (Ctrl+D).
+    QAction *toDecoderItem;
 
     QCheckBox *CheckBox1; // a3
     QCheckBox *CheckBox4; // a5
@@ -35,7 +41,14 @@ public:
     void File1Click();
     void N2Click();
     void FormClose() override;
+    // "Передать декодеру": the decoder, reset, receives the code word of the
+    // bits ticked here; its screen opens as after "Принять".
+    void passToDecoder();
+
+    PanelText panelText() const override;
 
 private:
     EncoderCircuit &circuit_;
+    DecoderCircuit &decoder_;
+    WordSetup &words_;
 };

@@ -44,15 +44,19 @@ void PacedPlay::stop()
 void PacedPlay::faster()
 {
     auto it = std::lower_bound(std::begin(kPaces), std::end(kPaces), interval());
-    if (it != std::begin(kPaces))
+    if (it != std::begin(kPaces)) {
         timer_.setInterval(*std::prev(it));
+        emit paceChanged();
+    }
 }
 
 void PacedPlay::slower()
 {
     auto it = std::upper_bound(std::begin(kPaces), std::end(kPaces), interval());
-    if (it != std::end(kPaces))
+    if (it != std::end(kPaces)) {
         timer_.setInterval(*it);
+        emit paceChanged();
+    }
 }
 
 void PacedPlay::tick()

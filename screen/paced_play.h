@@ -33,6 +33,8 @@ public:
 
 signals:
     void stopped();
+    // "+" or "-" changed the pace.
+    void paceChanged();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -9,11 +9,14 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 
 SchematicScreen::SchematicScreen(Navigation &nav, ScreenId id, const ScreenDesign &design,
-                                 const schematic::Schematic &drawing, Circuit &circuit)
-    : Screen(nav, id, design), circuit_(circuit), canvas_(new schematic::SchematicView(drawing, client()))
+                                 const schematic::Schematic &drawing, Circuit &circuit, LessonSettings &lesson)
+    : Screen(nav, id, design), circuit_(circuit), lesson_(lesson),
+      canvas_(new schematic::SchematicView(drawing, client()))
 {
     canvas_->lower();
     canvas_->setNetText([this](int net) { return netText(net); });
@@ -53,6 +56,44 @@ SchematicScreen::SchematicScreen(Navigation &nav, ScreenId id, const ScreenDesig
         if (Button1->isEnabled())
             play->start();
     });
+    connect(play, &PacedPlay::stopped, this, &SchematicScreen::refreshPanel);
+    connect(play, &PacedPlay::paceChanged, this, &SchematicScreen::refreshPanel);
+
+    // The word panel stands right of the screen, at the screen's height.
+    panel = new WordPanel(this, QPoint(632, design.position.y()));
+    connect(panel, &WordPanel::closed, this, [this] { panelItem->trigger(); });
+}
+
+void SchematicScreen::makeLessonMenu()
+{
+    lessonMenu = menuBar()->addMenu(QStringLiteral("Урок"));
+    panelItem = lessonMenu->addAction(QStringLiteral("Ход передачи"));
+    panelItem->setCheckable(true);
+    panelItem->setShortcut(Qt::Key_F3);
+    panelItem->setShortcutContext(Qt::WindowShortcut);
+    connect(panelItem, &QAction::triggered, this, [this](bool on) {
+        lesson_.panelShown = on;
+        refreshPanel();
+    });
+}
+
+void SchematicScreen::refreshPanel()
+{
+    const bool on = lesson_.panelShown && isVisible();
+    if (panelItem)
+        panelItem->setChecked(lesson_.panelShown);
+    if (!on) {
+        panel->hide();
+        return;
+    }
+    panel->setText(panelText());
+    panel->show();
+}
+
+QString SchematicScreen::paceNote() const
+{
+    return play->playing() ? QStringLiteral("Показ по шагам: %1 мс на шаг (+ и - меняют темп)").arg(play->interval())
+                           : QString();
 }
 
 Indicator *SchematicScreen::indicator(int label) const
@@ -138,7 +179,11 @@ void SchematicScreen::stepBack()
     syncStepButton();
 }
 
-void SchematicScreen::syncStepButton() { Button1->setEnabled(circuit_.stepEnabled()); }
+void SchematicScreen::syncStepButton()
+{
+    if (Button1)
+        Button1->setEnabled(circuit_.stepEnabled());
+}
 
 void SchematicScreen::bindMenuKeys(QAction *automatic, QAction *diagram, QAction *help, const QString &more)
 {
@@ -161,15 +206,24 @@ void SchematicScreen::bindMenuKeys(QAction *automatic, QAction *diagram, QAction
 void SchematicScreen::hideEvent(QHideEvent *event)
 {
     play->stop();
+    panel->hide();
     Screen::hideEvent(event);
 }
 
 void SchematicScreen::showEvent(QShowEvent *event)
 {
     Screen::showEvent(event);
+    // The circuit may have been reset from elsewhere while the screen was
+    // hidden (a word handed over from the encoder).
+    syncStepButton();
     // "Шаг" takes the focus whenever the screen opens.
     if (Button1 && Button1->isEnabled())
         Button1->setFocus();
+    refreshPanel();
 }
 
-void SchematicScreen::afterStep() { canvas_->clearLight(); }
+void SchematicScreen::afterStep()
+{
+    canvas_->levelsChanged();
+    refreshPanel();
+}

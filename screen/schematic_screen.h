@@ -1,6 +1,8 @@
 #pragma once
 
+#include "screen/lesson_settings.h"
 #include "screen/screen.h"
+#include "screen/word_panel.h"
 
 #include <cstdint>
 #include <map>
@@ -10,6 +12,7 @@ class Circuit;
 class Indicator;
 class PacedPlay;
 class QAction;
+class QMenu;
 class QPushButton;
 class QRect;
 namespace schematic {
@@ -27,7 +30,7 @@ class SchematicScreen : public Screen {
     Q_OBJECT
 public:
     SchematicScreen(Navigation &nav, ScreenId id, const ScreenDesign &design, const schematic::Schematic &drawing,
-                    Circuit &circuit);
+                    Circuit &circuit, LessonSettings &lesson);
 
     QPushButton *Button1 = nullptr; // "Шаг"
 
@@ -53,6 +56,18 @@ public:
     QAction *playKeys = nullptr;
     PacedPlay *play = nullptr;
 
+    // The menu "Урок", after the screen's own items: the lesson tools, each
+    // with its key.
+    QMenu *lessonMenu = nullptr;
+    // "Ход передачи" (F3): the word panel beside the screen, on or off.
+    QAction *panelItem = nullptr;
+    WordPanel *panel = nullptr;
+    // What the panel says now.
+    virtual PanelText panelText() const = 0;
+    // Shows or hides the panel as the lesson settings say, and brings its
+    // text up to date.
+    void refreshPanel();
+
     // The schematic's canvas.
     schematic::SchematicView *canvas() const { return canvas_; }
     // The tooltip of a net: its signal and the level it carries now, "1" or
@@ -75,14 +90,21 @@ protected:
     // `more` adds the screen's own keys to the tooltip.
     void bindMenuKeys(QAction *automatic, QAction *diagram, QAction *help, const QString &more = {});
 
+    // Appends the menu "Урок" with the word panel's item; a screen adds its
+    // own lesson items after it.
+    void makeLessonMenu();
+    // The panel's note on the pace while a word plays, empty otherwise.
+    QString paceNote() const;
+
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
-    // A step changed the indicators: the lit net and its tooltip, which told
-    // the levels before it, go.
+    // A step changed the levels: the lit net stays lit under a pointer that
+    // has not moved, and its tooltip tells the new level; the panel follows.
     void afterStep();
 
 private:
     Circuit &circuit_;
+    LessonSettings &lesson_;
     schematic::SchematicView *canvas_;
     std::map<int, Indicator *> indicators_;
     std::map<int, std::vector<Indicator *>> byNode_;

@@ -32,6 +32,7 @@
 #include "screen/paced_play.h"
 #include "wordsetup/code_word_dialog.h"
 #include "wordsetup/error_vector_dialog.h"
+#include "model/line_progress.h"
 #include "model/word_setup.h"
 
 #include <QApplication>
@@ -53,6 +54,7 @@
 #include <QUrl>
 
 #include <array>
+#include <optional>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -140,6 +142,7 @@ private:
                       const schematic::Schematic &drawing, DiagramScreen *diagram, int presetNode);
     void checkDiagramPixels(const char *name, DiagramScreen &diagram, std::span<const TraceRow> traces, int steps);
     void checkReceivedWord();
+    void checkPanels();
     void checkWordSetup();
     void checkEncoderBits();
     void expect(bool holds, const std::string &what)
@@ -186,12 +189,10 @@ private:
     std::array<int, 8> errorClicks_{};
     std::array<bool, 4> ticks_{};
 
-    // The word the decoder is receiving: the word and the information bits as
-    // they stood when it left its reset state, and whether the word stayed the
-    // same all along.
+    // The word the decoder holds, as first seen, and whether the decoder has
+    // been seen at its reset state before it took it.
+    std::optional<DecoderCircuit::Transmission> heldSeen_;
     bool wordTracked_ = false;
-    std::array<int32_t, 8> wordAtStart_{};
-    std::array<int32_t, 8> infoAtStart_{};
 };
 
 // --- the program -------------------------------------------------------------
@@ -208,6 +209,7 @@ void Exerciser::build()
     codeClicks_ = {};
     errorClicks_ = {};
     ticks_ = {};
+    heldSeen_.reset();
     wordTracked_ = false;
 }
 
@@ -384,6 +386,29 @@ void Exerciser::actCircuit(ScreenId id)
         note("Form1: information bit box " + std::to_string(bit));
         ticks_[static_cast<size_t>(bit)] = !ticks_[static_cast<size_t>(bit)];
         click(box);
+        return;
+    }
+    if (r >= 60 && r < 64) {
+        // The lesson menu: the word panel, and on the encoder the word handed
+        // over to the decoder, by key or by menu.
+        const bool handOver = encoder && chance(2);
+        QAction *item = handOver ? program_->form1().toDecoderItem : f.panelItem;
+        const bool byKey = chance(2);
+        note(std::string(encoder ? "Form1" : "Form3") + (byKey ? ": key " : ": menu ") +
+             (byKey ? item->shortcut().toString().toStdString() : "\"" + item->text().toStdString() + "\""));
+        if (handOver) {
+            // The decoder is reset with both dialogs, which then show the
+            // information bits ticked here.
+            codeClicks_ = {};
+            errorClicks_ = {};
+            const int positions[] = {5, 3, 2, 1}; // a3, a5, a6, a7
+            for (size_t b = 0; b < 4; ++b)
+                codeClicks_[static_cast<size_t>(positions[b])] = ticks_[b] ? 1 : 0;
+        }
+        if (byKey)
+            key(&f, static_cast<Qt::Key>(item->shortcut()[0].key()), item->shortcut()[0].keyboardModifiers());
+        else
+            choose(&f, item);
         return;
     }
     QAction *automatic, *diagram, *help, *exit;
@@ -737,6 +762,7 @@ void Exerciser::check()
     checkCircuit("decoder", program_->decoder(), made<SchematicScreen>(Form3), decoderSchematic(),
                  made<DiagramScreen>(Form5), -1);
     checkReceivedWord();
+    checkPanels();
     checkWordSetup();
     checkEncoderBits();
 }
@@ -818,54 +844,67 @@ void Exerciser::checkDiagramPixels(const char *name, DiagramScreen &diagram, std
             if (!window.rect().contains(at))
                 continue;
             const bool white = window.pixelColor(at) == QColor(Qt::white);
-            const bool one = column <= steps && traces[row][static_cast<size_t>(column)] == 1;
+            const bool one = column <= timing_diagram::shownColumns(steps) &&
+                             traces[row][static_cast<size_t>(column)] == 1;
             expect(white == one, std::string(name) + " diagram row " + std::to_string(row + 1) + " column " +
                                      std::to_string(column) + (white ? " painted 1" : " not painted 1") + " after " +
                                      std::to_string(steps) + " steps");
         }
 }
 
-// A word with at most one error, received whole by a decoder that started
-// from its reset state while the word stayed as it was: the main memory
-// holds the information bits set in the code word dialog.
+// The decoder's word never mixes two words: once taken, the word it holds
+// stays the same until its reset, whatever the dialogs are set to. A word
+// with at most one error, received whole by a decoder that started from its
+// reset state: the main memory holds the information bits of the word sent.
 void Exerciser::checkReceivedWord()
 {
     const DecoderCircuit &decoder = program_->decoder();
-    const WordSetup &words = program_->words();
-    const auto word = words.codeWord();
-    if (decoder.steps() == 0) {
-        wordTracked_ = true;
-        wordAtStart_ = word;
-        for (int p : kInformationPositions)
-            infoAtStart_[static_cast<size_t>(p)] = words.shownCodeBit(p);
+    const auto &held = decoder.heldWord();
+    if (!held) {
+        heldSeen_.reset();
+        wordTracked_ = decoder.steps() == 0;
         return;
     }
-    if (!wordTracked_)
-        return;
-    if (word != wordAtStart_) {
-        wordTracked_ = false; // changed on the way: no promise
-        return;
-    }
-    if (decoder.stepEnabled())
+    expect(!heldSeen_ || *heldSeen_ == *held, "the decoder's word changed under way");
+    heldSeen_ = *held;
+    if (!wordTracked_ || decoder.stepEnabled())
         return; // not yet received whole
     int errors = 0;
     for (int p = 1; p <= 7; ++p)
-        errors += word[static_cast<size_t>(p)] != words.shownCodeBit(p) ? 1 : 0;
+        errors += held->error[static_cast<size_t>(p)] != 0 ? 1 : 0;
     if (errors > 1)
         return;
-    const DecoderState &s = decoder.state();
-    const int32_t memory[] = {s.dd11Out, s.dd10Out, s.dd9Out, s.dd8Out}; // a7, a6, a5, a3
+    const std::array<int32_t, 4> memory = mainMemory(decoder.state()); // a7, a6, a5, a3
+    const auto &sent = held->sent;
     for (size_t i = 0; i < 4; ++i) {
         const int p = kInformationPositions[i];
-        expect(memory[i] == infoAtStart_[static_cast<size_t>(p)],
-               "main memory holds " + std::to_string(s.dd11Out) + std::to_string(s.dd10Out) +
-                   std::to_string(s.dd9Out) + std::to_string(s.dd8Out) + " (a7 a6 a5 a3) after a word with " +
-                   std::to_string(errors) + " error(s) whose information bits were " +
-                   std::to_string(infoAtStart_[1]) + std::to_string(infoAtStart_[2]) +
-                   std::to_string(infoAtStart_[3]) + std::to_string(infoAtStart_[5]));
+        expect(memory[i] == sent[static_cast<size_t>(p)],
+               "main memory holds " + std::to_string(memory[0]) + std::to_string(memory[1]) +
+                   std::to_string(memory[2]) + std::to_string(memory[3]) + " (a7 a6 a5 a3) after a word with " +
+                   std::to_string(errors) + " error(s) whose information bits were " + std::to_string(sent[1]) +
+                   std::to_string(sent[2]) + std::to_string(sent[3]) + std::to_string(sent[5]));
     }
     ++wordsChecked_;
     wordTracked_ = false; // checked once
+}
+
+// The word panel stands beside the circuit screen on view when it is turned
+// on, nowhere else, and tells the step the circuit is at.
+void Exerciser::checkPanels()
+{
+    for (ScreenId id : {Form1, Form3}) {
+        const auto *f = made<SchematicScreen>(id);
+        if (!f)
+            continue;
+        const std::string name = "Form" + std::to_string(id);
+        const bool on = f->isVisible() && f->panelItem->isChecked();
+        expect(f->panel->isVisible() == on, name + (on ? "'s panel is not on view" : "'s panel is on view"));
+        if (!on)
+            continue;
+        const int steps = id == Form1 ? program_->encoder().steps() : program_->decoder().steps();
+        expect(f->panel->text().step == QStringLiteral("Шаг %1").arg(steps),
+               name + "'s panel says " + f->panel->text().step.toStdString() + " at step " + std::to_string(steps));
+    }
 }
 
 // The dialogs keep the word and the error as clicked.

@@ -1,0 +1,89 @@
+#include "decoder/decoder_screen.h"
+
+#include "model/line_progress.h"
+#include "model/word_setup.h"
+
+namespace {
+
+QString bits(const DecoderCircuit::Word &word)
+{
+    QString s;
+    for (int p = 1; p <= 7; ++p)
+        s += QString::number(word[static_cast<size_t>(p)]);
+    return s;
+}
+
+} // namespace
+
+// What the word panel says beside the decoder: the symbol being received,
+// the word sent, the error and the word received bit by bit, the syndrome
+// formed so far and main memory; and, when the dialogs hold another word
+// than the one under way, that it waits for "Выход".
+PanelText TForm3::panelText() const
+{
+    const DecoderCircuit &c = circuit_;
+    const LineSymbol on = lineSymbol(c.state());
+    const DecoderCircuit::Transmission word = c.wordOnTheLine();
+    const DecoderCircuit::Word received = word.received();
+
+    PanelText t;
+    t.step = QStringLiteral("Шаг %1").arg(c.steps());
+    switch (on.kind) {
+    case LineSymbol::NotStarted:
+        t.symbol = QStringLiteral("На линии пауза: слово ещё не началось");
+        break;
+    case LineSymbol::Code:
+        t.symbol = on.pulse ? QStringLiteral("Принимается a%1: %2 импульс (%3)")
+                                  .arg(on.bit())
+                                  .arg(received[static_cast<size_t>(on.position)] == 1 ? QStringLiteral("длинный")
+                                                                                      : QStringLiteral("короткий"))
+                                  .arg(received[static_cast<size_t>(on.position)])
+                            : QStringLiteral("На линии пауза после a%1").arg(on.bit());
+        break;
+    case LineSymbol::Phasing:
+        t.symbol = on.pulse ? QStringLiteral("Принимается фазирующий символ: сверхдлинный импульс")
+                            : QStringLiteral("На линии пауза после фазирующего символа");
+        break;
+    case LineSymbol::Ended:
+        t.symbol = QStringLiteral("Слово принято");
+        break;
+    }
+
+    PanelText::WordRow sent{QStringLiteral("Задано"), {}, -1, {}};
+    PanelText::WordRow error{QStringLiteral("Ошибка"), {}, -1, {}};
+    PanelText::WordRow got{QStringLiteral("Принимается"), {}, -1, {}};
+    for (int p = 1; p <= 7; ++p) {
+        const size_t i = static_cast<size_t>(p - 1);
+        sent.cells[i] = QString::number(word.sent[static_cast<size_t>(p)]);
+        error.cells[i] = QString::number(word.error[static_cast<size_t>(p)]);
+        got.cells[i] = QString::number(received[static_cast<size_t>(p)]);
+        if (word.error[static_cast<size_t>(p)] == 1) {
+            error.wrong.push_back(p - 1);
+            got.wrong.push_back(p - 1);
+        }
+    }
+    sent.cells[7] = got.cells[7] = QStringLiteral("Ф");
+    if (on.kind == LineSymbol::Code || on.kind == LineSymbol::Phasing)
+        got.onTheLine = on.position - 1;
+    t.words = {sent, error, got};
+
+    const int syndrome = syndromeSoFar(c.state());
+    t.notes << QStringLiteral("Синдром (DD3 DD2 DD1): %1%2%3 = %4")
+                   .arg(syndrome >> 2 & 1)
+                   .arg(syndrome >> 1 & 1)
+                   .arg(syndrome & 1)
+                   .arg(syndrome);
+    const std::array<int32_t, 4> memory = mainMemory(c.state());
+    t.notes << QStringLiteral("Основная память (a7 a6 a5 a3): %1 %2 %3 %4")
+                   .arg(memory[0])
+                   .arg(memory[1])
+                   .arg(memory[2])
+                   .arg(memory[3]);
+    if (c.newerWordWaits())
+        t.notes << QStringLiteral("В диалогах задано слово %1: декодер примет его после «Выход».")
+                       .arg(bits(DecoderCircuit::Transmission{words_.shownWord(), words_.state().appliedError}
+                                     .received()));
+    if (const QString pace = paceNote(); !pace.isEmpty())
+        t.notes << pace;
+    return t;
+}

@@ -1,0 +1,101 @@
+#include "screen/word_panel.h"
+
+#include "draw/fonts.h"
+#include "draw/schematic.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QShowEvent>
+#include <QVBoxLayout>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace {
+
+const QColor kOnTheLine(255, 255, 160);
+
+QString row(const PanelText::WordRow &w)
+{
+    QString html = QStringLiteral("<tr><td>%1&nbsp;</td>").arg(w.caption.toHtmlEscaped());
+    for (int i = 0; i < static_cast<int>(w.cells.size()); ++i) {
+        const bool here = i == w.onTheLine;
+        const bool wrong = std::find(w.wrong.begin(), w.wrong.end(), i) != w.wrong.end();
+        QString cell = w.cells[static_cast<size_t>(i)].toHtmlEscaped();
+        if (wrong)
+            cell = QStringLiteral("<font color=\"%1\"><b>%2</b></font>").arg(schematic::kRed.name(), cell);
+        if (here)
+            cell = QStringLiteral("<u><b>%1</b></u>").arg(cell);
+        html += QStringLiteral("<td align=\"center\"%1>%2</td>")
+                    .arg(here ? QStringLiteral(" bgcolor=\"%1\"").arg(kOnTheLine.name()) : QString(), cell);
+    }
+    return html + QStringLiteral("</tr>");
+}
+
+} // namespace
+
+QString PanelText::plainText() const
+{
+    QStringList lines{step, symbol};
+    for (const WordRow &w : words) {
+        QStringList cells;
+        for (int i = 0; i < static_cast<int>(w.cells.size()); ++i)
+            cells << (i == w.onTheLine ? QStringLiteral("[%1]").arg(w.cells[static_cast<size_t>(i)])
+                                          : w.cells[static_cast<size_t>(i)]);
+        lines << w.caption + QStringLiteral(": ") + cells.join(QLatin1Char(' '));
+    }
+    return (lines + notes).join(QLatin1Char('\n'));
+}
+
+WordPanel::WordPanel(QWidget *owner, QPoint position)
+    : QWidget(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                         Qt::WindowDoesNotAcceptFocus),
+      label_(new QLabel(this)), position_(position)
+{
+    setWindowTitle(QStringLiteral("Ход передачи"));
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFocusPolicy(Qt::NoFocus);
+    setFixedSize(kWidth, kHeight);
+    label_->setFont(fonts::sans(12));
+    label_->setTextFormat(Qt::RichText);
+    label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label_->setWordWrap(true);
+    label_->setGeometry(8, 6, kWidth - 16, kHeight - 12);
+    move(position);
+}
+
+void WordPanel::setText(const PanelText &text)
+{
+    text_ = text;
+    QString html = QStringLiteral("<b>%1</b><br>%2<table cellspacing=\"0\" cellpadding=\"1\" "
+                                  "style=\"margin-top:4px; margin-bottom:4px\">")
+                       .arg(text.step.toHtmlEscaped(), text.symbol.toHtmlEscaped());
+    static const char *const kHeads[] = {"a7", "a6", "a5", "a4", "a3", "a2", "a1", "Ф"};
+    html += QStringLiteral("<tr><td></td>");
+    for (const char *h : kHeads)
+        html += QStringLiteral("<td align=\"center\" width=\"24\"><font color=\"#606060\">%1</font></td>")
+                    .arg(QString::fromUtf8(h));
+    html += QStringLiteral("</tr>");
+    for (const PanelText::WordRow &w : text.words)
+        html += row(w);
+    html += QStringLiteral("</table>");
+    for (const QString &note : text.notes)
+        html += note.toHtmlEscaped() + QStringLiteral("<br>");
+    label_->setText(html);
+}
+
+void WordPanel::closeEvent(QCloseEvent *event)
+{
+    // The close box hides the panel and turns it off, as its menu item does.
+    event->ignore();
+    emit closed();
+}
+
+void WordPanel::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // Stands at its place, frame included, like the screens.
+    if (!event->spontaneous())
+        if (QWindow *window = windowHandle())
+            window->setFramePosition(position_);
+}
