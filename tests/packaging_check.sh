@@ -6,6 +6,10 @@
 #   Install        install into a temporary DESTDIR: exactly the expected files,
 #                  also under another prefix; the installed program answers
 #                  --version with the project's version
+#   InstallAfterProgramBuild
+#                  the files built with the program are made again when only
+#                  the program is built (as scripts/run.sh does), and the
+#                  tree installs (changes the build folder: CTest runs it alone)
 #   DesktopEntry   desktop-file-validate on the installed menu entry, its
 #                  names, categories, program and icon
 #   Metainfo       appstreamcli validate (offline) on the installed metadata,
@@ -37,14 +41,16 @@ install_into() { # DESTDIR PREFIX
   DESTDIR=$1 cmake --install "$build" --prefix "$2" >/dev/null
 }
 
+installed_files() { # DESTDIR
+  (cd "$1" && find . -type f -o -type l | sed 's|^\.||' | LC_ALL=C sort)
+}
+
 case $check in
 Install)
   install_into "$tmp/a" /usr
-  actual=$(cd "$tmp/a" && find . -type f -o -type l | sed 's|^\.||' | LC_ALL=C sort)
-  diff <(expected_files /usr) <(echo "$actual") || fail "installed files differ from the list (- expected, + installed)"
+  diff <(expected_files /usr) <(installed_files "$tmp/a") || fail "installed files differ from the list (- expected, + installed)"
   install_into "$tmp/b" /opt/hamming
-  actual=$(cd "$tmp/b" && find . -type f -o -type l | sed 's|^\.||' | LC_ALL=C sort)
-  diff <(expected_files /opt/hamming) <(echo "$actual") || fail "the prefix is not honoured"
+  diff <(expected_files /opt/hamming) <(installed_files "$tmp/b") || fail "the prefix is not honoured"
   for size in 16 32 256; do
     png="$tmp/a/usr/share/icons/hicolor/${size}x${size}/apps/$id.png"
     [ "$(identify -format '%m %wx%h' "$png")" = "PNG ${size}x${size}" ] || fail "$png is not a $size x $size PNG"
@@ -53,6 +59,18 @@ Install)
   out=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= "$tmp/a/usr/bin/hamming" --version)
   [ "$out" = "hamming $version" ] || fail "the installed program says '$out'"
   echo "installed: $(expected_files /usr | tr '\n' ' ')"
+  ;;
+
+InstallAfterProgramBuild)
+  # What the program's build makes besides the program: the icons.
+  generated=("$build"/packaging/icons)
+  rm -rf "${generated[@]}"
+  cmake --build "$build" --target hamming >/dev/null
+  for f in "${generated[@]}"; do
+    [ -e "$f" ] || fail "building the program did not make $f again"
+  done
+  install_into "$tmp" /usr
+  diff <(expected_files /usr) <(installed_files "$tmp") || fail "installed files differ from the list (- expected, + installed)"
   ;;
 
 DesktopEntry)
