@@ -1,5 +1,6 @@
 #include "draw/look.h"
 #include "app/command_line.h"
+#include "app/display_platform.h"
 #include "app/program.h"
 
 #include <QApplication>
@@ -19,6 +20,7 @@ int main(int argc, char *argv[])
     if (asked.exitStatus)
         return *asked.exitStatus;
     applyScale(asked.scale);
+    askForDisplayPlatform(argc, argv);
 
     QApplication app(argc, argv);
     applyDesktopLook(app);

@@ -15,6 +15,7 @@
 
 #include <X11/Xlib.h>
 
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -62,8 +63,11 @@ bool measure(Display *display, const std::string &program, Sample &sample)
     const pid_t pid = fork();
     if (pid == 0) {
         // What the program prints is not the measurement's.
-        freopen("/dev/null", "w", stdout);
-        freopen("/dev/null", "w", stderr);
+        const int null = open("/dev/null", O_WRONLY);
+        if (null >= 0) {
+            dup2(null, STDOUT_FILENO);
+            dup2(null, STDERR_FILENO);
+        }
         execl("/bin/sh", "sh", "-c", ("exec " + program).c_str(), static_cast<char *>(nullptr));
         _exit(127);
     }

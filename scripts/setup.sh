@@ -12,6 +12,9 @@ packages=(
   librsvg2-bin desktop-file-utils appstream dpkg-dev
   # the start-up timer (bench/map_time.cpp) watches the X server for the first window
   libx11-dev
+  # the package checks (tests/packaging_check.sh): Debian's package checker and
+  # man's own check of the manual page
+  lintian man-db
 )
 
 missing=()

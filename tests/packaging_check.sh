@@ -6,11 +6,20 @@
 #   Install        install into a temporary DESTDIR: exactly the expected files,
 #                  also under another prefix; the installed program answers
 #                  --version with the project's version
+#   InstallAfterProgramBuild
+#                  the files built with the program are made again when only
+#                  the program is built (as scripts/run.sh does), and the
+#                  tree installs (changes the build folder: CTest runs it alone)
 #   DesktopEntry   desktop-file-validate on the installed menu entry, its
 #                  names, categories, program and icon
 #   Metainfo       appstreamcli validate (offline) on the installed metadata,
-#                  the release it names
-#   DebianPackage  cpack -G DEB, then dpkg-deb: control fields and files
+#                  the release and the licence it names
+#   ManualPage     the installed manual page: its sections, no warnings from
+#                  man, and exactly the options that the program's --help lists
+#   DebianPackage  cpack -G DEB, then dpkg-deb: control fields and files; the
+#                  changelog and the copyright file as Debian reads them
+#   Lintian        lintian on the package: no error, no warning, and no note
+#                  beyond those accepted below, each with its reason
 set -euo pipefail
 
 check=$1 build=$2 id=$3 version=$4 date=$5
@@ -30,6 +39,9 @@ expected_files() {
     for size in 16 22 24 32 48 64 128 256; do
       echo "$p/share/icons/hicolor/${size}x${size}/apps/$id.png"
     done
+    echo "$p/share/man/man1/hamming.1.gz"
+    echo "$p/share/doc/hamming/copyright"
+    echo "$p/share/doc/hamming/changelog.gz"
   } | LC_ALL=C sort
 }
 
@@ -37,22 +49,66 @@ install_into() { # DESTDIR PREFIX
   DESTDIR=$1 cmake --install "$build" --prefix "$2" >/dev/null
 }
 
+installed_files() { # DESTDIR
+  (cd "$1" && find . -type f -o -type l | sed 's|^\.||' | LC_ALL=C sort)
+}
+
+# The program run as from a terminal with no display.
+program() { # EXECUTABLE ARGS...
+  env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= "$@"
+}
+
+build_package() { # -> the .deb's path on stdout
+  (cd "$build" && cpack -G DEB -B "$tmp/package" >/dev/null)
+  ls "$tmp"/package/*.deb
+}
+
+# Compressed as Debian wants it (gzip -9n): no file name and no time stamp in
+# the header, best compression.
+check_gzip_9n() { # FILE
+  [ "$(od -An -tx1 -j3 -N6 "$1" | tr -d ' ')" = 000000000002 ] ||
+    fail "$1 is not compressed with gzip -9n: header $(od -An -tx1 -N10 "$1")"
+}
+
+# The options in the OPTIONS section of a manual page, one a line.
+manual_options() { # hamming.1.gz
+  zcat "$1" | sed -n '/^\.SH OPTIONS/,/^\.SH /p' | awk 'previous == ".TP" { print } { previous = $0 }' |
+    sed 's/\\-/-/g; s/\\%//g' | grep -oE '(^|[ "])--?[A-Za-z][A-Za-z0-9-]*' | tr -d ' "' | LC_ALL=C sort -u
+}
+
+# The options that --help lists, one a line ("  -h, --help   Displays ...").
+help_options() { # EXECUTABLE
+  program "$1" --help | sed -n '/^Options:$/,/^$/p' | grep -E '^  -' | sed -E 's/^  //; s/  .*//' |
+    tr ',' '\n' | awk '{ print $1 }' | LC_ALL=C sort -u
+}
+
 case $check in
 Install)
   install_into "$tmp/a" /usr
-  actual=$(cd "$tmp/a" && find . -type f -o -type l | sed 's|^\.||' | LC_ALL=C sort)
-  diff <(expected_files /usr) <(echo "$actual") || fail "installed files differ from the list (- expected, + installed)"
+  diff <(expected_files /usr) <(installed_files "$tmp/a") || fail "installed files differ from the list (- expected, + installed)"
   install_into "$tmp/b" /opt/hamming
-  actual=$(cd "$tmp/b" && find . -type f -o -type l | sed 's|^\.||' | LC_ALL=C sort)
-  diff <(expected_files /opt/hamming) <(echo "$actual") || fail "the prefix is not honoured"
+  diff <(expected_files /opt/hamming) <(installed_files "$tmp/b") || fail "the prefix is not honoured"
   for size in 16 32 256; do
     png="$tmp/a/usr/share/icons/hicolor/${size}x${size}/apps/$id.png"
     [ "$(identify -format '%m %wx%h' "$png")" = "PNG ${size}x${size}" ] || fail "$png is not a $size x $size PNG"
   done
   [ -x "$tmp/a/usr/bin/hamming" ] || fail "the program is not executable"
-  out=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= "$tmp/a/usr/bin/hamming" --version)
+  out=$(program "$tmp/a/usr/bin/hamming" --version)
   [ "$out" = "hamming $version" ] || fail "the installed program says '$out'"
   echo "installed: $(expected_files /usr | tr '\n' ' ')"
+  ;;
+
+InstallAfterProgramBuild)
+  # What the program's build makes besides the program: the icons, the manual
+  # page and the changelog.
+  generated=("$build"/packaging/icons "$build"/packaging/man/hamming.1.gz "$build"/packaging/doc/changelog.gz)
+  rm -rf "${generated[@]}"
+  cmake --build "$build" --target hamming >/dev/null
+  for f in "${generated[@]}"; do
+    [ -e "$f" ] || fail "building the program did not make $f again"
+  done
+  install_into "$tmp" /usr
+  diff <(expected_files /usr) <(installed_files "$tmp") || fail "installed files differ from the list (- expected, + installed)"
   ;;
 
 DesktopEntry)
@@ -85,13 +141,30 @@ Metainfo)
   grep -q "<id>$id</id>" "$meta" || fail "component id"
   grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$meta" || fail "launchable"
   grep -q "<release version=\"$version\" date=\"$date\"/>" "$meta" || fail "the release is not $version of $date"
+  grep -q '<project_license>GPL-3.0-or-later</project_license>' "$meta" || fail "the licence"
   grep -q '<content_rating type="oars-1.1"/>' "$meta" || fail "content rating"
   grep -q '<summary>' "$meta" && grep -q '<description>' "$meta" || fail "summary or description"
   ;;
 
+ManualPage)
+  install_into "$tmp" /usr
+  page="$tmp/usr/share/man/man1/hamming.1.gz"
+  check_gzip_9n "$page"
+  for section in NAME SYNOPSIS DESCRIPTION OPTIONS "EXIT STATUS" ENVIRONMENT FILES EXAMPLES "SEE ALSO"; do
+    zcat "$page" | grep -qx "\.SH \"\?$section\"\?" || fail "no section $section"
+  done
+  zcat "$page" | grep -q "^\.TH HAMMING 1 \"$date\" \"hamming $version\"" || fail "the title line names another release"
+  # man's own check, as lintian runs it: any warning from groff fails.
+  warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null)
+  [ -z "$warnings" ] || fail "man warns: $warnings"
+  # Every option --help lists is described, and no other.
+  diff <(help_options "$tmp/usr/bin/hamming") <(manual_options "$page") ||
+    fail "the options of --help (-) and of the manual page (+) differ"
+  echo "options: $(manual_options "$page" | tr '\n' ' ')"
+  ;;
+
 DebianPackage)
-  (cd "$build" && cpack -G DEB -B "$tmp" >/dev/null)
-  deb=$(ls "$tmp"/*.deb)
+  deb=$(build_package)
   [ "$(basename "$deb")" = "hamming_${version}_$(dpkg --print-architecture).deb" ] || fail "package file $deb"
   dpkg-deb -I "$deb"
   field() { dpkg-deb -f "$deb" "$1"; }
@@ -104,9 +177,44 @@ DebianPackage)
   for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
     [[ ", $depends," == *", $lib "* ]] || fail "Depends lacks $lib: $depends"
   done
+  # The faces the screens are laid out for.
+  [[ ", $depends," == *", fonts-liberation | fonts-liberation2,"* ]] || fail "Depends lacks the fonts: $depends"
   files=$(dpkg-deb -c "$deb" | awk '{print $6}' | grep -v '/$' | sed 's|^\.||' | LC_ALL=C sort)
   diff <(expected_files /usr) <(echo "$files") || fail "packaged files differ from the list (- expected, + packaged)"
   dpkg-deb -c "$deb" | awk '$6 ~ /\/bin\/hamming$/ {print $1}' | grep -q '^-rwxr-xr-x$' || fail "the program is not executable"
+  dpkg-deb -x "$deb" "$tmp/root"
+  doc="$tmp/root/usr/share/doc/hamming"
+  # The changelog: Debian's format, its newest entry this release.
+  check_gzip_9n "$doc/changelog.gz"
+  zcat "$doc/changelog.gz" >"$tmp/changelog"
+  parsed() { dpkg-parsechangelog -l "$tmp/changelog" -S "$1"; }
+  [ "$(parsed Source)" = hamming ] || fail "the changelog is of $(parsed Source)"
+  [ "$(parsed Version)" = "$version" ] || fail "the changelog's newest entry is $(parsed Version)"
+  [ "$(date -u -d "$(parsed Date)" +%F)" = "$date" ] || fail "the changelog's newest entry is of $(parsed Date)"
+  [ "$(parsed Maintainer)" = "$(field Maintainer)" ] || fail "the changelog is signed by $(parsed Maintainer)"
+  # The copyright file, machine-readable: the whole work under GPL 3 or later.
+  copyright="$doc/copyright"
+  head -1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+    fail "the copyright file is not machine-readable"
+  sed -n '/^Files: \*$/,/^$/p' "$copyright" | grep -qx 'License: GPL-3+' || fail "the copyright file's licence"
+  grep -q '/usr/share/common-licenses/GPL-3' "$copyright" || fail "the copyright file does not point at the licence text"
+  ;;
+
+Lintian)
+  command -v lintian >/dev/null || fail "lintian is not installed (scripts/setup.sh installs it)"
+  deb=$(build_package)
+  # The tags accepted, one a line as "TAG reason"; any other fails. None is
+  # needed today.
+  accepted=""
+  # Lintian tells root that it had better not run as root; the rest is its report.
+  report=$(lintian --display-info --pedantic --tag-display-limit 0 "$deb" 2>&1 |
+             grep -vx 'running with root privileges is not recommended!' || true)
+  echo "${report:-lintian: no tags}"
+  ! grep -qE '^[EW]: ' <<<"$report" || fail "lintian reports errors or warnings"
+  while read -r level _ tag _; do
+    [ -n "$level" ] || continue
+    grep -q "^$tag " <<<"$accepted" || fail "lintian: $tag is not accepted"
+  done <<<"$report"
   ;;
 
 *)
