@@ -30,6 +30,7 @@ void PacedPlay::start()
         return;
     qApp->installEventFilter(this);
     timer_.start();
+    emit paceChanged();
 }
 
 void PacedPlay::stop()

@@ -33,7 +33,7 @@ public:
 
 signals:
     void stopped();
-    // "+" or "-" changed the pace.
+    // The play started, or "+" or "-" changed its pace.
     void paceChanged();
 
 protected:
