@@ -141,7 +141,7 @@ QString columnReading(int column, std::span<const QString> captions, std::span<c
 {
     QString html = QStringLiteral("<b>Шаг %1</b>").arg(column);
     if (total > 0)
-        html += QStringLiteral(" из %1<br>На экране шаги 1–%2; копия и сохранённый рисунок содержат все шаги.")
+        html += QStringLiteral(" из %1<br>На экране шаги 1–%2, в копии все")
                     .arg(total)
                     .arg(kScreenColumns);
     html += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\">");
