@@ -4,6 +4,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
 
 #include <cstdio>
@@ -21,6 +22,13 @@ void print(std::FILE *stream, const QString &text)
 {
     std::fputs(text.toLocal8Bit().constData(), stream);
     std::fflush(stream);
+}
+
+CommandLine ended(int status)
+{
+    CommandLine c;
+    c.exitStatus = status;
+    return c;
 }
 
 int refuse(const QString &error)
@@ -58,6 +66,20 @@ CommandLine answerCommandLine(const QStringList &arguments)
                                                   "(1.5 suits a projector)."),
                                    QStringLiteral("factor"), QStringLiteral("1"));
     parser.addOption(scale);
+    const QCommandLineOption lab(QStringLiteral("lab"),
+                                 QStringLiteral("Opens the lab \"Лабораторная работа\" in place of the start screen; "
+                                                "with a FILE, takes up the work kept in it."));
+    parser.addOption(lab);
+    const QCommandLineOption student(QStringLiteral("student"), QStringLiteral("The student's name for the lab."),
+                                     QStringLiteral("name"));
+    parser.addOption(student);
+    const QCommandLineOption group(QStringLiteral("group"), QStringLiteral("The student's group for the lab."),
+                                   QStringLiteral("group"));
+    parser.addOption(group);
+    const QCommandLineOption variant(QStringLiteral("variant"),
+                                     QStringLiteral("The lab's variant, from 1 to 99."), QStringLiteral("number"));
+    parser.addOption(variant);
+    parser.addPositionalArgument(QStringLiteral("[FILE]"), QStringLiteral("With --lab: a lab work file to take up."));
     for (const char *name : kQtOptionsWithValue) {
         QCommandLineOption o{QString::fromLatin1(name), QString(), QStringLiteral("value")};
         o.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -70,24 +92,39 @@ CommandLine answerCommandLine(const QStringList &arguments)
     }
 
     if (!parser.parse(arguments))
-        return {refuse(parser.errorText())};
+        return ended(refuse(parser.errorText()));
     if (parser.isSet(help)) {
         print(stdout, parser.helpText());
-        return {0};
+        return ended(0);
     }
     if (parser.isSet(version)) {
         print(stdout, QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(),
                                                     QCoreApplication::applicationVersion()));
-        return {0};
+        return ended(0);
     }
-    if (!parser.positionalArguments().isEmpty())
-        return {refuse(QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst()))};
+    CommandLine asked;
+    asked.lab = parser.isSet(lab) || parser.isSet(student) || parser.isSet(group) || parser.isSet(variant);
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > (parser.isSet(lab) ? 1 : 0))
+        return ended(refuse(QStringLiteral("Unexpected argument '%1'.").arg(files.constLast())));
+    if (!files.isEmpty())
+        asked.labFile = QFileInfo(files.constFirst()).absoluteFilePath();
+    asked.student = parser.value(student);
+    asked.group = parser.value(group);
+    if (parser.isSet(variant)) {
+        bool whole = false;
+        asked.variant = parser.value(variant).trimmed().toInt(&whole);
+        if (!whole || asked.variant < 1 || asked.variant > 99)
+            return ended(refuse(QStringLiteral("Invalid variant '%1': a whole number from 1 to 99 is expected.")
+                               .arg(parser.value(variant))));
+    }
     const QString factor = parser.value(scale);
     bool number = false;
     const double f = factor.toDouble(&number);
     if (!number || !(f >= kSmallestScale && f <= kLargestScale))
-        return {refuse(QStringLiteral("Invalid scale '%1': a number from 1 to 3 is expected.").arg(factor))};
-    return {std::nullopt, f};
+        return ended(refuse(QStringLiteral("Invalid scale '%1': a number from 1 to 3 is expected.").arg(factor)));
+    asked.scale = f;
+    return asked;
 }
 
 void applyScale(double scale)

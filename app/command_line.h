@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QStringList>
 
 #include <optional>
@@ -16,6 +17,13 @@ struct CommandLine {
     std::optional<int> exitStatus;
     // --scale F: every screen drawn F times its size, 1 to 3.
     double scale = 1.0;
+    // --lab [FILE], --student NAME, --group GROUP, --variant N: the lab window
+    // opens in place of the start screen.
+    bool lab = false;
+    QString labFile;
+    QString student;
+    QString group;
+    int variant = 0;
 };
 
 // The scales --scale accepts.

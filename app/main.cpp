@@ -24,7 +24,10 @@ int main(int argc, char *argv[])
 
     QApplication app(argc, argv);
     applyDesktopLook(app);
-    Program program;
+    std::optional<LabStart> lab;
+    if (asked.lab)
+        lab = LabStart{asked.labFile, asked.student, asked.group, asked.variant};
+    Program program(lab);
     program.start();
     return app.exec();
 }

@@ -20,7 +20,7 @@
 namespace {
 
 // The screens after the start screen, in the creation order.
-constexpr ScreenId kLaterScreens[] = {Form4, Form1, Form2, Form3, Form5, Form6, Form7, Form8, Form9};
+constexpr ScreenId kLaterScreens[] = {Form4, Form1, Form2, Form3, Form5, Form6, Form7, Form8, Form9, FormLab};
 
 // Runs a function after the first paint of a widget has been put on the
 // screen: on the next turn of the event loop after that paint.
@@ -47,7 +47,7 @@ private:
 
 } // namespace
 
-Program::Program()
+Program::Program(std::optional<LabStart> lab) : labStart_(std::move(lab))
 {
     // Every window of the program, message boxes included, carries the main icon.
     QGuiApplication::setWindowIcon(pictures::mainIcon());
@@ -64,17 +64,24 @@ Program::Program()
     nav_.addLater(Form7, [this] { form7_ = std::make_unique<TForm7>(nav_, words_); });
     nav_.addLater(Form8, [this] { form8_ = std::make_unique<TForm8>(nav_); });
     nav_.addLater(Form9, [this] { form9_ = std::make_unique<TForm9>(nav_); });
+    nav_.addLater(FormLab, [this] {
+        lab_ = std::make_unique<LabScreen>(nav_, encoder_, decoder_, words_, labStart_.value_or(LabStart{}));
+    });
 }
 
 Program::~Program() = default;
 
 void Program::start()
 {
-    nav_.Show(Form10);
+    if (labStart_)
+        nav_.Show(FormLab);
+    else
+        nav_.Show(Form10);
     // The other screens wait until the start screen is on the desktop, then
     // come one per turn of the event loop, so that a click is never kept
     // waiting for more than one of them.
-    background_ = std::make_unique<AfterFirstPaint>(form10_.get(), [this] { makeNextScreen(); });
+    background_ = std::make_unique<AfterFirstPaint>(labStart_ ? static_cast<QWidget *>(lab_.get()) : form10_.get(),
+                                                    [this] { makeNextScreen(); });
 }
 
 void Program::makeNextScreen()

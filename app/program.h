@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lab/lab_screen.h"
 #include "model/decoder_circuit.h"
 #include "model/encoder_circuit.h"
 #include "screen/lesson_settings.h"
@@ -7,6 +8,7 @@
 #include "model/word_setup.h"
 
 #include <memory>
+#include <optional>
 
 class QObject;
 
@@ -20,6 +22,7 @@ class TForm7;
 class TForm8;
 class TForm9;
 class TForm10;
+class LabScreen;
 
 // The running program: the two circuits, the received word, the navigation and
 // the ten screens, all kept until the end. The one place that knows them all:
@@ -31,7 +34,9 @@ class TForm10;
 // shows the state as it finds it, so each behaves as if made at start.
 class Program {
 public:
-    Program();
+    // `lab`: the lab window opens in place of the start screen, taking up the
+    // file or the student and variant given.
+    explicit Program(std::optional<LabStart> lab = std::nullopt);
     ~Program();
     Program(const Program &) = delete;
     Program &operator=(const Program &) = delete;
@@ -54,6 +59,7 @@ public:
     TForm8 &form8() { return made(form8_, Form8); }
     TForm9 &form9() { return made(form9_, Form9); }
     TForm10 &form10() { return *form10_; }
+    LabScreen &lab() { return made(lab_, FormLab); }
 
 private:
     template <class Form>
@@ -85,6 +91,8 @@ private:
     std::unique_ptr<TForm7> form7_;
     std::unique_ptr<TForm8> form8_;
     std::unique_ptr<TForm9> form9_;
+    std::unique_ptr<LabScreen> lab_;
+    std::optional<LabStart> labStart_;
 
     // Watches the start screen's first paint; owns the pending turns of the
     // screens made in the background, which go with it.

@@ -65,7 +65,12 @@ PanelText TForm3::panelText() const
     sent.cells[7] = got.cells[7] = QStringLiteral("Ф");
     if (on.kind == LineSymbol::Code || on.kind == LineSymbol::Phasing)
         got.onTheLine = on.position - 1;
-    t.words = {sent, error, got};
+    if (hideTransmission) {
+        got.wrong.clear();
+        t.words = {got};
+    } else {
+        t.words = {sent, error, got};
+    }
 
     const int syndrome = syndromeSoFar(c.state());
     t.notes << QStringLiteral("Синдром (DD3 DD2 DD1): %1%2%3 = %4")
@@ -79,7 +84,7 @@ PanelText TForm3::panelText() const
                    .arg(memory[1])
                    .arg(memory[2])
                    .arg(memory[3]);
-    if (c.newerWordWaits())
+    if (c.newerWordWaits() && !hideTransmission)
         t.notes << QStringLiteral("В диалогах задано слово %1: декодер примет его после «Выход».")
                        .arg(bits(DecoderCircuit::Transmission{words_.shownWord(), words_.state().appliedError}
                                      .received()));

@@ -32,6 +32,9 @@ public:
     void FormClose() override;
 
     PanelText panelText() const override;
+    // The word panel shows only the word received, not the word set and its
+    // error (the lab hides where the error is).
+    bool hideTransmission = false;
 
 private:
     DecoderCircuit &circuit_;

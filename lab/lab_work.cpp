@@ -54,7 +54,7 @@ QString infoBits(int info)
     return QStringLiteral("%1%2%3%4").arg(info >> 3 & 1).arg(info >> 2 & 1).arg(info >> 1 & 1).arg(info & 1);
 }
 
-QString isoTime(const QDateTime &t) { return t.toUTC().toString(Qt::ISODate); }
+QString isoTime(const QDateTime &t) { return t.toUTC().toString(Qt::ISODateWithMs); }
 
 } // namespace
 
@@ -245,7 +245,7 @@ std::optional<Work> Work::fromJson(const QByteArray &json, QString *problem)
         return fail(QStringLiteral("не указан студент"));
     if (!group.isString())
         return fail(QStringLiteral("группа указана неверно"));
-    const QDateTime started = QDateTime::fromString(root.value(QStringLiteral("started")).toString(), Qt::ISODate);
+    const QDateTime started = QDateTime::fromString(root.value(QStringLiteral("started")).toString(), Qt::ISODateWithMs);
     if (!started.isValid())
         return fail(QStringLiteral("неверное время начала работы"));
 
@@ -280,7 +280,7 @@ std::optional<Work> Work::fromJson(const QByteArray &json, QString *problem)
         for (const QJsonValue &t : list.toArray()) {
             const QJsonObject tryObject = t.toObject();
             const QJsonValue values = tryObject.value(QStringLiteral("value"));
-            const QDateTime time = QDateTime::fromString(tryObject.value(QStringLiteral("time")).toString(), Qt::ISODate);
+            const QDateTime time = QDateTime::fromString(tryObject.value(QStringLiteral("time")).toString(), Qt::ISODateWithMs);
             std::vector<int> value;
             bool whole = values.isArray() && time.isValid();
             for (const QJsonValue &v : values.toArray()) {

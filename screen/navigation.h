@@ -19,6 +19,8 @@ enum ScreenId {
     Form8,
     Form9,
     Form10,
+    // The lab window "Лабораторная работа".
+    FormLab,
 };
 
 // The whole navigation vocabulary: Show, Hide and Close. Every screen change of

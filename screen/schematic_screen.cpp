@@ -6,6 +6,7 @@
 #include "draw/schematic_reading.h"
 #include "screen/messages.h"
 #include "screen/paced_play.h"
+#include "screen/prediction_mark.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -26,6 +27,7 @@ SchematicScreen::SchematicScreen(Navigation &nav, ScreenId id, const ScreenDesig
         indicator->setAttribute(Qt::WA_TransparentForMouseEvents);
         indicators_[p.label] = indicator;
         byNode_[p.node].push_back(indicator);
+        nodePlace_.emplace(p.node, p.at);
     }
     circuit_.setShowLevel([this](int node, int32_t level) { showLevel(node, level); });
     // A screen made after its circuit has moved shows where the circuit stands.
@@ -47,13 +49,17 @@ SchematicScreen::SchematicScreen(Navigation &nav, ScreenId id, const ScreenDesig
 
     play = new PacedPlay(
         [this] {
+            // A prediction asked on the way stops the play: the student
+            // predicts, then steps.
+            if (predicting())
+                return false;
             Button1->click();
-            return Button1->isEnabled();
+            return Button1->isEnabled() && !predicting();
         },
         this);
     playKeys = keys({QKeySequence(Qt::SHIFT | Qt::Key_F5)});
     connect(playKeys, &QAction::triggered, this, [this] {
-        if (Button1->isEnabled())
+        if (Button1->isEnabled() && !predicting())
             play->start();
     });
     connect(play, &PacedPlay::stopped, this, &SchematicScreen::refreshPanel);
@@ -74,6 +80,14 @@ void SchematicScreen::makeLessonMenu()
     connect(panelItem, &QAction::triggered, this, [this](bool on) {
         lesson_.panelShown = on;
         refreshPanel();
+    });
+    labItem = lessonMenu->addAction(QStringLiteral("Лабораторная работа"));
+    labItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    labItem->setShortcutContext(Qt::WindowShortcut);
+    connect(labItem, &QAction::triggered, this, [this] {
+        nav.Close(id());
+        nav.Show(FormLab);
+        nav.Hide(Form4);
     });
 }
 
@@ -146,9 +160,66 @@ QPushButton *SchematicScreen::makeStepButton(const QRect &geometry)
 
 void SchematicScreen::stepManually()
 {
+    std::vector<int32_t> predicted;
+    if (predicting()) {
+        for (const PredictionMark *m : marks_) {
+            if (!m->value()) {
+                showInformation(this, QStringLiteral("Сначала предскажите уровень каждого узла, отмеченного «?»: "
+                                                     "щёлкните «?» (или нажмите пробел, 0 или 1)."));
+                return;
+            }
+            predicted.push_back(*m->value());
+        }
+    }
+    const PredictionDone done = std::exchange(predictionDone_, {});
+    clearMarks();
     circuit_.manualStep();
+    if (done) {
+        // Each prediction tells whether the step proved it right, until the next step.
+        for (size_t i = 0; i < predictedNodes_.size(); ++i) {
+            auto *mark = new PredictionMark(client(), nodePlace_.at(predictedNodes_[i]));
+            mark->setValue(predicted[i]);
+            mark->reveal(circuit_.shownLevel(predictedNodes_[i]));
+            mark->show();
+            marks_.push_back(mark);
+        }
+        done(predicted);
+    }
     afterStep();
     syncStepButton();
+}
+
+void SchematicScreen::askPrediction(const std::vector<int> &nodes, PredictionDone done)
+{
+    clearMarks();
+    predictedNodes_ = nodes;
+    predictionDone_ = std::move(done);
+    play->stop();
+    QWidget *previous = Button1;
+    for (int node : nodes) {
+        auto *mark = new PredictionMark(client(), nodePlace_.at(node));
+        mark->show();
+        marks_.push_back(mark);
+        setTabOrder(previous, mark);
+        previous = mark;
+    }
+    if (!marks_.empty() && isVisible())
+        marks_.front()->setFocus();
+}
+
+void SchematicScreen::dropPrediction()
+{
+    predictionDone_ = {};
+    clearMarks();
+}
+
+void SchematicScreen::clearMarks()
+{
+    for (PredictionMark *m : marks_)
+        m->deleteLater();
+    for (PredictionMark *m : marks_)
+        m->hide();
+    marks_.clear();
 }
 
 void SchematicScreen::showCircuitLevels()
@@ -160,6 +231,11 @@ void SchematicScreen::showCircuitLevels()
 
 void SchematicScreen::runAutomatically()
 {
+    if (predicting()) {
+        showInformation(this, QStringLiteral("Сначала предскажите уровни узлов, отмеченных «?», и сделайте шаг "
+                                             "кнопкой «Шаг»."));
+        return;
+    }
     // Nothing is repainted before the run ends, so the indicators take the
     // levels it leaves once, at its end, rather than every level on the way.
     holdIndicators_ = true;
@@ -174,6 +250,7 @@ void SchematicScreen::runAutomatically()
 
 void SchematicScreen::stepBack()
 {
+    dropPrediction();
     circuit_.stepBack();
     afterStep();
     syncStepButton();
@@ -226,4 +303,5 @@ void SchematicScreen::afterStep()
 {
     canvas_->levelsChanged();
     refreshPanel();
+    emit stepped();
 }

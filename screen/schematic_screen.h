@@ -5,11 +5,13 @@
 #include "screen/word_panel.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <vector>
 
 class Circuit;
 class Indicator;
+class PredictionMark;
 class PacedPlay;
 class QAction;
 class QMenu;
@@ -61,12 +63,25 @@ public:
     QMenu *lessonMenu = nullptr;
     // "Ход передачи" (F3): the word panel beside the screen, on or off.
     QAction *panelItem = nullptr;
+    // "Лабораторная работа" (Ctrl+L): the lab window in place of this screen.
+    QAction *labItem = nullptr;
     WordPanel *panel = nullptr;
     // What the panel says now.
     virtual PanelText panelText() const = 0;
     // Shows or hides the panel as the lesson settings say, and brings its
     // text up to date.
     void refreshPanel();
+
+    // A prediction of the next step (the lab's): the indicators of the nodes
+    // show "?" until the student sets each to 0 or 1; "Шаг" refuses until
+    // every one is set, then steps, marks each prediction against the level
+    // the step left and hands the predictions to `done`. The automatic run
+    // and the play refuse while a prediction waits; a step back drops it.
+    using PredictionDone = std::function<void(const std::vector<int32_t> &predicted)>;
+    void askPrediction(const std::vector<int> &nodes, PredictionDone done);
+    void dropPrediction();
+    bool predicting() const { return static_cast<bool>(predictionDone_); }
+    const std::vector<PredictionMark *> &predictionMarks() const { return marks_; }
 
     // The schematic's canvas.
     schematic::SchematicView *canvas() const { return canvas_; }
@@ -102,7 +117,16 @@ protected:
     // has not moved, and its tooltip tells the new level; the panel follows.
     void afterStep();
 
+signals:
+    // The circuit's step changed: a step, a step back, an automatic run or a
+    // played step.
+    void stepped();
+
 private:
+    // The marks of the last prediction go (a revealed one stays until the
+    // step after the one it was for).
+    void clearMarks();
+
     Circuit &circuit_;
     LessonSettings &lesson_;
     schematic::SchematicView *canvas_;
@@ -110,4 +134,8 @@ private:
     std::map<int, std::vector<Indicator *>> byNode_;
     // While set, the circuit's reports wait for showCircuitLevels().
     bool holdIndicators_ = false;
+    std::vector<PredictionMark *> marks_;
+    std::vector<int> predictedNodes_;
+    PredictionDone predictionDone_;
+    std::map<int, QPoint> nodePlace_;
 };

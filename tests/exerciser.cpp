@@ -321,6 +321,7 @@ void Exerciser::actOn(ScreenId id)
     case Form7: actErrorVector(); break;
     case Form8:
     case Form9: actHelp(id); break;
+    case FormLab: break;
     }
 }
 

@@ -120,6 +120,10 @@ protected:
             reach(Form3);
             choose(program->form3().N3);
             break;
+        case FormLab:
+            reach(Form1);
+            choose(program->form1().labItem);
+            break;
         }
         nav().clearCloseLog();
     }

@@ -125,11 +125,14 @@ DesktopEntry)
   [ -f "$tmp/usr/share/icons/hicolor/scalable/apps/$(value Icon).svg" ] || fail "no icon of that name"
   [ -x "$tmp/usr/bin/$(value Exec)" ] || fail "Exec does not name the installed program"
   # A second action starts the program large, for a projector.
-  grep -q '^Actions=projector;$' "$entry" || fail "no projector action"
+  grep -q '^Actions=projector;lab;$' "$entry" || fail "no projector and lab actions"
   sed -n '/^\[Desktop Action projector\]$/,$p' "$entry" | grep -q '^Name=Крупно (для проектора)$' ||
     fail "the projector action's name"
   sed -n '/^\[Desktop Action projector\]$/,$p' "$entry" | grep -q '^Exec=hamming --scale 1.5$' ||
     fail "the projector action does not start at 1.5"
+  # A third opens the lab.
+  sed -n '/^\[Desktop Action lab\]$/,$p' "$entry" | grep -q '^Name=Лабораторная работа$' || fail "the lab action's name"
+  sed -n '/^\[Desktop Action lab\]$/,$p' "$entry" | grep -q '^Exec=hamming --lab$' || fail "the lab action's command"
   echo "desktop-file-validate: no findings"
   ;;
 

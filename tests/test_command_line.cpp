@@ -57,7 +57,8 @@ TEST(CommandLine, HelpPrintsUsageAndOptionsAndExits)
     const Answer r = run({"--help"});
     EXPECT_EQ(r.status, 0);
     EXPECT_TRUE(r.out.startsWith(QStringLiteral("Usage: "))) << r.out.toStdString();
-    EXPECT_TRUE(r.out.contains(QStringLiteral(" [options]\n")));
+    EXPECT_TRUE(r.out.contains(QStringLiteral(" [options] [FILE]\n")));
+    EXPECT_TRUE(r.out.contains(QStringLiteral("--lab")));
     EXPECT_TRUE(r.out.contains(QStringLiteral("Кодер и декодер кода Хэмминга")));
     EXPECT_TRUE(r.out.contains(QStringLiteral("-h, --help")));
     EXPECT_TRUE(r.out.contains(QStringLiteral("-v, --version")));
@@ -86,6 +87,11 @@ TEST(CommandLine, WrongArgumentsAreRefusedWithTheHelpHint)
         {{"--scale", "0.99"}, "Invalid scale '0.99': a number from 1 to 3 is expected."},
         {{"--scale", "nan"}, "Invalid scale 'nan': a number from 1 to 3 is expected."},
         {{"--scale"}, "Missing value after '--scale'."},
+        {{"--lab", "--variant", "0"}, "Invalid variant '0': a whole number from 1 to 99 is expected."},
+        {{"--variant", "100"}, "Invalid variant '100': a whole number from 1 to 99 is expected."},
+        {{"--lab", "--variant=abc"}, "Invalid variant 'abc': a whole number from 1 to 99 is expected."},
+        {{"--variant", "7.5"}, "Invalid variant '7.5': a whole number from 1 to 99 is expected."},
+        {{"--lab", "a.json", "b.json"}, "Unexpected argument 'b.json'."},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.args.join(' ').toStdString());

@@ -83,8 +83,9 @@ TEST_F(Lesson, EncoderPanelFollowsEveryStep)
                           shown ? QString::number(word[static_cast<size_t>(p)]) : QStringLiteral("?"))
                     << "step " << c.steps() << " position " << p;
             }
-            if (on.kind == LineSymbol::Code && on.pulse)
+            if (on.kind == LineSymbol::Code && on.pulse) {
                 EXPECT_TRUE(t.symbol.startsWith(QStringLiteral("На линии a%1").arg(on.bit()))) << t.symbol.toStdString();
+            }
         }
         EXPECT_EQ(f.panel->text().symbol, QStringLiteral("Слово передано"));
         choose(f.N3);

@@ -513,8 +513,9 @@ TEST_P(ReadingScreen, LitNetFollowsEveryKindOfStep)
         EXPECT_EQ(canvas()->litNet(), net) << c.what;
         ASSERT_TRUE(QToolTip::isVisible()) << c.what;
         EXPECT_EQ(QToolTip::text(), canvas()->toolTipAt(p)) << c.what;
-        if (c.turnsOver)
+        if (c.turnsOver) {
             EXPECT_NE(QToolTip::text(), before) << c.what;
+        }
         before = QToolTip::text();
     }
     EXPECT_TRUE(messages.empty());

@@ -1,0 +1,708 @@
+#include "lab/lab_screen.h"
+
+#include "decoder/decoder_screen.h"
+#include "draw/fonts.h"
+#include "draw/schematic_painter.h"
+#include "encoder/encoder_screen.h"
+#include "model/decoder_circuit.h"
+#include "model/encoder_circuit.h"
+#include "model/word_setup.h"
+#include "screen/messages.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShowEvent>
+#include <QSpinBox>
+#include <QStackedWidget>
+
+using lab::Mark;
+using lab::Part;
+using lab::Task;
+
+namespace {
+
+constexpr QSize kClient(560, 360);
+
+const char *const kTaskNames[lab::kTaskCount] = {"Кодирование", "Предсказание", "Декодирование", "Длина слова",
+                                                 "Две ошибки"};
+
+QString bits(const hamming::Word &w)
+{
+    QStringList b;
+    for (int p = 1; p <= 7; ++p)
+        b << QString::number(w[static_cast<size_t>(p)]);
+    return b.join(QLatin1Char(' '));
+}
+
+QString infoBits(int info)
+{
+    return QStringLiteral("%1 %2 %3 %4").arg(info >> 3 & 1).arg(info >> 2 & 1).arg(info >> 1 & 1).arg(info & 1);
+}
+
+QString valueText(Part part, const std::vector<int> &value)
+{
+    if (part == Part::Syndrome || part == Part::WordLength)
+        return QString::number(value.at(0));
+    if (part == Part::TwoErrorVerdict)
+        return value.at(0) ? QStringLiteral("да") : QStringLiteral("нет");
+    QStringList b;
+    for (int v : value)
+        b << QString::number(v);
+    return b.join(QLatin1Char(' '));
+}
+
+// The names of the bits an answer of bits gives, in order.
+QStringList bitNames(Part part)
+{
+    switch (part) {
+    case Part::CheckBits: return {QStringLiteral("a4"), QStringLiteral("a2"), QStringLiteral("a1")};
+    case Part::Memory:
+    case Part::TwoErrorMemory:
+        return {QStringLiteral("a7"), QStringLiteral("a6"), QStringLiteral("a5"), QStringLiteral("a3")};
+    default: return {};
+    }
+}
+
+QColor markColour(Mark m)
+{
+    switch (m) {
+    case Mark::Right: return QColor(0, 128, 0);
+    case Mark::Wrong: return QColor(128, 0, 128);
+    case Mark::TryAgain: return Qt::black;
+    case Mark::NotAnswered: break;
+    }
+    return QColor(96, 96, 96);
+}
+
+QString markText(Mark m)
+{
+    switch (m) {
+    case Mark::Right: return QStringLiteral("верно");
+    case Mark::Wrong: return QStringLiteral("неверно");
+    case Mark::TryAgain: return QStringLiteral("выполняется");
+    case Mark::NotAnswered: break;
+    }
+    return QStringLiteral("не начато");
+}
+
+QLabel *label(QWidget *parent, const QRect &geometry, const QString &text = {})
+{
+    auto *l = new QLabel(text, parent);
+    l->setGeometry(geometry);
+    return l;
+}
+
+QPushButton *button(QWidget *parent, const QRect &geometry, const QString &text)
+{
+    auto *b = new QPushButton(text, parent);
+    b->setGeometry(geometry);
+    return b;
+}
+
+} // namespace
+
+LabScreen::LabScreen(Navigation &nav, EncoderCircuit &encoder, DecoderCircuit &decoder, WordSetup &words,
+                     LabStart start)
+    : Screen(nav, FormLab, {QStringLiteral("Лабораторная работа"), kClient, {60, 60}}), encoder_(encoder),
+      decoder_(decoder), words_(words), pages_(new QStackedWidget(client()))
+{
+    pages_->setGeometry(QRect(QPoint(0, 0), kClient));
+    buildSignIn();
+    buildWork();
+    studentEdit->setText(start.student);
+    groupEdit->setText(start.group);
+    if (lab::isVariant(start.variant))
+        variantBox->setValue(start.variant);
+    if (!start.file.isEmpty())
+        takeUp(start.file);
+    refresh();
+}
+
+void LabScreen::buildSignIn()
+{
+    auto *page = new QWidget;
+    pages_->addWidget(page);
+    auto *intro = label(page, {24, 20, 512, 60},
+                        QStringLiteral("Лабораторная работа по коду Хэмминга (7,4): кодирование, предсказание "
+                                       "уровней, декодирование. Укажите фамилию и имя, группу и номер варианта, "
+                                       "который дал преподаватель."));
+    intro->setWordWrap(true);
+    label(page, {24, 96, 150, 23}, QStringLiteral("Фамилия и имя:"));
+    studentEdit = new QLineEdit(page);
+    studentEdit->setGeometry(180, 96, 300, 23);
+    studentEdit->setMaxLength(200);
+    label(page, {24, 128, 150, 23}, QStringLiteral("Группа:"));
+    groupEdit = new QLineEdit(page);
+    groupEdit->setGeometry(180, 128, 160, 23);
+    groupEdit->setMaxLength(100);
+    label(page, {24, 160, 150, 23}, QStringLiteral("Вариант (1–99):"));
+    variantBox = new QSpinBox(page);
+    variantBox->setGeometry(180, 160, 70, 23);
+    variantBox->setRange(lab::kFirstVariant, lab::kLastVariant);
+    beginButton = button(page, {180, 204, 100, 25}, QStringLiteral("Начать"));
+    beginButton->setDefault(true);
+    connect(beginButton, &QPushButton::clicked, this, &LabScreen::begin);
+    connect(studentEdit, &QLineEdit::returnPressed, this, &LabScreen::begin);
+    connect(groupEdit, &QLineEdit::returnPressed, this, &LabScreen::begin);
+    auto *cancel = button(page, {290, 204, 100, 25}, QStringLiteral("Закрыть"));
+    connect(cancel, &QPushButton::clicked, this, [this] { this->nav.Close(FormLab); });
+    setTabOrder(studentEdit, groupEdit);
+    setTabOrder(groupEdit, variantBox);
+    setTabOrder(variantBox, beginButton);
+    setTabOrder(beginButton, cancel);
+}
+
+void LabScreen::buildWork()
+{
+    auto *page = new QWidget;
+    pages_->addWidget(page);
+    titleLabel = label(page, {12, 8, 536, 20});
+    titleLabel->setFont(fonts::sans(12));
+
+    label(page, {12, 36, 160, 18}, QStringLiteral("Задания:"));
+    for (int t = 0; t < lab::kTaskCount; ++t)
+        taskLabels[static_cast<size_t>(t)] = label(page, {12, 56 + 20 * t, 170, 18});
+    scoreLabel = label(page, {12, 170, 170, 18});
+
+    questionLabel = label(page, {190, 36, 358, 140});
+    questionLabel->setWordWrap(true);
+    questionLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    questionLabel->setTextFormat(Qt::PlainText);
+
+    for (int i = 0; i < 4; ++i) {
+        auto *b = button(page, {190 + 56 * i, 184, 50, 25}, QString());
+        b->setCheckable(true);
+        connect(b, &QPushButton::toggled, this, [this] { showQuestion(); });
+        bitButtons.push_back(b);
+    }
+    numberBox = new QSpinBox(page);
+    numberBox->setGeometry(190, 184, 70, 25);
+    yesButton = new QRadioButton(QStringLiteral("да"), page);
+    yesButton->setGeometry(190, 184, 60, 25);
+    noButton = new QRadioButton(QStringLiteral("нет"), page);
+    noButton->setGeometry(256, 184, 60, 25);
+    auto *verdict = new QButtonGroup(this);
+    verdict->addButton(yesButton);
+    verdict->addButton(noButton);
+
+    checkButton = button(page, {420, 184, 128, 25}, QStringLiteral("Проверить"));
+    connect(checkButton, &QPushButton::clicked, this, &LabScreen::check);
+    feedbackLabel = label(page, {190, 216, 358, 40});
+    feedbackLabel->setWordWrap(true);
+    feedbackLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    statusLabel = label(page, {12, 262, 536, 44});
+    statusLabel->setWordWrap(true);
+    statusLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    circuitButton = button(page, {12, 322, 120, 25}, QStringLiteral("К кодеру"));
+    connect(circuitButton, &QPushButton::clicked, this, &LabScreen::openCircuit);
+    restoreButton = button(page, {140, 322, 150, 25}, QStringLiteral("Восстановить вариант"));
+    connect(restoreButton, &QPushButton::clicked, this, &LabScreen::restoreVariant);
+    saveAsButton = button(page, {298, 322, 120, 25}, QStringLiteral("Сохранить как…"));
+    connect(saveAsButton, &QPushButton::clicked, this, &LabScreen::saveAs);
+    closeButton = button(page, {428, 322, 120, 25}, QStringLiteral("Закрыть"));
+    connect(closeButton, &QPushButton::clicked, this, [this] { this->nav.Close(FormLab); });
+
+    // Reading order: the answer, "Проверить", then the buttons along the bottom.
+    QWidget *previous = bitButtons.front();
+    for (QWidget *w : std::initializer_list<QWidget *>{bitButtons[1], bitButtons[2], bitButtons[3], numberBox,
+                                                        yesButton, noButton, checkButton, circuitButton,
+                                                        restoreButton, saveAsButton, closeButton}) {
+        setTabOrder(previous, w);
+        previous = w;
+    }
+}
+
+void LabScreen::begin()
+{
+    const QString student = studentEdit->text().trimmed();
+    if (student.isEmpty()) {
+        showInformation(this, QStringLiteral("Укажите фамилию и имя."));
+        studentEdit->setFocus();
+        return;
+    }
+    const QString group = groupEdit->text().trimmed();
+    const int variant = variantBox->value();
+    const QString kept = lab::defaultWorkPath(student, group, variant);
+    if (QFileInfo::exists(kept)) {
+        QString problem;
+        if (std::optional<lab::Work> w = lab::load(kept, &problem);
+            w && w->student() == student && w->variantNumber() == variant) {
+            startWork(std::move(*w), kept);
+            feedback_ = QStringLiteral("Работа продолжена с того места, где она была прервана.");
+            refresh();
+            return;
+        } else if (!w) {
+            const QString fresh = lab::freePath(kept);
+            showInformation(this, QStringLiteral("Файл работы «%1» не удаётся продолжить: %2. Он оставлен как есть; "
+                                                 "работа начинается заново в файле «%3».")
+                                      .arg(QDir::toNativeSeparators(kept), problem, QDir::toNativeSeparators(fresh)));
+            startWork(lab::Work(student, group, variant, QDateTime::currentDateTimeUtc()), fresh);
+            write();
+            return;
+        }
+    }
+    startWork(lab::Work(student, group, variant, QDateTime::currentDateTimeUtc()), kept);
+    write();
+}
+
+void LabScreen::takeUp(const QString &file)
+{
+    QString problem;
+    std::optional<lab::Work> w = lab::load(file, &problem);
+    if (!w) {
+        showInformation(this, QStringLiteral("Файл работы «%1» не удаётся открыть: %2. Он оставлен как есть; "
+                                             "укажите студента и вариант, чтобы начать работу заново.")
+                                  .arg(QDir::toNativeSeparators(file), problem));
+        return;
+    }
+    startWork(std::move(*w), file);
+    feedback_ = QStringLiteral("Работа открыта из файла.");
+}
+
+void LabScreen::startWork(lab::Work work, const QString &path)
+{
+    work_ = std::move(work);
+    path_ = path;
+    feedback_.clear();
+    pages_->setCurrentIndex(1);
+    if (!hooked_) {
+        hooked_ = true;
+        // Every step of the encoder may bring a prediction due; every step
+        // and every tick tells whether the circuits still show the variant.
+        if (SchematicScreen *e = encoderScreen()) {
+            connect(e, &SchematicScreen::stepped, this, [this] {
+                askPredictionIfDue();
+                refresh();
+            });
+            auto *f = static_cast<TForm1 *>(e);
+            for (QCheckBox *box : {f->CheckBox1, f->CheckBox2, f->CheckBox3, f->CheckBox4})
+                connect(box, &QCheckBox::toggled, this, [this] {
+                    askPredictionIfDue();
+                    refresh();
+                });
+        }
+        if (SchematicScreen *d = decoderScreen())
+            connect(d, &SchematicScreen::stepped, this, &LabScreen::refresh);
+    }
+    refresh();
+}
+
+SchematicScreen *LabScreen::encoderScreen() const { return static_cast<SchematicScreen *>(nav.screen(Form1)); }
+SchematicScreen *LabScreen::decoderScreen() const { return static_cast<SchematicScreen *>(nav.screen(Form3)); }
+
+QString LabScreen::nodeName(EncoderCircuit::Node node) const
+{
+    // The name the pointer reads on the node's net, from the schematic.
+    SchematicScreen *e = encoderScreen();
+    const schematic::Reading &reading = e->canvas()->reading();
+    for (const schematic::IndicatorPlace &p : reading.schematic().indicators)
+        if (p.node == static_cast<int>(node)) {
+            const int net = reading.netNear(p.at + QPoint(1, 5));
+            if (net >= 0)
+                return reading.signalName(net);
+        }
+    return QString();
+}
+
+std::optional<std::pair<hamming::Word, hamming::Word>> LabScreen::decoderWordOfTask() const
+{
+    if (!work_ || !work_->current())
+        return std::nullopt;
+    const Task task = lab::taskOf(*work_->current());
+    const lab::Variant &v = work_->variant();
+    if (task == Task::Decoding || task == Task::WordLength)
+        return std::pair{v.decoderSent(), v.decoderError()};
+    if (task == Task::TwoErrors)
+        return std::pair{v.decoderSent(), v.twoErrorVector()};
+    return std::nullopt;
+}
+
+bool LabScreen::circuitShowsVariant() const
+{
+    if (!work_)
+        return true;
+    if (const auto word = decoderWordOfTask())
+        return decoder_.wordOnTheLine().received() == DecoderCircuit::Transmission{word->first, word->second}.received();
+    const int info = work_->variant().encoderInfo;
+    return encoder_.checkBox2 == bool(info & 8) && encoder_.checkBox3 == bool(info & 4) &&
+           encoder_.checkBox4 == bool(info & 2) && encoder_.checkBox1 == bool(info & 1);
+}
+
+void LabScreen::setUpEncoder()
+{
+    auto *f = static_cast<TForm1 *>(encoderScreen());
+    f->dropPrediction();
+    lab::setUpEncoder(encoder_, work_->variant());
+    // The boxes show the ticks (toggling them would write the same bits).
+    const bool ticks[] = {encoder_.checkBox1, encoder_.checkBox2, encoder_.checkBox3, encoder_.checkBox4};
+    QCheckBox *const boxes[] = {f->CheckBox1, f->CheckBox2, f->CheckBox3, f->CheckBox4};
+    for (int i = 0; i < 4; ++i) {
+        const QSignalBlocker quiet(boxes[i]);
+        boxes[i]->setChecked(ticks[i]);
+    }
+    f->showCircuitLevels();
+}
+
+void LabScreen::setUpDecoder()
+{
+    const auto word = decoderWordOfTask();
+    if (!word)
+        return;
+    decoder_.decoderReset();
+    words_.clear();
+    decoder_.holdWord({word->first, word->second});
+    decoder_.presetForDecoderChoice();
+    // The error stays hidden: the word panel shows only the word received.
+    static_cast<TForm3 *>(decoderScreen())->hideTransmission = true;
+}
+
+void LabScreen::askPredictionIfDue()
+{
+    if (!work_ || !work_->current())
+        return;
+    SchematicScreen *e = encoderScreen();
+    const Part part = *work_->current();
+    if (lab::taskOf(part) != Task::Prediction || !circuitShowsVariant()) {
+        e->dropPrediction();
+        return;
+    }
+    const size_t k = static_cast<size_t>(part) - static_cast<size_t>(Part::Prediction1);
+    const lab::Prediction &p = work_->variant().predictions[k];
+    if (encoder_.steps() != p.step - 1) {
+        if (e->predicting())
+            e->dropPrediction();
+        return;
+    }
+    if (e->predicting())
+        return;
+    std::vector<int> nodes;
+    for (EncoderCircuit::Node n : p.nodes)
+        nodes.push_back(static_cast<int>(n));
+    e->askPrediction(nodes, [this, part](const std::vector<int32_t> &predicted) {
+        if (!work_ || work_->current() != part)
+            return;
+        work_->answer(part, std::vector<int>(predicted.begin(), predicted.end()), QDateTime::currentDateTimeUtc());
+        const Mark m = work_->mark(part);
+        feedback_ = m == Mark::Right ? QStringLiteral("Предсказание на шаге %1 верно.").arg(encoder_.steps())
+                                     : QStringLiteral("Предсказание на шаге %1 неверно: уровни после шага — %2.")
+                                           .arg(encoder_.steps())
+                                           .arg(valueText(part, lab::rightAnswer(work_->key(), part)));
+        write();
+    });
+}
+
+void LabScreen::openCircuit()
+{
+    if (!work_ || !work_->current())
+        return;
+    const Part part = *work_->current();
+    if (decoderWordOfTask()) {
+        if (!circuitShowsVariant() || decoder_.heldWord() || decoder_.steps() > 0)
+            setUpDecoder();
+        nav.Hide(FormLab);
+        nav.Show(Form3);
+        return;
+    }
+    // The encoder: set to the variant, and back to the word's start where a
+    // prediction step has passed.
+    bool fresh = !circuitShowsVariant();
+    if (lab::taskOf(part) == Task::Prediction) {
+        const size_t k = static_cast<size_t>(part) - static_cast<size_t>(Part::Prediction1);
+        fresh |= encoder_.steps() >= work_->variant().predictions[k].step;
+    }
+    if (fresh)
+        setUpEncoder();
+    nav.Hide(FormLab);
+    nav.Show(Form1);
+    askPredictionIfDue();
+}
+
+void LabScreen::restoreVariant()
+{
+    if (!work_)
+        return;
+    if (decoderWordOfTask())
+        setUpDecoder();
+    else
+        setUpEncoder();
+    askPredictionIfDue();
+    feedback_ = QStringLiteral("Схема снова показывает ваш вариант.");
+    refresh();
+}
+
+std::vector<int> LabScreen::answerGiven() const
+{
+    const Part part = *work_->current();
+    switch (part) {
+    case Part::Syndrome:
+    case Part::WordLength: return {numberBox->value()};
+    case Part::TwoErrorVerdict:
+        if (!yesButton->isChecked() && !noButton->isChecked())
+            return {};
+        return {yesButton->isChecked() ? 1 : 0};
+    default: {
+        std::vector<int> v;
+        for (int i = 0; i < lab::valueCount(part); ++i)
+            v.push_back(bitButtons[static_cast<size_t>(i)]->isChecked() ? 1 : 0);
+        return v;
+    }
+    }
+}
+
+void LabScreen::check()
+{
+    if (!work_ || !work_->current())
+        return;
+    const Part part = *work_->current();
+    if (lab::taskOf(part) == Task::Prediction)
+        return;
+    const std::vector<int> value = answerGiven();
+    if (value.empty()) {
+        showInformation(this, QStringLiteral("Выберите ответ «да» или «нет»."));
+        return;
+    }
+    work_->answer(part, value, QDateTime::currentDateTimeUtc());
+    switch (work_->mark(part)) {
+    case Mark::Right: feedback_ = QStringLiteral("Верно."); break;
+    case Mark::TryAgain: feedback_ = QStringLiteral("Неверно. Осталась ещё одна попытка."); break;
+    case Mark::Wrong:
+        feedback_ = QStringLiteral("Неверно. Правильный ответ: %1.")
+                        .arg(valueText(part, lab::rightAnswer(work_->key(), part)));
+        break;
+    case Mark::NotAnswered: break;
+    }
+    if (part == Part::CheckBits && work_->mark(part) != Mark::TryAgain)
+        feedback_ += QStringLiteral(" Откройте кодер («К кодеру») и передайте слово: проверочные биты "
+                                    "формируются по ходу передачи.");
+    if (lab::taskOf(part) == Task::Decoding || lab::taskOf(part) == Task::WordLength ||
+        lab::taskOf(part) == Task::TwoErrors) {
+        if (work_->mark(part) != Mark::TryAgain)
+            feedback_ += QStringLiteral(" «К декодеру» покажет приём этого слова.");
+    }
+    write();
+}
+
+void LabScreen::write()
+{
+    if (!work_)
+        return;
+    QString problem;
+    if (lab::save(*work_, path_, &problem)) {
+        statusLabel->setText(QStringLiteral("Работа сохранена: %1").arg(QDir::toNativeSeparators(path_)));
+    } else {
+        statusLabel->setText(QStringLiteral("Работа не сохранена! Сохраните её в другое место («Сохранить как…»)."));
+        showInformation(this, problem + QStringLiteral(" Ответы не потеряны: сохраните работу в другое место "
+                                                       "(«Сохранить как…»)."));
+    }
+    refresh();
+}
+
+void LabScreen::saveAs()
+{
+    if (!work_)
+        return;
+    const SaveFileChoice choice =
+        askSaveFileName(this, QStringLiteral("Сохранить работу"), path_,
+                        {QStringLiteral("Лабораторная работа (*.json)")});
+    if (choice.path.isEmpty())
+        return;
+    QString path = choice.path;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".json");
+    QString problem;
+    if (!lab::save(*work_, path, &problem)) {
+        showInformation(this, problem);
+        return;
+    }
+    path_ = path;
+    statusLabel->setText(QStringLiteral("Работа сохранена: %1").arg(QDir::toNativeSeparators(path_)));
+}
+
+void LabScreen::FormClose()
+{
+    if (SchematicScreen *e = nav.made(Form1) ? encoderScreen() : nullptr)
+        e->dropPrediction();
+    if (nav.made(Form3))
+        static_cast<TForm3 *>(decoderScreen())->hideTransmission = false;
+    nav.Show(Form10);
+}
+
+void LabScreen::showEvent(QShowEvent *event)
+{
+    Screen::showEvent(event);
+    refresh();
+    if (!work_)
+        studentEdit->setFocus();
+    else if (checkButton->isEnabled())
+        (bitButtons.front()->isVisible() ? static_cast<QWidget *>(bitButtons.front()) : numberBox)->setFocus();
+}
+
+void LabScreen::prepareCircuit()
+{
+    if (!work_ || !work_->current())
+        return;
+    const Task task = lab::taskOf(*work_->current());
+    if (prepared_ == task)
+        return;
+    // The encoder serves the first two tasks (set once for both, so that the
+    // word run after the first can be stepped into the second), the decoder
+    // the others (each its own word).
+    const bool encoderTask = task == Task::Encoding || task == Task::Prediction;
+    const bool encoderReady = prepared_ == Task::Encoding || prepared_ == Task::Prediction;
+    prepared_ = task;
+    if (encoderTask) {
+        if (!encoderReady)
+            setUpEncoder();
+    } else if (task != Task::WordLength) {
+        setUpDecoder();
+    }
+}
+
+void LabScreen::refresh()
+{
+    if (!work_) {
+        pages_->setCurrentIndex(0);
+        return;
+    }
+    prepareCircuit();
+    pages_->setCurrentIndex(1);
+    const lab::Work &w = *work_;
+    titleLabel->setText(QStringLiteral("Вариант %1 — %2%3")
+                            .arg(w.variantNumber())
+                            .arg(w.student(), w.group().isEmpty() ? QString() : QStringLiteral(", ") + w.group()));
+    for (int t = 0; t < lab::kTaskCount; ++t) {
+        const Mark m = w.mark(static_cast<Task>(t));
+        QLabel *l = taskLabels[static_cast<size_t>(t)];
+        l->setText(QStringLiteral("%1. %2 — %3").arg(t + 1).arg(QString::fromUtf8(kTaskNames[t]), markText(m)));
+        QPalette p = l->palette();
+        p.setColor(QPalette::WindowText, markColour(m));
+        l->setPalette(p);
+    }
+    scoreLabel->setText(QStringLiteral("Баллы: %1 из %2").arg(w.score()).arg(lab::kPartCount));
+    feedbackLabel->setText(feedback_);
+    const bool shows = circuitShowsVariant();
+    restoreButton->setEnabled(w.current() && !shows);
+    if (w.current() && !shows)
+        statusLabel->setText(decoderWordOfTask()
+                                 ? QStringLiteral("Декодер больше не принимает слово вашего варианта. "
+                                                  "«Восстановить вариант» вернёт его.")
+                                 : QStringLiteral("Кодер больше не показывает информационные биты вашего варианта. "
+                                                  "«Восстановить вариант» вернёт их."));
+    circuitButton->setText(decoderWordOfTask() ? QStringLiteral("К декодеру") : QStringLiteral("К кодеру"));
+    circuitButton->setEnabled(w.current().has_value());
+    showQuestion();
+}
+
+void LabScreen::showQuestion()
+{
+    if (!work_)
+        return;
+    const lab::Work &w = *work_;
+    const lab::Variant &v = w.variant();
+    const std::optional<Part> current = w.current();
+    for (QPushButton *b : bitButtons)
+        b->hide();
+    numberBox->hide();
+    yesButton->hide();
+    noButton->hide();
+    checkButton->setVisible(current && lab::taskOf(*current) != Task::Prediction);
+    if (!current) {
+        questionLabel->setText(QStringLiteral("Работа закончена. Баллы: %1 из %2. Файл работы: %3")
+                                   .arg(w.score())
+                                   .arg(lab::kPartCount)
+                                   .arg(QDir::toNativeSeparators(path_)));
+        return;
+    }
+    const Part part = *current;
+    const QStringList names = bitNames(part);
+    for (int i = 0; i < names.size(); ++i) {
+        QPushButton *b = bitButtons[static_cast<size_t>(i)];
+        b->setText(QStringLiteral("%1 = %2").arg(names[i]).arg(b->isChecked() ? 1 : 0));
+        b->show();
+    }
+    const QString received = bits(w.key().received);
+    QString q;
+    switch (part) {
+    case Part::CheckBits: {
+        QString word;
+        const int info = v.encoderInfo;
+        const auto bit = [this](int i) { return QString::number(bitButtons[static_cast<size_t>(i)]->isChecked() ? 1 : 0); };
+        word = QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
+                   .arg(info >> 3 & 1)
+                   .arg(info >> 2 & 1)
+                   .arg(info >> 1 & 1)
+                   .arg(bit(0))
+                   .arg(info & 1)
+                   .arg(bit(1))
+                   .arg(bit(2));
+        q = QStringLiteral("Задание 1. Кодирование.\nКодер передаёт информационные биты a7 a6 a5 a3 = %1. "
+                           "Какими будут проверочные биты a4, a2, a1?\nКодовое слово a7 … a1: %2")
+                .arg(infoBits(info), word);
+        break;
+    }
+    case Part::Prediction1:
+    case Part::Prediction2:
+    case Part::Prediction3: {
+        const size_t k = static_cast<size_t>(part) - static_cast<size_t>(Part::Prediction1);
+        const lab::Prediction &p = v.predictions[k];
+        QStringList nodes;
+        for (EncoderCircuit::Node n : p.nodes)
+            nodes << nodeName(n);
+        q = QStringLiteral("Задание 2. Предсказание (%1 из 3).\nНа схеме кодера (биты %2) перед шагом %3 три узла "
+                           "отмечены «?»: %4. Щёлкните каждый «?» и задайте уровень, который установится после "
+                           "шага, затем нажмите «Шаг».")
+                .arg(k + 1)
+                .arg(infoBits(v.encoderInfo))
+                .arg(p.step)
+                .arg(nodes.join(QStringLiteral("; ")));
+        if (encoder_.steps() != p.step - 1)
+            q += QStringLiteral("\nКодер сейчас на шаге %1: дойдите до шага %2 кнопкой «Шаг».")
+                     .arg(encoder_.steps())
+                     .arg(p.step - 1);
+        break;
+    }
+    case Part::Syndrome:
+        numberBox->setRange(0, 7);
+        numberBox->show();
+        q = QStringLiteral("Задание 3. Декодирование.\nДекодер принимает слово a7 … a1 = %1 (в нём может быть одна "
+                           "ошибка). Каким будет синдром (DD3 DD2 DD1 как число от 0 до 7) после приёма слова?")
+                .arg(received);
+        break;
+    case Part::Memory:
+        q = QStringLiteral("Задание 3. Декодирование.\nДекодер принимает слово a7 … a1 = %1. Что запишется в "
+                           "основную память (a7 a6 a5 a3)?")
+                .arg(received);
+        break;
+    case Part::WordLength:
+        numberBox->setRange(1, kTraceColumns);
+        numberBox->show();
+        q = QStringLiteral("Задание 4. Длина слова.\nСколько шагов займёт у декодера приём слова %1, до конца "
+                           "фазирующего символа?")
+                .arg(received);
+        break;
+    case Part::TwoErrorMemory:
+        q = QStringLiteral("Задание 5. Две ошибки.\nПередано слово %1, а принято слово %2: два бита неверны. "
+                           "Что запишется в основную память (a7 a6 a5 a3)?")
+                .arg(bits(v.decoderSent()), bits(w.key().receivedTwoErrors));
+        break;
+    case Part::TwoErrorVerdict:
+        yesButton->show();
+        noButton->show();
+        q = QStringLiteral("Задание 5. Две ошибки.\nПередано слово %1, принято %2. Совпадёт ли записанное в "
+                           "основную память с переданными информационными битами?")
+                .arg(bits(v.decoderSent()), bits(w.key().receivedTwoErrors));
+        break;
+    }
+    const int tried = static_cast<int>(w.tries(part).size());
+    if (lab::taskOf(part) != Task::Prediction && tried > 0)
+        q += QStringLiteral("\n(попытка %1 из %2)").arg(tried + 1).arg(lab::triesAllowed(part));
+    questionLabel->setText(q);
+}

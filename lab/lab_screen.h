@@ -1,0 +1,123 @@
+#pragma once
+
+#include "lab/lab_work.h"
+#include "screen/screen.h"
+
+#include <QString>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+class DecoderCircuit;
+class EncoderCircuit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QStackedWidget;
+class SchematicScreen;
+class WordSetup;
+
+// How the lab is to start: a work file to take up, or the student, group and
+// variant to fill in (any of them may be missing).
+struct LabStart {
+    QString file;
+    QString student;
+    QString group;
+    int variant = 0;
+};
+
+// "Лабораторная работа": the lab window. On first opening it asks for the
+// student's name, group and variant; then it shows the variant, the five
+// tasks with their marks, the current question with its answer controls and
+// the score. Every answer is marked against the key the circuit models give
+// and written at once to the work file, which the lab takes up again when
+// the same student opens the same variant. The encoder and decoder screens
+// show the variant's inputs while the lab runs; the prediction task asks its
+// "?" on the encoder screen itself.
+class LabScreen : public Screen {
+    Q_OBJECT
+public:
+    LabScreen(Navigation &nav, EncoderCircuit &encoder, DecoderCircuit &decoder, WordSetup &words,
+              LabStart start = {});
+
+    // The sign-in page.
+    QLineEdit *studentEdit;
+    QLineEdit *groupEdit;
+    QSpinBox *variantBox;
+    QPushButton *beginButton; // "Начать"
+
+    // The work page.
+    QLabel *titleLabel;
+    std::array<QLabel *, lab::kTaskCount> taskLabels{};
+    QLabel *questionLabel;
+    std::vector<QPushButton *> bitButtons; // up to four bits, "0" or "1"
+    QSpinBox *numberBox;
+    QRadioButton *yesButton;
+    QRadioButton *noButton;
+    QPushButton *checkButton;   // "Проверить"
+    QLabel *feedbackLabel;
+    QLabel *scoreLabel;
+    QLabel *statusLabel;
+    QPushButton *circuitButton; // "К кодеру" / "К декодеру"
+    QPushButton *restoreButton; // "Восстановить вариант"
+    QPushButton *saveAsButton;  // "Сохранить как…"
+    QPushButton *closeButton;   // "Закрыть"
+
+    // The work under way, if the student has signed in.
+    const lab::Work *work() const { return work_ ? &*work_ : nullptr; }
+    // Where it is written after every answer.
+    const QString &workPath() const { return path_; }
+
+    // "Начать": signs the student in, taking up the work kept for this
+    // student and variant, if any.
+    void begin();
+    // "Проверить": the current answer as a try.
+    void check();
+    // Opens the circuit the current task works on, set to the variant.
+    void openCircuit();
+    // Sets the circuit of the current task back to the variant.
+    void restoreVariant();
+    void saveAs();
+    void FormClose() override;
+
+    // Whether the circuit of the current task shows the variant's inputs.
+    bool circuitShowsVariant() const;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void buildSignIn();
+    void buildWork();
+    void takeUp(const QString &file);
+    void startWork(lab::Work work, const QString &path);
+    void refresh();
+    void showQuestion();
+    void write();
+    std::vector<int> answerGiven() const;
+    QString nodeName(EncoderCircuit::Node node) const;
+    SchematicScreen *encoderScreen() const;
+    SchematicScreen *decoderScreen() const;
+    void askPredictionIfDue();
+    void setUpEncoder();
+    void setUpDecoder();
+    // The word the decoder is to receive in the current task.
+    std::optional<std::pair<hamming::Word, hamming::Word>> decoderWordOfTask() const;
+
+    EncoderCircuit &encoder_;
+    DecoderCircuit &decoder_;
+    WordSetup &words_;
+    QStackedWidget *pages_;
+    std::optional<lab::Work> work_;
+    QString path_;
+    QString feedback_;
+    bool hooked_ = false;
+    // The task whose circuit the lab set to the variant last.
+    std::optional<lab::Task> prepared_;
+    // Sets the circuit of the current task to the variant once, when the
+    // task opens (and when the work starts).
+    void prepareCircuit();
+};

@@ -1,0 +1,86 @@
+#include "screen/prediction_mark.h"
+
+#include "draw/fonts.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace {
+const QColor kInk(0, 128, 0);
+const QColor kPaper(255, 255, 176);
+} // namespace
+
+PredictionMark::PredictionMark(QWidget *parent, QPoint at) : QLabel(parent)
+{
+    setFont(fonts::small(9));
+    setAutoFillBackground(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setCursor(Qt::PointingHandCursor);
+    setToolTip(QStringLiteral("Предсказание: щелчок, пробел, 0 или 1"));
+    QPalette p = palette();
+    p.setColor(QPalette::Window, kPaper);
+    p.setColor(QPalette::WindowText, kInk);
+    setPalette(p);
+    setFrameShape(QFrame::Box);
+    setLineWidth(1);
+    setAlignment(Qt::AlignCenter);
+    move(at.x() - 2, at.y() - 1);
+    redraw();
+}
+
+void PredictionMark::setValue(std::optional<int32_t> value)
+{
+    if (revealed_)
+        return;
+    value_ = value;
+    redraw();
+    emit changed();
+}
+
+void PredictionMark::reveal(int32_t level)
+{
+    revealed_ = true;
+    right_ = value_ && *value_ == (level == 1 ? 1 : 0);
+    setCursor(Qt::ArrowCursor);
+    setFocusPolicy(Qt::NoFocus);
+    redraw();
+    // The level itself shows on the indicator again: the verdict stands just
+    // above it.
+    move(x(), y() - height() + 1);
+}
+
+void PredictionMark::toggle()
+{
+    setValue(value_ ? std::optional<int32_t>(1 - *value_) : std::optional<int32_t>(0));
+}
+
+void PredictionMark::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && !revealed_)
+        toggle();
+}
+
+void PredictionMark::keyPressEvent(QKeyEvent *event)
+{
+    if (revealed_)
+        return QLabel::keyPressEvent(event);
+    switch (event->key()) {
+    case Qt::Key_Space: toggle(); return;
+    case Qt::Key_0: setValue(0); return;
+    case Qt::Key_1: setValue(1); return;
+    default: QLabel::keyPressEvent(event);
+    }
+}
+
+void PredictionMark::redraw()
+{
+    QString text = value_ ? QString::number(*value_) : QStringLiteral("?");
+    if (revealed_)
+        text += right_ ? QStringLiteral("✓") : QStringLiteral("×");
+    setText(text);
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, revealed_ && !right_ ? QColor(128, 0, 128) : kInk);
+    setPalette(p);
+    adjustSize();
+    resize(width() + 4, height());
+}

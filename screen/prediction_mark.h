@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QLabel>
+
+#include <cstdint>
+#include <optional>
+
+// A prediction of a node's level, standing over its indicator: "?" until the
+// student sets it to 0 or 1 (a click, Space, or the keys 0 and 1), drawn in
+// green on pale yellow so that it cannot be taken for a level (red 1, blue
+// 0). Once the step is taken it moves just above the indicator, which shows
+// the level again, and tells whether it was right: the digit predicted and a
+// tick or a cross.
+class PredictionMark : public QLabel {
+    Q_OBJECT
+public:
+    PredictionMark(QWidget *parent, QPoint at);
+
+    std::optional<int32_t> value() const { return value_; }
+    void setValue(std::optional<int32_t> value);
+    // After the step: right or wrong against the level the step left.
+    void reveal(int32_t level);
+    bool revealed() const { return revealed_; }
+
+signals:
+    void changed();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void toggle();
+    void redraw();
+
+    std::optional<int32_t> value_;
+    bool revealed_ = false;
+    bool right_ = false;
+};

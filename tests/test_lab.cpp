@@ -1,0 +1,264 @@
+#include "fixture.h"
+
+#include "lab/lab_screen.h"
+#include "lab/lab_work.h"
+#include "screen/prediction_mark.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QStandardPaths>
+
+#include <string>
+
+namespace {
+
+using lab::Mark;
+using lab::Part;
+
+// The lab window of a whole program, its work kept in a folder of its own.
+class Lab : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QDir(lab::workFolder()).removeRecursively();
+        ProgramTest::SetUp();
+    }
+    void TearDown() override
+    {
+        ProgramTest::TearDown();
+        QDir(lab::workFolder()).removeRecursively();
+    }
+
+    LabScreen &window() { return program->lab(); }
+
+    // Opens the lab from the encoder's menu "Урок" and signs in.
+    void signIn(const QString &student, const QString &group, int variant)
+    {
+        reach(Form1);
+        choose(program->form1().labItem);
+        ASSERT_EQ(visible(), std::vector<ScreenId>{FormLab});
+        window().studentEdit->setText(student);
+        window().groupEdit->setText(group);
+        window().variantBox->setValue(variant);
+        click(window().beginButton);
+    }
+
+    // Gives an answer through the window's controls and presses "Проверить".
+    void give(const std::vector<int> &value)
+    {
+        LabScreen &w = window();
+        const Part part = *w.work()->current();
+        if (part == Part::Syndrome || part == Part::WordLength)
+            w.numberBox->setValue(value.at(0));
+        else if (part == Part::TwoErrorVerdict)
+            (value.at(0) ? w.yesButton : w.noButton)->setChecked(true);
+        else
+            for (size_t i = 0; i < value.size(); ++i)
+                w.bitButtons[i]->setChecked(value[i] == 1);
+        click(w.checkButton);
+    }
+
+    std::vector<int> right(Part p) { return lab::rightAnswer(window().work()->key(), p); }
+    std::vector<int> wrong(Part p)
+    {
+        std::vector<int> v = right(p);
+        v[0] = v[0] == 0 ? 1 : 0;
+        return v;
+    }
+
+    // Answers the current prediction on the encoder screen: steps to it, sets
+    // each "?" (right or not), and presses "Шаг".
+    void predict(bool rightly)
+    {
+        LabScreen &w = window();
+        const Part part = *w.work()->current();
+        click(w.circuitButton);
+        TForm1 &e = program->form1();
+        ASSERT_EQ(visible(), std::vector<ScreenId>{Form1});
+        const size_t k = static_cast<size_t>(part) - static_cast<size_t>(Part::Prediction1);
+        const int step = w.work()->variant().predictions[k].step;
+        while (program->encoder().steps() < step - 1)
+            click(e.Button1);
+        ASSERT_TRUE(e.predicting());
+        const std::vector<int> levels = rightly ? right(part) : wrong(part);
+        for (size_t i = 0; i < 3; ++i)
+            e.predictionMarks()[i]->setValue(levels[i]);
+        click(e.Button1);
+        EXPECT_EQ(program->encoder().steps(), step);
+        choose(e.labItem);
+    }
+
+    // What the file on disk holds, read as the lab reads it.
+    lab::Work onDisk()
+    {
+        QString problem;
+        std::optional<lab::Work> w = lab::load(window().workPath(), &problem);
+        EXPECT_TRUE(w) << problem.toStdString();
+        return w ? *w : lab::Work();
+    }
+};
+
+// A whole lab with right answers, wrong ones and second tries: marks, score,
+// and after every answer the file on disk says what the window shows.
+TEST_F(Lab, AWholeLabIsMarkedAndEveryAnswerIsOnDisk)
+{
+    signIn(QStringLiteral("Иванова Мария"), QStringLiteral("ТМ-31"), 12);
+    LabScreen &w = window();
+    ASSERT_NE(w.work(), nullptr);
+    EXPECT_EQ(w.workPath(), lab::defaultWorkPath("Иванова Мария", "ТМ-31", 12));
+    EXPECT_TRUE(w.titleLabel->text().contains(QStringLiteral("Вариант 12")));
+    EXPECT_TRUE(w.circuitShowsVariant()) << "the encoder shows the variant's bits";
+
+    give(wrong(Part::CheckBits));
+    EXPECT_EQ(w.work()->mark(Part::CheckBits), Mark::TryAgain);
+    EXPECT_TRUE(onDisk() == *w.work());
+    give(right(Part::CheckBits));
+    EXPECT_EQ(w.work()->mark(lab::Task::Encoding), Mark::Right);
+    EXPECT_TRUE(onDisk() == *w.work());
+
+    predict(true);
+    predict(false);
+    predict(true);
+    EXPECT_EQ(w.work()->mark(lab::Task::Prediction), Mark::Wrong);
+    EXPECT_TRUE(onDisk() == *w.work());
+
+    give(wrong(Part::Syndrome));
+    give(wrong(Part::Syndrome));
+    EXPECT_EQ(w.work()->mark(Part::Syndrome), Mark::Wrong);
+    EXPECT_TRUE(w.feedbackLabel->text().contains(QStringLiteral("Правильный ответ")));
+    give(right(Part::Memory));
+    give(right(Part::WordLength));
+    give(right(Part::TwoErrorMemory));
+    give(right(Part::TwoErrorVerdict));
+    EXPECT_FALSE(w.work()->current());
+    EXPECT_EQ(w.work()->score(), lab::kPartCount - 2);
+    EXPECT_EQ(w.scoreLabel->text(), QStringLiteral("Баллы: 7 из 9"));
+    EXPECT_TRUE(onDisk() == *w.work());
+    EXPECT_TRUE(messages.empty());
+}
+
+// The prediction's "?" stand over their nodes' indicators before the step,
+// and tell right or wrong after it, read off a grab of the encoder screen.
+TEST_F(Lab, PredictionMarksShowBeforeTheStepAndTellAfterIt)
+{
+    signIn(QStringLiteral("Петров"), QString(), 3);
+    give(right(Part::CheckBits));
+    LabScreen &w = window();
+    click(w.circuitButton);
+    TForm1 &e = program->form1();
+    const lab::Prediction p = w.work()->variant().predictions[0];
+    while (program->encoder().steps() < p.step - 1)
+        click(e.Button1);
+    ASSERT_TRUE(e.predicting());
+    ASSERT_EQ(e.predictionMarks().size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        PredictionMark *m = e.predictionMarks()[i];
+        EXPECT_TRUE(m->isVisible());
+        EXPECT_EQ(m->text(), QStringLiteral("?"));
+        // The mark covers its node's indicator.
+        const QImage shot = e.client()->grab().toImage();
+        EXPECT_EQ(shot.pixelColor(m->geometry().center()).name(), QColor(255, 255, 176).name())
+            << "mark " << i;
+    }
+    // "Шаг" refuses until every "?" is set; the automatic run refuses too.
+    click(e.Button1);
+    EXPECT_EQ(program->encoder().steps(), p.step - 1);
+    EXPECT_EQ(messages.size(), 1u);
+    choose(e.N4);
+    EXPECT_EQ(program->encoder().steps(), p.step - 1);
+    EXPECT_EQ(messages.size(), 2u);
+
+    const std::vector<int> levels = right(Part::Prediction1);
+    e.predictionMarks()[0]->setValue(levels[0]);
+    e.predictionMarks()[1]->setValue(levels[1]);
+    e.predictionMarks()[2]->setValue(1 - levels[2]);
+    click(e.Button1);
+    EXPECT_EQ(program->encoder().steps(), p.step);
+    ASSERT_EQ(e.predictionMarks().size(), 3u);
+    EXPECT_TRUE(e.predictionMarks()[0]->text().endsWith(QStringLiteral("✓")));
+    EXPECT_TRUE(e.predictionMarks()[2]->text().endsWith(QStringLiteral("×")));
+    EXPECT_EQ(w.work()->mark(Part::Prediction1), Mark::Wrong);
+    // The next step takes the verdicts away.
+    click(e.Button1);
+    EXPECT_TRUE(e.predictionMarks().empty());
+}
+
+// The work is taken up again after the program went away mid-lab: the same
+// student and variant continue where they stopped.
+TEST_F(Lab, AResumedLabContinuesWhereItStopped)
+{
+    signIn(QStringLiteral("Сидоров"), QStringLiteral("ТМ-32"), 40);
+    give(wrong(Part::CheckBits));
+    const lab::Work before = *window().work();
+    program.reset();
+    program = std::make_unique<Program>();
+    nav().setProgramEnd([this] { ++programEnds; });
+    program->start();
+    signIn(QStringLiteral("Сидоров"), QStringLiteral("ТМ-32"), 40);
+    ASSERT_NE(window().work(), nullptr);
+    EXPECT_TRUE(*window().work() == before);
+    EXPECT_EQ(window().work()->current(), Part::CheckBits);
+    EXPECT_TRUE(window().questionLabel->text().contains(QStringLiteral("попытка 2 из 2")));
+}
+
+// Bad names and variants are refused; a work file the lab cannot take up is
+// named with its problem, left as it was, and the lab starts afresh under a
+// new file name.
+TEST_F(Lab, BadNamesAndFilesAreRefusedAndLeftAlone)
+{
+    reach(Form1);
+    choose(program->form1().labItem);
+    click(window().beginButton);
+    EXPECT_EQ(window().work(), nullptr);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("фамилию")));
+    window().variantBox->setValue(0);
+    EXPECT_EQ(window().variantBox->value(), 1);
+    window().variantBox->setValue(100);
+    EXPECT_EQ(window().variantBox->value(), 99);
+
+    const QString kept = lab::defaultWorkPath("Пётр 🙂", "ТМ", 7);
+    QDir().mkpath(QFileInfo(kept).absolutePath());
+    const QByteArray junk = "{\"format\": \"hamming-lab\", \"version\": 1, \"variant\": 7";
+    {
+        QFile f(kept);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(junk);
+    }
+    messages.clear();
+    window().studentEdit->setText(QStringLiteral("Пётр 🙂"));
+    window().groupEdit->setText(QStringLiteral("ТМ"));
+    window().variantBox->setValue(7);
+    click(window().beginButton);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].contains(QDir::toNativeSeparators(kept))) << messages[0].toStdString();
+    ASSERT_NE(window().work(), nullptr);
+    EXPECT_NE(window().workPath(), kept);
+    QFile f(kept);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), junk);
+}
+
+// While the lab runs the encoder shows the variant's bits; ticking another
+// box makes the lab say so and offer the variant back.
+TEST_F(Lab, ACircuitThatNoLongerShowsTheVariantIsOfferedBack)
+{
+    signIn(QStringLiteral("Кузнецова"), QStringLiteral("ТМ-31"), 21);
+    LabScreen &w = window();
+    EXPECT_FALSE(w.restoreButton->isEnabled());
+    click(w.circuitButton);
+    click(program->form1().CheckBox1);
+    choose(program->form1().labItem);
+    EXPECT_FALSE(w.circuitShowsVariant());
+    EXPECT_TRUE(w.restoreButton->isEnabled());
+    EXPECT_TRUE(w.statusLabel->text().contains(QStringLiteral("Восстановить вариант")));
+    click(w.restoreButton);
+    EXPECT_TRUE(w.circuitShowsVariant());
+    EXPECT_FALSE(w.restoreButton->isEnabled());
+}
+
+} // namespace
