@@ -1,6 +1,7 @@
 #include "draw/look.h"
 #include "app/command_line.h"
 #include "app/display_platform.h"
+#include "app/language.h"
 #include "app/program.h"
 
 #include <QApplication>
@@ -24,6 +25,9 @@ int main(int argc, char *argv[])
 
     QApplication app(argc, argv);
     applyDesktopLook(app);
+    // The standard dialogs (the save dialog, its question before replacing a
+    // file, the buttons of a message box) speak the program's language.
+    loadQtTexts(QStringLiteral("ru"));
     std::optional<LabStart> lab;
     if (asked.lab)
         lab = LabStart{asked.labFile, asked.student, asked.group, asked.variant};

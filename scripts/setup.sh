@@ -8,6 +8,8 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6test6 qt6-qpa-plugins qt6-svg-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core fonts-dejavu-extra
+  # Qt's own texts in Russian (file dialog, message box buttons)
+  qt6-translations-l10n
   xvfb xauth xdotool x11-utils imagemagick
   librsvg2-bin desktop-file-utils appstream dpkg-dev
   # the start-up timer (bench/map_time.cpp) watches the X server for the first window
