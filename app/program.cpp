@@ -8,6 +8,7 @@
 #include "encoder/encoder_diagram_screen.h"
 #include "encoder/encoder_screen.h"
 #include "help/help_screen.h"
+#include "screen/diagram_file.h"
 #include "wordsetup/code_word_dialog.h"
 #include "wordsetup/error_vector_dialog.h"
 
@@ -51,6 +52,8 @@ Program::Program(std::optional<LabStart> lab) : labStart_(std::move(lab))
 {
     // Every window of the program, message boxes included, carries the main icon.
     QGuiApplication::setWindowIcon(pictures::mainIcon());
+    // A new program remembers no folder of a saved picture.
+    diagram_file::lastSave() = {};
 
     // Creation order: the start screen first, it is the main window. The
     // others are made when first asked for (see makeNextScreen).

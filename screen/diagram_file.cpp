@@ -1,5 +1,7 @@
 #include "screen/diagram_file.h"
 
+#include "screen/messages.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
@@ -32,22 +34,19 @@ void writeSvg(const timing_diagram::Picture &picture, QIODevice *device, const Q
 
 QStringList filters() { return {kPngFilter, kSvgFilter}; }
 
+QString filter(Format format) { return format == Format::Svg ? kSvgFilter : kPngFilter; }
+
 Target target(const QString &path, const QString &filter)
 {
-    Format format = Format::Png;
-    if (filter.contains(QStringLiteral("*.svg")))
-        format = Format::Svg;
-    else if (!filter.contains(QStringLiteral("*.png")) &&
-             QFileInfo(path).suffix().compare(suffix(Format::Svg), Qt::CaseInsensitive) == 0)
-        format = Format::Svg;
+    const QString name = savedFileName(path, filter, filters());
+    const bool svg = QFileInfo(name).suffix().compare(suffix(Format::Svg), Qt::CaseInsensitive) == 0;
+    return {name, svg ? Format::Svg : Format::Png};
+}
 
-    QString name = path;
-    if (QFileInfo(name).suffix().compare(suffix(format), Qt::CaseInsensitive) != 0) {
-        if (!name.endsWith(QLatin1Char('.')))
-            name += QLatin1Char('.');
-        name += suffix(format);
-    }
-    return {name, format};
+LastSave &lastSave()
+{
+    static LastSave last;
+    return last;
 }
 
 QImage image(const timing_diagram::Picture &picture, qreal scale)

@@ -18,13 +18,24 @@ struct Target {
     Format format = Format::Png;
 };
 
-// What a save dialog offers, the PNG image first.
+// What a save dialog offers, the PNG image first, and the filter of a format.
 QStringList filters();
+QString filter(Format format);
 
-// Where an answer of the save dialog writes: in the chosen filter's format
-// (the name's own suffix decides when no filter came with the answer), under
-// the name given, with that format's suffix added when the name lacks it.
+// Where an answer of the save dialog writes: a name ending in ".png" or
+// ".svg" is written in that format whatever the filter; any other name gets
+// the chosen filter's suffix and is written in its format (PNG when no
+// filter came with the answer).
 Target target(const QString &path, const QString &filter);
+
+// The folder and the format of the last picture saved, where the next save
+// dialog of either diagram starts; empty folder: none saved yet. Kept while
+// the program runs.
+struct LastSave {
+    QString folder;
+    Format format = Format::Png;
+};
+LastSave &lastSave();
 
 // The picture as an image of its size times scale, the screen's device pixel
 // ratio.

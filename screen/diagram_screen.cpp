@@ -14,7 +14,7 @@
 DiagramScreen::DiagramScreen(Navigation &nav, ScreenId id, const ScreenDesign &design, ScreenId circuit,
                              std::span<const Caption> rows, std::function<timing_diagram::Data()> data,
                              std::function<void(QPoint)> mouseMove)
-    : Screen(nav, id, design), circuit_(circuit), folder_(QDir::homePath())
+    : Screen(nav, id, design), circuit_(circuit)
 {
     N1 = menuBar()->addAction(QStringLiteral("Убрать диаграмму"));
     connect(N1, &QAction::triggered, this, &DiagramScreen::N1Click);
@@ -60,9 +60,13 @@ void DiagramScreen::copyPicture() { QGuiApplication::clipboard()->setImage(pictu
 
 void DiagramScreen::savePicture()
 {
-    const QString suggested = QDir(folder_).filePath(windowTitle() + QStringLiteral(".png"));
-    const SaveFileChoice choice =
-        askSaveFileName(this, QStringLiteral("Сохранить диаграмму"), suggested, diagram_file::filters());
+    // The dialog starts where the last picture went, in its format.
+    diagram_file::LastSave &last = diagram_file::lastSave();
+    const QString folder = last.folder.isEmpty() ? QDir::homePath() : last.folder;
+    const QString suffix = last.format == diagram_file::Format::Svg ? QStringLiteral(".svg") : QStringLiteral(".png");
+    const SaveFileChoice choice = askSaveFileName(this, QStringLiteral("Сохранить диаграмму"),
+                                                  QDir(folder).filePath(windowTitle() + suffix),
+                                                  diagram_file::filters(), diagram_file::filter(last.format));
     if (choice.path.isEmpty())
         return;
     const diagram_file::Target target = diagram_file::target(choice.path, choice.filter);
@@ -72,5 +76,5 @@ void DiagramScreen::savePicture()
         showInformation(this, failure);
         return;
     }
-    folder_ = QFileInfo(target.path).absolutePath();
+    last = {QFileInfo(target.path).absolutePath(), target.format};
 }

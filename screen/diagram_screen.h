@@ -48,8 +48,10 @@ public:
     QImage picture() const;
     // Puts the picture on the clipboard.
     void copyPicture();
-    // Asks for a file name and writes the picture there, as the chosen filter
-    // says; a file that cannot be written is reported by name.
+    // Asks for a file name and writes the picture there, in the format its
+    // suffix or else the chosen filter says; a file that cannot be written is
+    // reported by name. The dialog starts in the folder and the format of the
+    // last picture saved from either diagram.
     void savePicture();
 
 protected:
@@ -60,5 +62,4 @@ protected:
 private:
     ScreenId circuit_;
     timing_diagram::View *view_;
-    QString folder_; // where the last picture was saved
 };

@@ -13,7 +13,9 @@
 #include <QXmlStreamReader>
 
 #include <csignal>
+#include <deque>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <sys/resource.h>
@@ -116,16 +118,28 @@ protected:
         ASSERT_EQ(QApplication::activeWindow(), &screen());
     }
 
-    // Answers the save dialog with the given path and filter, recording that
-    // it was asked.
-    void answerSaveDialog(const QString &path, const QString &filter)
+    // Answers the save dialogs to come, one answer each in order and then
+    // cancel, recording what each started with.
+    void answerSaveDialogs(std::vector<SaveFileChoice> answers)
     {
-        setSaveFileHandler([this, path, filter](QWidget *, const QString &, const QString &suggested,
-                                                const QStringList &filters) {
+        auto queue = std::make_shared<std::deque<SaveFileChoice>>(answers.begin(), answers.end());
+        setSaveFileHandler([this, queue](QWidget *, const QString &, const QString &suggested,
+                                         const QStringList &filters, const QString &filter) {
             suggestedNames.push_back(suggested);
             offeredFilters = filters;
-            return SaveFileChoice{path, filter};
+            startFilters.push_back(filter);
+            if (queue->empty())
+                return SaveFileChoice{};
+            const SaveFileChoice answer = queue->front();
+            queue->pop_front();
+            return answer;
         });
+    }
+    void answerSaveDialog(const QString &path, const QString &filter)
+    {
+        std::vector<SaveFileChoice> answers;
+        answers.push_back({path, filter});
+        answerSaveDialogs(std::move(answers));
     }
 
     void TearDown() override
@@ -136,6 +150,7 @@ protected:
 
     std::vector<QString> suggestedNames;
     QStringList offeredFilters;
+    std::vector<QString> startFilters;
 };
 
 // Pixels that differ between two images of one size, the first few listed.
@@ -441,6 +456,96 @@ TEST_P(DiagramPicture, AFileThatCannotBeWrittenIsReportedByNameAndNothingIsLost)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"previous.png"});
 }
 
+// A typed ".svg" or ".png" decides the format whatever filter is chosen;
+// the next dialog, of this diagram or the other, starts in the folder and
+// with the filter of the picture last saved.
+TEST_P(DiagramPicture, ATypedSuffixDecidesAndTheNextDialogStartsWhereTheLastPictureWent)
+{
+    runWord();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString png = QStringLiteral("Рисунок PNG (*.png)"), svg = QStringLiteral("Рисунок SVG (*.svg)");
+    DiagramScreen &other = GetParam() == Form2 ? static_cast<DiagramScreen &>(program->form5()) : program->form2();
+
+    // The first dialog starts at home with PNG.
+    answerSaveDialog(dir.filePath("typed.svg"), png);
+    screen().saveItem->trigger();
+    ASSERT_EQ(suggestedNames.size(), 1u);
+    EXPECT_EQ(suggestedNames[0], QDir::home().filePath(screen().windowTitle() + ".png"));
+    EXPECT_EQ(startFilters[0], png);
+    QFile written(dir.filePath("typed.svg"));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.read(5) == "<?xml") << "an SVG drawing";
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"typed.svg"});
+
+    // Where the SVG went, as an SVG, from either diagram.
+    for (DiagramScreen *s : {&screen(), &other}) {
+        answerSaveDialogs({});
+        s->saveItem->trigger();
+        EXPECT_EQ(suggestedNames.back(), QDir(dir.path()).filePath(s->windowTitle() + ".svg"));
+        EXPECT_EQ(startFilters.back(), svg);
+    }
+
+    // A typed ".png" with the SVG filter writes a PNG, remembered in turn.
+    QDir(dir.path()).mkdir("next");
+    answerSaveDialog(dir.filePath("next/typed.PNG"), svg);
+    other.saveItem->trigger();
+    QImage image;
+    EXPECT_TRUE(image.load(dir.filePath("next/typed.PNG"), "PNG"));
+    answerSaveDialogs({});
+    screen().saveItem->trigger();
+    EXPECT_EQ(suggestedNames.back(), QDir(dir.filePath("next")).filePath(screen().windowTitle() + ".png"));
+    EXPECT_EQ(startFilters.back(), png);
+    EXPECT_TRUE(messages.empty());
+}
+
+// A folder that is not there is named in its own message and the dialog
+// opens again, in the nearest folder that is there, with the name and the
+// filter given; the next answer is written, or a cancel writes nothing.
+TEST_P(DiagramPicture, AMissingFolderIsNamedAndTheDialogOpensAgain)
+{
+    runWord();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString svg = QStringLiteral("Рисунок SVG (*.svg)");
+    {
+        QFile plain(dir.filePath("plain"));
+        ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    }
+    struct Case {
+        QString missing; // the folder typed
+        QString reopenedIn;
+        bool thenSaved;
+    };
+    const Case cases[] = {
+        {dir.filePath("gone"), dir.path(), true},
+        {dir.filePath("gone/deeper"), dir.path(), false},
+        {dir.filePath("plain"), dir.path(), true}, // a file, not a folder
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.missing.toStdString());
+        messages.clear();
+        suggestedNames.clear();
+        startFilters.clear();
+        std::vector<SaveFileChoice> answers;
+        answers.push_back({c.missing + "/diagram.svg", svg});
+        if (c.thenSaved)
+            answers.push_back({dir.filePath("saved.svg"), svg});
+        answerSaveDialogs(answers);
+        screen().saveItem->trigger();
+
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0], QStringLiteral("Папка «%1» не найдена. Выберите другую папку.")
+                                   .arg(QDir::toNativeSeparators(c.missing)));
+        ASSERT_EQ(suggestedNames.size(), 2u) << "the dialog opens again";
+        EXPECT_EQ(suggestedNames[1], QDir(c.reopenedIn).filePath("diagram.svg"));
+        EXPECT_EQ(startFilters[1], svg);
+        EXPECT_EQ(QFileInfo::exists(dir.filePath("saved.svg")), c.thenSaved);
+        QFile::remove(dir.filePath("saved.svg"));
+    }
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("gone")));
+}
+
 INSTANTIATE_TEST_SUITE_P(BothCircuits, DiagramPicture, ::testing::Values(Form2, Form5),
                          [](const ::testing::TestParamInfo<ScreenId> &info) {
                              return std::string(info.param == Form2 ? "Encoder" : "Decoder");
@@ -448,9 +553,10 @@ INSTANTIATE_TEST_SUITE_P(BothCircuits, DiagramPicture, ::testing::Values(Form2, 
 
 // ---- Where a saved picture goes ---------------------------------------------------
 
-// The chosen filter decides the format and the suffix is added when the name
-// lacks it; with no filter the name's own suffix decides.
-TEST(DiagramFile, FormatByTheFilterAndTheSuffixAddedWhenMissing)
+// A name ending in ".png" or ".svg" (in any case) keeps it and is written in
+// that format whatever the filter; any other name gets the chosen filter's
+// suffix (the PNG's when no filter came) and its format.
+TEST(DiagramFile, ATypedSuffixDecidesElseTheFilterAddsItsOwn)
 {
     using diagram_file::Format;
     const QString png = QStringLiteral("Рисунок PNG (*.png)"), svg = QStringLiteral("Рисунок SVG (*.svg)");
@@ -460,13 +566,19 @@ TEST(DiagramFile, FormatByTheFilterAndTheSuffixAddedWhenMissing)
     };
     const Case cases[] = {
         {"/d/a", png, "/d/a.png", Format::Png},
-        {"/d/a.png", png, "/d/a.png", Format::Png},
-        {"/d/a.PNG", png, "/d/a.PNG", Format::Png},
         {"/d/a", svg, "/d/a.svg", Format::Svg},
+        {"/d/a.png", png, "/d/a.png", Format::Png},
         {"/d/a.svg", svg, "/d/a.svg", Format::Svg},
-        {"/d/a.png", svg, "/d/a.png.svg", Format::Svg},
-        {"/d/a.", svg, "/d/a.svg", Format::Svg},
+        {"/d/typed.svg", png, "/d/typed.svg", Format::Svg},
+        {"/d/typed.png", svg, "/d/typed.png", Format::Png},
+        {"/d/a.PNG", svg, "/d/a.PNG", Format::Png},
+        {"/d/a.SVG", png, "/d/a.SVG", Format::Svg},
+        {"/d/a.txt", png, "/d/a.txt.png", Format::Png},
+        {"/d/a.txt", svg, "/d/a.txt.svg", Format::Svg},
         {"/d/v1.2", png, "/d/v1.2.png", Format::Png},
+        {"/d/a.svg.bak", png, "/d/a.svg.bak.png", Format::Png},
+        {"/d/a.", svg, "/d/a.svg", Format::Svg},
+        {"/d.svg/a", png, "/d.svg/a.png", Format::Png},
         {"/d/a.SVG", "", "/d/a.SVG", Format::Svg},
         {"/d/a", "", "/d/a.png", Format::Png},
     };
