@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLocale>
 
 #include <cstdio>
 
@@ -38,6 +39,22 @@ int refuse(const QString &error)
     return 2;
 }
 
+// The factor a --scale argument stands for: a number from 1 to 3 written
+// with one decimal separator, a point or the comma of a Russian keyboard
+// ("1.5", "1,5"); nothing for any other text.
+std::optional<double> scaleFactor(const QString &text)
+{
+    QString number = text.trimmed();
+    if (number.count(QLatin1Char(',')) + number.count(QLatin1Char('.')) > 1)
+        return std::nullopt;
+    number.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double f = QLocale::c().toDouble(number, &ok);
+    if (!ok || !(f >= kSmallestScale && f <= kLargestScale))
+        return std::nullopt;
+    return f;
+}
+
 } // namespace
 
 void setProgramIdentity()
@@ -62,8 +79,8 @@ CommandLine answerCommandLine(const QStringList &arguments)
     parser.addOption(help);
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption scale(QStringLiteral("scale"),
-                                   QStringLiteral("Draws every screen <factor> times its size, from 1 to 3 "
-                                                  "(1.5 suits a projector)."),
+                                   QStringLiteral("Draws every screen <factor> times its size, from 1 to 3, "
+                                                  "with a decimal point or comma (1.5 suits a projector)."),
                                    QStringLiteral("factor"), QStringLiteral("1"));
     parser.addOption(scale);
     const QCommandLineOption lab(QStringLiteral("lab"),
@@ -115,15 +132,14 @@ CommandLine answerCommandLine(const QStringList &arguments)
         bool whole = false;
         asked.variant = parser.value(variant).trimmed().toInt(&whole);
         if (!whole || asked.variant < 1 || asked.variant > 99)
-            return ended(refuse(QStringLiteral("Invalid variant '%1': a whole number from 1 to 99 is expected.")
-                               .arg(parser.value(variant))));
+            return ended(refuse(QStringLiteral("Неверный вариант «%1»: нужно целое число от 1 до 99.")
+                                    .arg(parser.value(variant))));
     }
     const QString factor = parser.value(scale);
-    bool number = false;
-    const double f = factor.toDouble(&number);
-    if (!number || !(f >= kSmallestScale && f <= kLargestScale))
-        return ended(refuse(QStringLiteral("Invalid scale '%1': a number from 1 to 3 is expected.").arg(factor)));
-    asked.scale = f;
+    const std::optional<double> f = scaleFactor(factor);
+    if (!f)
+        return ended(refuse(QStringLiteral("Неверный масштаб «%1»: нужно число от 1 до 3, например 1,5.").arg(factor)));
+    asked.scale = *f;
     return asked;
 }
 

@@ -81,16 +81,20 @@ TEST(CommandLine, WrongArgumentsAreRefusedWithTheHelpHint)
         {{"--help-all"}, "Unknown option 'help-all'."},
         {{"--version", "--colour"}, "Unknown option 'colour'."},
         {{"word.txt"}, "Unexpected argument 'word.txt'."},
-        {{"--scale", "abc"}, "Invalid scale 'abc': a number from 1 to 3 is expected."},
-        {{"--scale", "0"}, "Invalid scale '0': a number from 1 to 3 is expected."},
-        {{"--scale=10"}, "Invalid scale '10': a number from 1 to 3 is expected."},
-        {{"--scale", "0.99"}, "Invalid scale '0.99': a number from 1 to 3 is expected."},
-        {{"--scale", "nan"}, "Invalid scale 'nan': a number from 1 to 3 is expected."},
         {{"--scale"}, "Missing value after '--scale'."},
-        {{"--lab", "--variant", "0"}, "Invalid variant '0': a whole number from 1 to 99 is expected."},
-        {{"--variant", "100"}, "Invalid variant '100': a whole number from 1 to 99 is expected."},
-        {{"--lab", "--variant=abc"}, "Invalid variant 'abc': a whole number from 1 to 99 is expected."},
-        {{"--variant", "7.5"}, "Invalid variant '7.5': a whole number from 1 to 99 is expected."},
+        // A scale that is no number from 1 to 3 is refused in Russian.
+        {{"--scale", "abc"}, "Неверный масштаб «abc»: нужно число от 1 до 3, например 1,5."},
+        {{"--scale", "0"}, "Неверный масштаб «0»: нужно число от 1 до 3, например 1,5."},
+        {{"--scale=10"}, "Неверный масштаб «10»: нужно число от 1 до 3, например 1,5."},
+        {{"--scale", "0,99"}, "Неверный масштаб «0,99»: нужно число от 1 до 3, например 1,5."},
+        {{"--scale", "3.01"}, "Неверный масштаб «3.01»: нужно число от 1 до 3, например 1,5."},
+        {{"--scale", "1,2,5"}, "Неверный масштаб «1,2,5»: нужно число от 1 до 3, например 1,5."},
+        {{"--scale", "1,5.0"}, "Неверный масштаб «1,5.0»: нужно число от 1 до 3, например 1,5."},
+        {{"--scale", "nan"}, "Неверный масштаб «nan»: нужно число от 1 до 3, например 1,5."},
+        {{"--lab", "--variant", "0"}, "Неверный вариант «0»: нужно целое число от 1 до 99."},
+        {{"--variant", "100"}, "Неверный вариант «100»: нужно целое число от 1 до 99."},
+        {{"--lab", "--variant=abc"}, "Неверный вариант «abc»: нужно целое число от 1 до 99."},
+        {{"--variant", "7.5"}, "Неверный вариант «7.5»: нужно целое число от 1 до 99."},
         {{"--lab", "a.json", "b.json"}, "Unexpected argument 'b.json'."},
     };
     for (const auto &c : cases) {
@@ -101,6 +105,27 @@ TEST(CommandLine, WrongArgumentsAreRefusedWithTheHelpHint)
         EXPECT_EQ(r.err, QStringLiteral("hamming: %1\nTry 'hamming --help' for more information.\n")
                              .arg(QString::fromUtf8(c.error)));
     }
+}
+
+// A scale is written with a decimal point or with the decimal comma of a
+// Russian keyboard; the bounds 1 and 3 are taken.
+TEST(CommandLine, ScaleTakesADecimalPointOrComma)
+{
+    const struct {
+        const char *text;
+        double factor;
+    } cases[] = {
+        {"1,5", 1.5}, {"1.5", 1.5}, {"1", 1.0}, {"3", 3.0}, {"3,0", 3.0}, {"2,25", 2.25}, {" 1,75 ", 1.75},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        const CommandLine asked =
+            answerCommandLine({QStringLiteral("hamming"), QStringLiteral("--scale"), QString::fromUtf8(c.text)});
+        EXPECT_FALSE(asked.exitStatus.has_value());
+        EXPECT_EQ(asked.scale, c.factor);
+    }
+    EXPECT_EQ(answerCommandLine({QStringLiteral("hamming"), QStringLiteral("--scale=1,5")}).scale, 1.5);
+    EXPECT_EQ(answerCommandLine({QStringLiteral("hamming")}).scale, 1.0);
 }
 
 // Options that Qt's application object reads for itself are no errors.
