@@ -1,7 +1,14 @@
 #include "screen/messages.h"
 
+#include "screen/screen.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QPointer>
 #include <QRegularExpression>
 
 namespace {
@@ -23,10 +30,126 @@ QString suffixOf(const QString &filter)
     const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("\\*\\.(\\w+)")).match(filter);
     return m.hasMatch() ? m.captured(1) : QString();
 }
+
+bool canTakeFocus(const QWidget *w, const QWidget *window)
+{
+    return w && w->window() == window && w->isVisible() && w->isEnabled() && w->focusPolicy() != Qt::NoFocus;
+}
+
+// Gives the keyboard back to the screen on view once a modal box or dialog
+// has closed. A window manager hands the focus back to the box's parent
+// window; without one the focus stays nowhere and no key reaches a screen.
+// The screen on view is the parent's window, or, when that was closed
+// meanwhile, the screen shown instead; it gets the focus back on the widget
+// that had it, else on the one it chose itself (its focus widget, "Шаг" on
+// a circuit screen), else on its first control.
+class FocusReturn {
+public:
+    explicit FocusReturn(QWidget *parent) : parent_(parent), had_(QApplication::focusWidget()) {}
+    FocusReturn(const FocusReturn &) = delete;
+    FocusReturn &operator=(const FocusReturn &) = delete;
+
+    ~FocusReturn()
+    {
+        QWidget *window = onView();
+        if (!window)
+            return;
+        QWidget *target = nullptr;
+        if (canTakeFocus(had_, window))
+            target = had_;
+        else if (canTakeFocus(window->focusWidget(), window))
+            target = window->focusWidget();
+        else
+            for (QWidget *w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain())
+                if (canTakeFocus(w, window) && (w->focusPolicy() & Qt::TabFocus)) {
+                    target = w;
+                    break;
+                }
+        window->activateWindow();
+        if (target)
+            target->setFocus(Qt::ActiveWindowFocusReason);
+    }
+
+private:
+    QWidget *onView() const
+    {
+        if (parent_ && parent_->window()->isVisible())
+            return parent_->window();
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (qobject_cast<Screen *>(w) && w->isVisible())
+                return w;
+        return nullptr;
+    }
+
+    QPointer<QWidget> parent_;
+    QPointer<QWidget> had_;
+};
+
+// The save dialog of the widget kit on every desktop, in the program's
+// language. Its answer is the name that will be written (savedFileName), and
+// its question before replacing a file asks about that file.
+class SaveDialog : public QFileDialog {
+public:
+    SaveDialog(QWidget *parent, const QString &caption) : QFileDialog(parent, caption)
+    {
+        setOption(QFileDialog::DontUseNativeDialog);
+        setOption(QFileDialog::DontConfirmOverwrite);
+        setAcceptMode(QFileDialog::AcceptSave);
+    }
+
+    QString answer() const
+    {
+        const QStringList files = selectedFiles();
+        return files.isEmpty() ? QString() : savedFileName(files.constFirst(), selectedNameFilter(), nameFilters());
+    }
+
+    void accept() override
+    {
+        const QString name = answer();
+        const QFileInfo typed(selectedFiles().value(0));
+        // A folder typed is opened by the dialog itself.
+        if (!name.isEmpty() && !typed.isDir() && QFileInfo::exists(name)) {
+            const QString question = QCoreApplication::translate("QFileDialog", "%1 already exists.\n"
+                                                                                "Do you want to replace it?");
+            if (QMessageBox::warning(this, windowTitle(), question.arg(QFileInfo(name).fileName()),
+                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+                return;
+        }
+        QFileDialog::accept();
+    }
+};
+
+SaveFileChoice askOnce(QWidget *parent, const QString &caption, const QString &suggested,
+                       const QStringList &filters, const QString &filter)
+{
+    if (saveFileHandler())
+        return saveFileHandler()(parent, caption, suggested, filters, filter);
+    SaveDialog dialog(parent, caption);
+    dialog.setNameFilters(filters);
+    if (!filter.isEmpty())
+        dialog.selectNameFilter(filter);
+    dialog.selectFile(suggested);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return {dialog.answer(), dialog.selectedNameFilter()};
+}
+
+// The nearest folder that exists on the way up from `folder`.
+QString existingFolderAbove(QString folder)
+{
+    while (!QFileInfo(folder).isDir()) {
+        const QString up = QFileInfo(folder).absolutePath();
+        if (up == folder)
+            break;
+        folder = up;
+    }
+    return folder;
+}
 } // namespace
 
 void showInformation(QWidget *parent, const QString &text)
 {
+    const FocusReturn focus(parent);
     if (handler()) {
         handler()(parent, text);
         return;
@@ -38,22 +161,37 @@ void showInformation(QWidget *parent, const QString &text)
 void setInformationHandler(InformationHandler h) { handler() = std::move(h); }
 
 SaveFileChoice askSaveFileName(QWidget *parent, const QString &caption, const QString &suggested,
-                               const QStringList &filters)
+                               const QStringList &filters, const QString &filter)
 {
-    if (saveFileHandler())
-        return saveFileHandler()(parent, caption, suggested, filters);
-    QFileDialog dialog(parent, caption);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters(filters);
-    dialog.selectFile(suggested);
-    // A name typed without a suffix gets the chosen filter's, so that the
-    // dialog's question before replacing a file is about the file written.
-    dialog.setDefaultSuffix(suffixOf(filters.value(0)));
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                     [&dialog](const QString &filter) { dialog.setDefaultSuffix(suffixOf(filter)); });
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return {dialog.selectedFiles().constFirst(), dialog.selectedNameFilter()};
+    const FocusReturn focus(parent);
+    QString start = suggested;
+    QString chosen = filter;
+    for (;;) {
+        const SaveFileChoice choice = askOnce(parent, caption, start, filters, chosen);
+        if (choice.path.isEmpty())
+            return {};
+        const QString folder = QFileInfo(choice.path).absolutePath();
+        if (QFileInfo(folder).isDir())
+            return choice;
+        showInformation(parent, QStringLiteral("Папка «%1» не найдена. Выберите другую папку.")
+                                    .arg(QDir::toNativeSeparators(folder)));
+        // Again, from the nearest folder that is there, with the name and
+        // the filter as they were.
+        start = QDir(existingFolderAbove(folder)).filePath(QFileInfo(choice.path).fileName());
+        chosen = choice.filter;
+    }
+}
+
+QString savedFileName(const QString &path, const QString &filter, const QStringList &filters)
+{
+    const QString suffix = QFileInfo(path).suffix();
+    for (const QString &f : filters)
+        if (!suffix.isEmpty() && suffix.compare(suffixOf(f), Qt::CaseInsensitive) == 0)
+            return path;
+    const QString added = suffixOf(filter.isEmpty() ? filters.value(0) : filter);
+    if (added.isEmpty())
+        return path;
+    return path + (path.endsWith(QLatin1Char('.')) ? QString() : QStringLiteral(".")) + added;
 }
 
 void setSaveFileHandler(SaveFileHandler h) { saveFileHandler() = std::move(h); }

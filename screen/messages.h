@@ -7,7 +7,9 @@
 class QWidget;
 
 // The one way the program asks the user anything: a modal information box
-// titled "Information" with a single OK button.
+// titled "Information" with a single OK button. When the box (or the save
+// dialog below) has closed, the keyboard is back on the screen on view: on
+// the widget that had the focus, or else on the screen's own choice.
 void showInformation(QWidget *parent, const QString &text);
 
 // Tests route the box elsewhere; an empty handler restores the real box.
@@ -15,17 +17,26 @@ using InformationHandler = std::function<void(QWidget *parent, const QString &te
 void setInformationHandler(InformationHandler handler);
 
 // The name of a file to write, asked in a modal save dialog that offers the
-// given filters ("Рисунок PNG (*.png)") and starts at the suggested path. The
-// answer is the chosen path, empty when the user cancels, and the filter
-// chosen with it.
+// given filters ("Рисунок PNG (*.png)"), starts at the suggested path with
+// `filter` chosen (the first when empty). The answer is the chosen path,
+// empty when the user cancels, and the filter chosen with it. A path in a
+// folder that does not exist is not an answer: a message names the folder
+// and the dialog opens again.
 struct SaveFileChoice {
     QString path;
     QString filter;
 };
 SaveFileChoice askSaveFileName(QWidget *parent, const QString &caption, const QString &suggested,
-                               const QStringList &filters);
+                               const QStringList &filters, const QString &filter = {});
+
+// The name a save dialog's answer writes: a name whose suffix is one of the
+// offered filters' ("a.svg") keeps it, and that suffix decides the format;
+// any other name gets the chosen filter's suffix ("a.txt" with the PNG filter
+// is "a.txt.png"), the first filter's when none was chosen.
+QString savedFileName(const QString &path, const QString &filter, const QStringList &filters);
 
 // Tests answer the dialog themselves; an empty handler restores the real one.
 using SaveFileHandler = std::function<SaveFileChoice(QWidget *parent, const QString &caption,
-                                                     const QString &suggested, const QStringList &filters)>;
+                                                     const QString &suggested, const QStringList &filters,
+                                                     const QString &filter)>;
 void setSaveFileHandler(SaveFileHandler handler);
