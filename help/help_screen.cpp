@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QShowEvent>
 #include <QTabWidget>
 
 namespace {
@@ -73,9 +74,21 @@ HelpScreen::HelpScreen(Navigation &nav, ScreenId id, ScreenId circuit, const QSt
     RichEdit2 = descriptionBox(TabSheet2, helpTexts::decoder());
     buildAboutPage(version);
 
-    // Nothing changes the page afterwards: the user's last choice stays
-    // across hiding and showing.
+    // Made with the about page in front; each opening from the circuit
+    // turns to that circuit's description (showEvent).
     PageControl1->setCurrentWidget(TabSheet3);
+}
+
+QWidget *HelpScreen::circuitPage() const { return circuit_ == Form1 ? TabSheet1 : TabSheet2; }
+
+void HelpScreen::showEvent(QShowEvent *event)
+{
+    // Opened from its circuit ("Справка", F1), the help shows that circuit's
+    // description; the student may turn to any page while it stays open. A
+    // window the desktop brings back from its icon keeps its page.
+    if (!event->spontaneous())
+        PageControl1->setCurrentWidget(circuitPage());
+    Screen::showEvent(event);
 }
 
 void HelpScreen::buildAboutPage(const QString &version)

@@ -8,8 +8,11 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QTabWidget>
 #include <QUrl>
+
+#include <functional>
 
 namespace {
 
@@ -34,38 +37,62 @@ constexpr int kEncoderPage = 0, kDecoderPage = 1, kAboutPage = 2;
 
 QStringList lines(const QPlainTextEdit *box) { return box->toPlainText().split(QLatin1Char('\n')); }
 
-// The first opening shows the about page; afterwards each help screen comes
-// back on the page last chosen on it, whichever way it was left, and the two
-// screens do not share the choice.
-TEST_F(HelpTest, EachScreenKeepsItsOwnPageChoice)
+// Each opening from a circuit, by "Справка" or by F1, shows that circuit's
+// description, whatever page the student turned to before and whichever way
+// the help was left; while the help stays open, the page chosen holds, also
+// when the desktop brings the window back from its icon.
+TEST_F(HelpTest, EachOpeningShowsTheDescriptionOfItsCircuit)
 {
-    reach(Form8);
-    EXPECT_EQ(page(Form8), kAboutPage);
+    struct Circuit {
+        ScreenId circuit, help;
+        int page;
+        std::function<QAction *()> menuItem;
+    };
+    const Circuit circuits[] = {
+        {Form1, Form8, kEncoderPage, [this] { return program->form1().N2; }},
+        {Form3, Form9, kDecoderPage, [this] { return program->form3().N3; }},
+    };
+    for (const Circuit &c : circuits) {
+        SCOPED_TRACE(c.help == Form8 ? "TForm8" : "TForm9");
+        if (c.circuit == Form1) {
+            reach(Form1);
+        } else {
+            // From the encoder over to the decoder.
+            program->form1().N3->trigger();
+            program->form4().Button2Click();
+            program->form6().Button1Click();
+        }
+        ASSERT_EQ(visible(), std::vector<ScreenId>{c.circuit});
+        HelpScreen &h = help(c.help);
+        ASSERT_EQ(page(c.help), kAboutPage) << "made with the about page in front";
+        const std::function<void()> openings[] = {
+            [&] { c.menuItem()->trigger(); },
+            [&] {
+                ASSERT_TRUE(activate(nav().screen(c.circuit)));
+                QTest::keyClick(nav().screen(c.circuit)->windowHandle(), Qt::Key_F1);
+            },
+        };
+        const std::function<void()> leavings[] = {[&] { h.N1->trigger(); }, [&] { h.close(); }};
+        for (int way = 0; way < 2; ++way) {
+            SCOPED_TRACE(way == 0 ? "\"Справка\", \"Убрать справку\"" : "F1, close box");
+            openings[way]();
+            ASSERT_EQ(visible(), std::vector<ScreenId>{c.help});
+            EXPECT_EQ(page(c.help), c.page);
+            // The student turns to the other pages; the help keeps them.
+            for (const int chosen : {kAboutPage, kEncoderPage + kDecoderPage - c.page}) {
+                h.PageControl1->setCurrentIndex(chosen);
+                QShowEvent fromIcon;
+                QSpontaneKeyEvent::setSpontaneous(&fromIcon);
+                qApp->notify(&h, &fromIcon);
+                EXPECT_EQ(page(c.help), chosen);
+            }
+            leavings[way]();
+            ASSERT_EQ(visible(), std::vector<ScreenId>{c.circuit});
+        }
+    }
     EXPECT_EQ(program->form8().PageControl1->tabText(0), QStringLiteral("Кодер "));
-
-    program->form8().PageControl1->setCurrentIndex(kEncoderPage);
-    program->form8().N1->trigger();
-    ASSERT_EQ(visible(), std::vector<ScreenId>{Form1});
-    program->form1().N2->trigger();
-    ASSERT_EQ(visible(), std::vector<ScreenId>{Form8});
-    EXPECT_EQ(page(Form8), kEncoderPage);
-    program->form8().close();
-    ASSERT_EQ(visible(), std::vector<ScreenId>{Form1});
-
-    // Over to the decoder and its own help screen.
-    program->form1().N3->trigger();
-    program->form4().Button2Click();
-    program->form6().Button1Click();
-    program->form3().N3->trigger();
-    ASSERT_EQ(visible(), std::vector<ScreenId>{Form9});
-    EXPECT_EQ(page(Form9), kAboutPage);
-
-    program->form9().PageControl1->setCurrentIndex(kDecoderPage);
-    program->form9().close();
-    ASSERT_EQ(visible(), std::vector<ScreenId>{Form3});
-    program->form3().N3->trigger();
-    EXPECT_EQ(page(Form9), kDecoderPage);
-    EXPECT_EQ(page(Form8), kEncoderPage);
+    EXPECT_EQ(page(Form8), kDecoderPage) << "each screen keeps its own page while hidden";
+    EXPECT_EQ(page(Form9), kEncoderPage);
 }
 
 // The description boxes can be scrolled, selected and copied, but take no
@@ -157,6 +184,7 @@ TEST_F(HelpTest, HeadingsStandOnTheirOwnLinesInOrder)
 TEST_F(HelpTest, EachContactClickOpensOneMessage)
 {
     reach(Form9);
+    help(Form9).PageControl1->setCurrentIndex(kAboutPage);
     MailRecorder mail;
     QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &mail, "open");
     HelpScreen &h = help(Form9);
