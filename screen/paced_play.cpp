@@ -8,9 +8,6 @@
 
 namespace {
 
-// The paces "+" and "-" move between, fastest first.
-constexpr int kPaces[] = {PacedPlay::kFastest, 100, 160, PacedPlay::kStart, 400, 630, PacedPlay::kSlowest};
-
 bool isPlus(const QKeyEvent *e) { return e->key() == Qt::Key_Plus || e->key() == Qt::Key_Equal; }
 bool isMinus(const QKeyEvent *e) { return e->key() == Qt::Key_Minus || e->key() == Qt::Key_Underscore; }
 
@@ -28,6 +25,8 @@ void PacedPlay::start()
 {
     if (playing())
         return;
+    // Every play starts at the usual pace; "+" and "-" change this play only.
+    timer_.setInterval(kStart);
     qApp->installEventFilter(this);
     timer_.start();
     emit paceChanged();
@@ -74,17 +73,25 @@ bool PacedPlay::eventFilter(QObject *watched, QEvent *event)
         event->accept();
         return true;
     case QEvent::KeyPress: {
-        const auto *key = static_cast<QKeyEvent *>(event);
+        auto *key = static_cast<QKeyEvent *>(event);
+        // Taken here: an ignored key would travel on to the parent of the
+        // widget it was sent to, through this filter again, and one press
+        // would count twice.
+        key->accept();
+        // A key held down repeats; the pace moves by the presses alone.
+        if (key->isAutoRepeat())
+            return true;
         if (isPlus(key))
             faster();
         else if (isMinus(key))
             slower();
-        else if (!key->isAutoRepeat() && key->key() != Qt::Key_Shift && key->key() != Qt::Key_Control &&
-                 key->key() != Qt::Key_Alt && key->key() != Qt::Key_Meta)
+        else if (key->key() != Qt::Key_Shift && key->key() != Qt::Key_Control && key->key() != Qt::Key_Alt &&
+                 key->key() != Qt::Key_Meta)
             stop();
         return true;
     }
     case QEvent::KeyRelease:
+        event->accept();
         return true;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:

@@ -11,13 +11,17 @@ class QWidget;
 // "Шаг" once per interval, so each step is exactly a manual one. While it
 // plays, "+" and "-" change the pace between kFastest and kSlowest; any other
 // key or a mouse click anywhere stops it and does nothing else, so nothing
-// but the timer steps meanwhile. It stops by itself when the word ends.
+// but the timer steps meanwhile. It stops by itself when the word ends. Each
+// play starts at kStart, whatever pace the last one ended at; one press of
+// "+" or "-" moves the pace one notch.
 class PacedPlay : public QObject {
     Q_OBJECT
 public:
     static constexpr int kFastest = 60;   // ms per step
     static constexpr int kSlowest = 1000; // ms per step
     static constexpr int kStart = 250;    // ms per step
+    // The paces "+" and "-" move between, fastest first.
+    static constexpr int kPaces[] = {kFastest, 100, 160, kStart, 400, 630, kSlowest};
 
     // `step` takes one step and says whether the word goes on.
     explicit PacedPlay(std::function<bool()> step, QObject *parent = nullptr);
