@@ -2,10 +2,12 @@
 
 #include "wordsetup/bit_box.h"
 
+#include <QApplication>
 #include <QColor>
 #include <QCursor>
 
 #include <array>
+#include <functional>
 #include <limits>
 #include <string>
 
@@ -246,6 +248,164 @@ TEST_F(WordSetupTest, DialogsShowTheirColoursHintsAndPointers)
 
         EXPECT_EQ(h6[p - 1]->caption(), QStringLiteral("a%1").arg(8 - p));
         EXPECT_EQ(h7[p - 1]->caption(), QStringLiteral("e%1").arg(8 - p));
+    }
+}
+
+// ---- From the keyboard ------------------------------------------------------
+
+// The dialog on view takes keys as the window system delivers them.
+void press(QWidget *window, Qt::Key key) { QTest::keyClick(window->windowHandle(), key); }
+
+// Tab goes from box to box and on to the buttons, round again; each opening
+// starts on the first box; Space on a box is a click on it, Enter and Return
+// on a box do nothing at all.
+TEST_F(WordSetupTest, TabGoesThroughTheBoxesAndSpaceClicksTheOneWithTheFocus)
+{
+    struct Dialog {
+        ScreenId id;
+        std::vector<QWidget *> order; // Tab by Tab from the opening
+        std::function<std::string()> bits;
+    };
+    reach(Form6);
+    const Dialog dialogs[] = {
+        {Form6,
+         {f6().Panel8, f6().Panel9, f6().Panel10, f6().Panel11, f6().Button1, f6().Button2, f6().Button3},
+         [this] { return codeWord(); }},
+        {Form7,
+         {f7().Panel8, f7().Panel9, f7().Panel10, f7().Panel14, f7().Panel11, f7().Panel12, f7().Panel13,
+          f7().Button1, f7().Button3},
+         [this] { return errorVector(); }},
+    };
+    for (const Dialog &d : dialogs) {
+        SCOPED_TRACE(d.id == Form6 ? "code word dialog" : "error vector dialog");
+        if (d.id == Form7)
+            click(f6().Button2);
+        QWidget *window = nav().screen(d.id);
+        ASSERT_TRUE(activate(window));
+        for (size_t i = 0; i <= d.order.size(); ++i) {
+            QWidget *expected = d.order[i % d.order.size()];
+            ASSERT_EQ(QApplication::focusWidget(), expected) << "after " << i << " Tab(s)";
+            auto *box = qobject_cast<BitBox *>(expected);
+            if (box && i < d.order.size()) {
+                const std::string before = d.bits();
+                for (const Qt::Key k : {Qt::Key_Return, Qt::Key_Enter})
+                    press(window, k);
+                EXPECT_EQ(d.bits(), before) << "Enter on a box";
+                EXPECT_EQ(visible(), std::vector<ScreenId>{d.id}) << "Enter on a box";
+                press(window, Qt::Key_Space);
+                EXPECT_NE(d.bits(), before) << "Space on a box";
+                const std::string once = d.bits();
+                // Space is a click: a click on the box flips it back.
+                leftClick(box);
+                EXPECT_EQ(d.bits(), before);
+                EXPECT_EQ(QApplication::focusWidget(), box);
+                press(window, Qt::Key_Space);
+                EXPECT_EQ(d.bits(), once);
+            }
+            press(window, Qt::Key_Tab);
+        }
+    }
+    // Every box was toggled once: each clickable bit is 1.
+    EXPECT_EQ(errorVector(), "1111111");
+    EXPECT_EQ(codeWord(), "1111111");
+
+    // The next opening starts on the first box again.
+    click(f7().Button3);
+    ASSERT_TRUE(activate(&f6()));
+    EXPECT_EQ(QApplication::focusWidget(), f6().Panel8);
+}
+
+// Enter presses the button with the focus; with the focus on no button and
+// on no box it presses "Принять", which shows as the default button then.
+TEST_F(WordSetupTest, EnterPressesTheFocusedButtonElseTheDefaultOne)
+{
+    struct Case {
+        const char *what;
+        std::function<QWidget *()> focus; // nullptr: the focus on no control
+        ScreenId leadsTo;
+        std::function<QPushButton *()> shownDefault;
+    };
+    const Case cases[] = {
+        {"\"Вернуться\"", [this] { return f6().Button3; }, Form4, [this] { return f6().Button3; }},
+        {"\"Внести ошибку\"", [this] { return f6().Button2; }, Form7, [this] { return f6().Button2; }},
+        {"\"Принять\"", [this] { return f6().Button1; }, Form3, [this] { return f6().Button1; }},
+        {"no control", [] { return nullptr; }, Form3, [this] { return f6().Button1; }},
+        {"a box", [this] { return f6().Panel10; }, Form6, [] { return nullptr; }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        program = std::make_unique<Program>();
+        nav().setProgramEnd([this] { ++programEnds; });
+        program->start();
+        reach(Form6);
+        ASSERT_TRUE(activate(&f6()));
+        if (QWidget *w = c.focus())
+            w->setFocus();
+        else
+            QApplication::focusWidget()->clearFocus();
+        for (QPushButton *b : {f6().Button1, f6().Button2, f6().Button3})
+            EXPECT_EQ(b->isDefault(), b == c.shownDefault()) << b->text().toStdString();
+        press(&f6(), Qt::Key_Return);
+        EXPECT_EQ(visible(), std::vector<ScreenId>{c.leadsTo});
+        EXPECT_EQ(codeWord(), "0000000");
+    }
+
+    // The error vector dialog's "Принять" by Enter refuses two errors, and
+    // the focus is back on it to try again.
+    reach(Form7);
+    ASSERT_TRUE(activate(&f7()));
+    press(&f7(), Qt::Key_Space);
+    press(&f7(), Qt::Key_Tab);
+    press(&f7(), Qt::Key_Space);
+    QApplication::focusWidget()->clearFocus();
+    press(&f7(), Qt::Key_Return);
+    ASSERT_EQ(messages, std::vector<QString>{kWeightRefusal});
+    EXPECT_EQ(visible(), std::vector<ScreenId>{Form7});
+}
+
+// The focus shows as a dotted frame inside the focused box, in the part its
+// right neighbour leaves in view, clear of the bevels and the digit; nothing
+// else of either dialog changes, so without a focused box it looks as laid
+// out.
+TEST_F(WordSetupTest, TheFocusFrameStaysInsideTheFocusedBox)
+{
+    reach(Form6);
+    for (WordDialog *d : {static_cast<WordDialog *>(&f6()), static_cast<WordDialog *>(&f7())}) {
+        SCOPED_TRACE(d->windowTitle().toStdString());
+        d->show();
+        ASSERT_TRUE(activate(d));
+        // The focus on a button: no box has it.
+        QList<QPushButton *> buttons = d->client()->findChildren<QPushButton *>();
+        buttons.last()->setFocus();
+        const QRect boxes(0, 0, d->client()->width(), d->value(1)->geometry().bottom() + 1);
+        const QImage plain = d->client()->grab(boxes).toImage();
+        for (int p = 1; p <= 7; ++p) {
+            BitBox *box = d->value(p);
+            if (box->focusPolicy() == Qt::NoFocus)
+                continue;
+            SCOPED_TRACE(p);
+            box->setFocus();
+            const QImage framed = d->client()->grab(boxes).toImage();
+            const QRect frame = box->focusFrame().translated(box->pos());
+            // Inside the box's lowered bevel and left of its right neighbour.
+            EXPECT_TRUE(QRect(box->pos() + QPoint(2, 2), QSize(28, box->height() - 4)).contains(frame));
+            EXPECT_TRUE(frame.adjusted(1, 1, -1, -1).contains(d->digit(p)->geometry().translated(box->pos())))
+                << "the digit within the frame";
+            int changed = 0;
+            for (int y = 0; y < plain.height(); ++y)
+                for (int x = 0; x < plain.width(); ++x) {
+                    if (plain.pixel(x, y) == framed.pixel(x, y))
+                        continue;
+                    ++changed;
+                    const bool onOutline = frame.contains(x, y) && !frame.adjusted(1, 1, -1, -1).contains(x, y);
+                    ASSERT_TRUE(onOutline) << "pixel " << x << "," << y << " changed off the frame";
+                }
+            // Every other pixel of the outline.
+            EXPECT_EQ(changed, frame.width() + frame.height() - 2);
+        }
+        buttons.last()->setFocus();
+        EXPECT_EQ(d->client()->grab(boxes).toImage(), plain);
+        d->hide();
     }
 }
 

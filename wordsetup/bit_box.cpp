@@ -1,6 +1,7 @@
 #include "wordsetup/bit_box.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -44,6 +45,54 @@ void BitBox::paintEvent(QPaintEvent *)
         p.setFont(font());
         p.drawText(QRect(captionAt_, size()), Qt::AlignLeft | Qt::AlignTop, caption_);
     }
+    if (hasFocus()) {
+        // Every other pixel, as focus frames are drawn on this desktop.
+        QPen dotted(pal.color(QPalette::WindowText), 0);
+        dotted.setDashPattern({1, 1});
+        p.setPen(dotted);
+        p.setBrush(Qt::NoBrush);
+        const QRect f = focusFrame();
+        p.drawRect(f.adjusted(0, 0, -1, -1));
+    }
+}
+
+void BitBox::makeClickable()
+{
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+QRect BitBox::focusFrame() const
+{
+    // The next box to the right lies over all but the first 32 pixels; the
+    // frame keeps two pixels clear of the bevels and of that edge.
+    const int shown = qMin(width(), 32);
+    return QRect(4, 4, shown - 8, height() - 8);
+}
+
+void BitBox::keyPressEvent(QKeyEvent *e)
+{
+    switch (e->key()) {
+    case Qt::Key_Space:
+        e->accept();
+        if (!e->isAutoRepeat())
+            emit clicked();
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        e->accept();
+        return;
+    default:
+        QWidget::keyPressEvent(e);
+    }
+}
+
+void BitBox::keyReleaseEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+        e->accept();
+    else
+        QWidget::keyReleaseEvent(e);
 }
 
 void BitBox::mousePressEvent(QMouseEvent *e)

@@ -11,6 +11,13 @@
 // inner bevel, one pixel each, filled with its face colour; a header box
 // carries the bit's name. A left click (press and release on the box)
 // emits clicked().
+//
+// A box made clickable also takes the keyboard focus (by Tab or a click):
+// Space then emits clicked() as a click does, and Enter and Return are taken
+// and do nothing, so that they press no button either. While it has the
+// focus the box shows a dotted frame (focusFrame()) around its digit, inside
+// the part that its right neighbour, lying over its right edge, leaves in
+// view; without the focus it looks as it did.
 class BitBox : public QWidget {
     Q_OBJECT
 public:
@@ -20,6 +27,12 @@ public:
     QColor face() const { return face_; }
     QString caption() const { return caption_; }
 
+    // Takes clicks from the keyboard as well: the box takes the focus.
+    void makeClickable();
+
+    // Where the focus frame stands, in the box's coordinates.
+    QRect focusFrame() const;
+
 signals:
     void clicked();
 
@@ -27,6 +40,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
 
 private:
     QColor face_;

@@ -50,6 +50,7 @@ TForm6::TForm6(Navigation &nav, WordSetup &words)
     connect(Button1, &QPushButton::clicked, this, &TForm6::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm6::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TForm6::Button3Click);
+    setDefaultButton(Button1);
     // Made after the word was set, the dialog shows it.
     showWord();
 }

@@ -45,6 +45,7 @@ TForm7::TForm7(Navigation &nav, WordSetup &words)
     Button3->setGeometry(160, 88, 89, 25);
     connect(Button1, &QPushButton::clicked, this, &TForm7::Button1Click);
     connect(Button3, &QPushButton::clicked, this, &TForm7::Button3Click);
+    setDefaultButton(Button1);
     // Made after the word was set, the dialog shows it.
     showWord();
 }

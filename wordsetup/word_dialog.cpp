@@ -2,6 +2,11 @@
 
 #include "model/word_setup.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QShowEvent>
+
 WordDialog::WordDialog(Navigation &nav, ScreenId id, const ScreenDesign &design, WordSetup &words, int valueTop,
                        const Columns &columns)
     : Screen(nav, id, design), words_(words)
@@ -21,6 +26,7 @@ WordDialog::WordDialog(Navigation &nav, ScreenId id, const ScreenDesign &design,
         *digits[i] = new BitDigit(value);
     }
     wordChanged_ = words_.onChange([this] { showWord(); });
+    connect(qApp, &QApplication::focusChanged, this, &WordDialog::showEnterButton);
 }
 
 BitBox *WordDialog::header(int position) const
@@ -47,4 +53,53 @@ void WordDialog::showWord()
         digit(position)->showLevel(level(position));
 }
 
-void WordDialog::markClickable(int position) { value(position)->setCursor(Qt::PointingHandCursor); }
+void WordDialog::markClickable(int position) { value(position)->makeClickable(); }
+
+void WordDialog::setDefaultButton(QPushButton *button)
+{
+    defaultButton_ = button;
+    showEnterButton();
+}
+
+QPushButton *WordDialog::enterButton() const
+{
+    QWidget *focus = focusWidget();
+    if (auto *button = qobject_cast<QPushButton *>(focus); button && button->window() == this)
+        return button;
+    if (qobject_cast<BitBox *>(focus))
+        return nullptr;
+    return defaultButton_;
+}
+
+void WordDialog::showEnterButton()
+{
+    QPushButton *enter = enterButton();
+    for (QPushButton *b : client()->findChildren<QPushButton *>())
+        b->setDefault(b == enter);
+}
+
+void WordDialog::keyPressEvent(QKeyEvent *e)
+{
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !e->isAutoRepeat()) {
+        if (QPushButton *b = enterButton(); b && b->isEnabled()) {
+            e->accept();
+            b->click();
+            return;
+        }
+    }
+    Screen::keyPressEvent(e);
+}
+
+void WordDialog::showEvent(QShowEvent *e)
+{
+    Screen::showEvent(e);
+    if (e->spontaneous())
+        return;
+    // Each opening starts on the first bit that can be set, so that Space
+    // and Enter do not press a button at once.
+    for (int position = 1; position <= 7; ++position)
+        if (value(position)->focusPolicy() != Qt::NoFocus) {
+            value(position)->setFocus(Qt::OtherFocusReason);
+            break;
+        }
+}

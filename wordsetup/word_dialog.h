@@ -11,12 +11,19 @@
 #include <array>
 #include <cstdint>
 
+class QPushButton;
 class WordSetup;
 
 // A word setup dialog: seven columns a7 ... a1 (or e7 ... e1), each a header
 // box with the bit's name over a value box with its digit, every box lying
 // over the right edge of its left neighbour. The digits follow the word setup
 // on every change.
+//
+// From the keyboard: Tab goes from clickable value box to value box, left to
+// right, and on to the buttons; Space clicks the box or presses the button
+// with the focus; Enter presses the button with the focus, or the dialog's
+// default button ("Принять") when the focus is on no button and no box; on a
+// box it does nothing. Each opening puts the focus on the first clickable box.
 class WordDialog : public Screen {
     Q_OBJECT
 public:
@@ -63,10 +70,24 @@ protected:
     // The digit shown at a position.
     virtual int32_t level(int position) const = 0;
 
+    // The button that Enter presses when the focus is on no button and on no
+    // box; it shows as the default one then.
+    void setDefaultButton(QPushButton *button);
+    // The button that Enter presses now: the focused one, else the default
+    // one; none while a box has the focus.
+    QPushButton *enterButton() const;
+
+    void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
     WordSetup &words_;
 
 private:
     void markClickable(int position);
 
     Observers::Subscription wordChanged_;
+    // Shows as the default button the one that Enter presses.
+    void showEnterButton();
+
+    QPushButton *defaultButton_ = nullptr;
 };
