@@ -1,6 +1,6 @@
 // A class of students let loose on the program: from the start screen, random
 // clicks on the buttons, boxes and digits of whatever screen is on view, menu
-// items, keys, close boxes, the pointer resting over the schematics and the
+// items, keys (the word dialogs worked by Tab, Space and Enter), close boxes, the pointer resting over the schematics and the
 // diagrams, message boxes dismissed and save dialogs answered, for a given
 // number of actions drawn from a given seed. After every action the program
 // must still hold together (Exerciser::check). The same seed replays the same
@@ -34,11 +34,13 @@
 #include "wordsetup/error_vector_dialog.h"
 #include "model/line_progress.h"
 #include "model/word_setup.h"
+#include "wordsetup/word_dialog.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QHelpEvent>
 #include <QMenu>
@@ -128,6 +130,8 @@ private:
     void closeBox(Screen *s);
     void closeHiddenScreen();
     void playSome(SchematicScreen &f, int stepsBefore, const std::string &name);
+    void wordDialogKey(WordDialog &f, const std::string &name);
+    void spaceClicked(ScreenId id, const QWidget *focus);
     void answerMessage(QWidget *parent, const QString &text);
     SaveFileChoice answerSave(const QStringList &filters);
 
@@ -179,6 +183,8 @@ private:
     bool endExpected_ = false;
     int programEnds_ = 0;
     std::function<void()> whileMessageOpen_;
+    // The save dialog was answered with a folder that is not there.
+    bool missingFolderAnswered_ = false;
     // A failure seen inside one of the program's handlers.
     std::string failure_;
 
@@ -217,9 +223,10 @@ bool Exerciser::run(long actions, bool trace)
 {
     trace_ = trace;
     setInformationHandler([this](QWidget *parent, const QString &text) { answerMessage(parent, text); });
-    setSaveFileHandler([this](QWidget *, const QString &, const QString &, const QStringList &filters) {
-        return answerSave(filters);
-    });
+    setSaveFileHandler(
+        [this](QWidget *, const QString &, const QString &, const QStringList &filters, const QString &) {
+            return answerSave(filters);
+        });
     QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &mail_, "open");
     bool held = true;
     try {
@@ -470,7 +477,11 @@ void Exerciser::actCodeWord()
 {
     TForm6 &f = program_->form6();
     const int r = pick(100);
-    if (r < 55) {
+    if (r < 25) {
+        wordDialogKey(f, "Form6");
+        return;
+    }
+    if (r < 60) {
         // A box, its digit or a header; only the information bits change.
         const int position = 1 + pick(7);
         const int where = pick(3);
@@ -505,7 +516,11 @@ void Exerciser::actErrorVector()
 {
     TForm7 &f = program_->form7();
     const int r = pick(100);
-    if (r < 55) {
+    if (r < 25) {
+        wordDialogKey(f, "Form7");
+        return;
+    }
+    if (r < 60) {
         const int position = 1 + pick(7);
         const bool onDigit = pick(2) == 0;
         note("Form7: " + std::string(onDigit ? "digit" : "box") + " of position " + std::to_string(position));
@@ -519,6 +534,57 @@ void Exerciser::actErrorVector()
         pressTwiceInOneTurn(b);
     else
         click(b);
+}
+
+// A word dialog worked from the keyboard: Tab and Shift+Tab move the focus
+// over the boxes and buttons, Space clicks the box or presses the button
+// with the focus, Enter and Return press the focused or the default button
+// (or nothing on a box); now and then a few Tabs and a Space in a row.
+void Exerciser::wordDialogKey(WordDialog &f, const std::string &name)
+{
+    struct Key {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char *name;
+    };
+    static const Key keys[] = {
+        {Qt::Key_Tab, Qt::NoModifier, "Tab"},       {Qt::Key_Tab, Qt::NoModifier, "Tab"},
+        {Qt::Key_Backtab, Qt::ShiftModifier, "Shift+Tab"}, {Qt::Key_Space, Qt::NoModifier, "Space"},
+        {Qt::Key_Space, Qt::NoModifier, "Space"},   {Qt::Key_Return, Qt::NoModifier, "Return"},
+        {Qt::Key_Enter, Qt::NoModifier, "Enter"},
+    };
+    const int tabs = chance(300) ? 1 + pick(8) : 0;
+    for (int i = 0; i < tabs; ++i)
+        key(&f, Qt::Key_Tab);
+    const Key &k = keys[pick(static_cast<int>(std::size(keys)))];
+    QWidget *focus = QApplication::focusWidget();
+    std::string on = "no control";
+    if (auto *button = qobject_cast<QPushButton *>(focus))
+        on = "\"" + button->text().toStdString() + "\"";
+    else
+        for (int p = 1; p <= 7; ++p)
+            if (focus == f.value(p))
+                on = "box of position " + std::to_string(p);
+    note(name + ": " + (tabs ? std::to_string(tabs) + " Tab(s), then " : std::string()) + "key " + k.name +
+         " on " + on);
+    if (k.key == Qt::Key_Space && focus && focus->window() == &f)
+        spaceClicked(f.id(), focus);
+    key(&f, k.key, k.modifiers);
+}
+
+// What Space does to what the student set: on a clickable box of a word
+// dialog it is a click.
+void Exerciser::spaceClicked(ScreenId id, const QWidget *focus)
+{
+    if (id == Form6) {
+        for (int p : kInformationPositions)
+            if (focus == program_->form6().value(p))
+                codeBitClicked(p);
+    } else if (id == Form7) {
+        for (int p = 1; p <= 7; ++p)
+            if (focus == program_->form7().value(p))
+                ++errorClicks_[static_cast<size_t>(p)];
+    }
 }
 
 void Exerciser::actHelp(ScreenId id)
@@ -619,6 +685,7 @@ void Exerciser::anyKey(QWidget *window)
         }
         if (s->id() == Form10 && focus == program_->form10().BitBtn1)
             endExpected_ = true;
+        spaceClicked(s->id(), focus);
     }
     key(window, k.key, k.modifiers);
 }
@@ -719,7 +786,11 @@ void Exerciser::answerMessage(QWidget *parent, const QString &text)
     ++messagesSeen_;
     note("  message: " + text.toStdString());
     // Called inside the program's handler: the failure waits for check().
-    if (text != kRefusal && text != kWeight && failure_.empty())
+    const bool missingFolder =
+        std::exchange(missingFolderAnswered_, false) &&
+        text == QStringLiteral("Папка «%1» не найдена. Выберите другую папку.")
+                    .arg(QDir::toNativeSeparators(folder_.filePath(QStringLiteral("missing"))));
+    if (text != kRefusal && text != kWeight && !missingFolder && failure_.empty())
         failure_ = "unexpected message: " + text.toStdString();
     if (!parent && failure_.empty())
         failure_ = "a message box without its screen";
@@ -727,7 +798,9 @@ void Exerciser::answerMessage(QWidget *parent, const QString &text)
         closeSomething();
 }
 
-// The save dialog: a file in a folder of the run's own, PNG or SVG, or cancel.
+// The save dialog: a file in a folder of the run's own, PNG or SVG, named
+// with a suffix of either, another or none, now and then in a folder that is
+// not there (the dialog then comes again); or cancel.
 SaveFileChoice Exerciser::answerSave(const QStringList &filters)
 {
     if (pick(3) == 0) {
@@ -735,8 +808,12 @@ SaveFileChoice Exerciser::answerSave(const QStringList &filters)
         return {};
     }
     const QString filter = filters.value(pick(static_cast<int>(filters.size())));
-    const QString path = folder_.filePath(QStringLiteral("diagram%1").arg(pick(3)));
-    note("  save dialog: " + QFileInfo(path).fileName().toStdString() + " as " + filter.toStdString());
+    const QString name = QStringLiteral("diagram%1%2").arg(pick(3)).arg(one<const char *>({"", "", ".png", ".svg", ".txt"}));
+    const bool missing = chance(150);
+    const QString path = missing ? folder_.filePath(QStringLiteral("missing/") + name) : folder_.filePath(name);
+    note("  save dialog: " + std::string(missing ? "missing/" : "") + name.toStdString() + " as " +
+         filter.toStdString());
+    missingFolderAnswered_ = missingFolderAnswered_ || missing;
     return {path, filter};
 }
 
