@@ -227,6 +227,7 @@ void SchematicScreen::showCircuitLevels()
     for (const auto &[node, indicators] : byNode_)
         for (Indicator *i : indicators)
             i->setLevel(node == schematic::kNoNode ? 0 : circuit_.shownLevel(node));
+    syncStepButton();
 }
 
 void SchematicScreen::runAutomatically()

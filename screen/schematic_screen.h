@@ -40,7 +40,8 @@ public:
     Indicator *indicator(int label) const;
     // "1" in red or "0" in blue on every indicator of the node.
     void showLevel(int node, int32_t level);
-    // Every indicator as the circuit last showed its node.
+    // Every indicator as the circuit last showed its node, and "Шаг" as the
+    // circuit's word stands.
     void showCircuitLevels();
 
     // Takes back the last step of this word: every indicator, "Шаг" and the
