@@ -1,7 +1,8 @@
 // A class of students let loose on the program: from the start screen, random
 // clicks on the buttons, boxes and digits of whatever screen is on view, menu
 // items, keys (the word dialogs worked by Tab, Space and Enter), close boxes, the pointer resting over the schematics and the
-// diagrams, message boxes dismissed and save dialogs answered, for a given
+// diagrams, message boxes dismissed and save dialogs answered, the lab signed
+// into and its tasks answered, for a given
 // number of actions drawn from a given seed. After every action the program
 // must still hold together (Exerciser::check). The same seed replays the same
 // run: every input is synthetic and nothing depends on the clock.
@@ -28,8 +29,11 @@
 #include "encoder/encoder_screen.h"
 #include "help/contact_label.h"
 #include "help/help_screen.h"
+#include "lab/lab_screen.h"
+#include "lab/lab_work.h"
 #include "screen/messages.h"
 #include "screen/paced_play.h"
+#include "screen/prediction_mark.h"
 #include "wordsetup/code_word_dialog.h"
 #include "wordsetup/error_vector_dialog.h"
 #include "model/line_progress.h"
@@ -47,7 +51,10 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
@@ -120,6 +127,7 @@ private:
     void actCodeWord();
     void actErrorVector();
     void actHelp(ScreenId id);
+    void actLab();
     void actOnPopup(QMenu *menu);
 
     void click(QWidget *w, QPoint at = {});
@@ -149,6 +157,11 @@ private:
     void checkPanels();
     void checkWordSetup();
     void checkEncoderBits();
+    void checkLab();
+    // The lab sets the circuits to the variant (ticks, the received word) on
+    // its own: the student's memory of them follows.
+    void takeInLabSettings();
+    std::optional<lab::Task> labTask();
     void expect(bool holds, const std::string &what)
     {
         if (!holds)
@@ -185,6 +198,10 @@ private:
     std::function<void()> whileMessageOpen_;
     // The save dialog was answered with a folder that is not there.
     bool missingFolderAnswered_ = false;
+    // The lab's task before the action: a new task sets its circuit.
+    std::optional<lab::Task> labTaskBefore_;
+    long labFilesChecked_ = 0;
+    int mostLabAnswers_ = 0; // in one lab
     // A failure seen inside one of the program's handlers.
     std::string failure_;
 
@@ -233,8 +250,13 @@ bool Exerciser::run(long actions, bool trace)
         build();
         check();
         for (action_ = 1; action_ <= actions; ++action_) {
+            labTaskBefore_ = labTask();
+            const bool labBefore = nav().made(FormLab) && program_->lab().isVisible();
             act();
             QApplication::processEvents();
+            if (nav().made(FormLab) && program_->lab().work() &&
+                (labBefore || program_->lab().isVisible() || labTask() != labTaskBefore_))
+                takeInLabSettings();
             check();
         }
     } catch (const Broken &b) {
@@ -253,9 +275,9 @@ bool Exerciser::run(long actions, bool trace)
     program_.reset();
     if (held)
         std::printf("exerciser: seed %llu, %ld actions held (programs built %ld, ended %ld, messages %ld, "
-                    "decoder words checked %ld, mails %d)\n",
+                    "decoder words checked %ld, lab work files checked %ld, at most %d answers in a lab, mails %d)\n",
                     static_cast<unsigned long long>(seed_), actions, builds_, ends_, messagesSeen_, wordsChecked_,
-                    mail_.opened);
+                    labFilesChecked_, mostLabAnswers_, mail_.opened);
     return held;
 }
 
@@ -328,7 +350,7 @@ void Exerciser::actOn(ScreenId id)
     case Form7: actErrorVector(); break;
     case Form8:
     case Form9: actHelp(id); break;
-    case FormLab: break;
+    case FormLab: actLab(); break;
     }
 }
 
@@ -372,7 +394,27 @@ void Exerciser::actCircuit(ScreenId id)
         playSome(f, encoder ? program_->encoder().steps() : program_->decoder().steps(), encoder ? "Form1" : "Form3");
         return;
     }
-    if (r < 45) {
+    if (encoder && f.predicting() && r < 25) {
+        // The lab's "?": a click sets or turns over a predicted level.
+        // The student sets those not set first, then now and then changes one.
+        std::vector<PredictionMark *> open;
+        for (PredictionMark *m : f.predictionMarks())
+            if (!m->revealed() && !m->value())
+                open.push_back(m);
+        if (open.empty() && chance(300))
+            for (PredictionMark *m : f.predictionMarks())
+                if (!m->revealed())
+                    open.push_back(m);
+        if (!open.empty()) {
+            const size_t i = static_cast<size_t>(pick(static_cast<int>(open.size())));
+            note("Form1: prediction \"?\" " + std::to_string(i));
+            click(open[i]);
+            return;
+        }
+    }
+    // A student at the lab's prediction task steps towards its "?".
+    const bool towardsPrediction = encoder && !f.predicting() && labTask() == lab::Task::Prediction && r < 70;
+    if (r < 45 || towardsPrediction) {
         if (chance(30)) {
             note(std::string(encoder ? "Form1" : "Form3") + ": \"Шаг\" twice in one turn");
             pressTwiceInOneTurn(f.Button1);
@@ -417,6 +459,15 @@ void Exerciser::actCircuit(ScreenId id)
             key(&f, static_cast<Qt::Key>(item->shortcut()[0].key()), item->shortcut()[0].keyboardModifiers());
         else
             choose(&f, item);
+        return;
+    }
+    if (r >= 64 && r < (labTask() ? 69 : 66)) {
+        const bool byKey = chance(2);
+        note(std::string(encoder ? "Form1" : "Form3") + (byKey ? ": key Ctrl+L" : ": menu \"Лабораторная работа\""));
+        if (byKey)
+            key(&f, Qt::Key_L, Qt::ControlModifier);
+        else
+            choose(&f, f.labItem);
         return;
     }
     QAction *automatic, *diagram, *help, *exit;
@@ -614,6 +665,93 @@ void Exerciser::actHelp(ScreenId id)
 }
 
 // Press and release on a widget, at its centre unless told otherwise.
+// The lab window: the sign-in page (names of every kind, an empty one too, a
+// variant, "Начать"), then the work: bits, numbers, "да"/"нет", "Проверить",
+// the way to the circuit, "Восстановить вариант", "Сохранить как…",
+// "Закрыть".
+void Exerciser::actLab()
+{
+    LabScreen &f = program_->lab();
+    const int r = pick(100);
+    if (!f.work()) {
+        if (r < 30) {
+            const QString name = one<QString>({QStringLiteral("Иванов Иван"), QStringLiteral("Петрова А. Б."), QString(),
+                                               QStringLiteral("   "), QStringLiteral("مريم \u05E9\u05DC\u05D5\u05DD"),
+                                               QStringLiteral("Ёж 😀 \t\u0007"), QString(500, QChar(0x44F))});
+            note("FormLab: name of " + std::to_string(name.size()) + " characters");
+            f.studentEdit->setText(name);
+        } else if (r < 40) {
+            note("FormLab: group typed");
+            if (chance(500))
+                QTest::keyClicks(f.groupEdit, QStringLiteral("x-21"));
+            else
+                f.groupEdit->insert(QStringLiteral("ИВТ-21"));
+        } else if (r < 60) {
+            const int variant = 1 + pick(99);
+            note("FormLab: variant " + std::to_string(variant));
+            f.variantBox->setValue(variant);
+        } else {
+            note("FormLab: \"Начать\"");
+            click(f.beginButton);
+        }
+        return;
+    }
+    std::vector<QPushButton *> bits;
+    for (QPushButton *b : f.bitButtons)
+        if (b->isVisible())
+            bits.push_back(b);
+    const std::optional<lab::Part> part = f.work()->current();
+    if (r < 12 && part && lab::taskOf(*part) != lab::Task::Prediction) {
+        // A student who knows: the right answer set, then "Проверить".
+        const std::vector<int> right = lab::rightAnswer(f.work()->key(), *part);
+        note("FormLab: the right answer, \"Проверить\"");
+        if (f.numberBox->isVisible())
+            f.numberBox->setValue(right.front());
+        else if (f.yesButton->isVisible())
+            click(right.front() == 1 ? f.yesButton : f.noButton);
+        else
+            for (size_t i = 0; i < bits.size() && i < right.size(); ++i)
+                if (bits[i]->isChecked() != (right[i] == 1))
+                    click(bits[i]);
+        click(f.checkButton);
+        return;
+    }
+    if (r < 30 && !bits.empty()) {
+        const size_t i = static_cast<size_t>(pick(static_cast<int>(bits.size())));
+        note("FormLab: bit button " + std::to_string(i));
+        click(bits[i]);
+    } else if (r < 40 && f.numberBox->isVisible()) {
+        const int value = f.numberBox->minimum() + pick(f.numberBox->maximum() - f.numberBox->minimum() + 1);
+        note("FormLab: number " + std::to_string(value));
+        f.numberBox->setValue(value);
+    } else if (r < 48 && f.yesButton->isVisible()) {
+        const bool yes = chance(500);
+        note(std::string("FormLab: ") + (yes ? "\"да\"" : "\"нет\""));
+        click(yes ? f.yesButton : f.noButton);
+    } else if (r < 75) {
+        if (f.checkButton->isVisible() && f.checkButton->isEnabled()) {
+            note("FormLab: \"Проверить\"");
+            click(f.checkButton);
+        }
+    } else if (r < 87) {
+        if (f.circuitButton->isEnabled()) {
+            note("FormLab: \"" + f.circuitButton->text().toStdString() + "\"");
+            click(f.circuitButton);
+        }
+    } else if (r < 91) {
+        if (f.restoreButton->isEnabled()) {
+            note("FormLab: \"Восстановить вариант\"");
+            click(f.restoreButton);
+        }
+    } else if (r < 96) {
+        note("FormLab: \"Сохранить как…\"");
+        click(f.saveAsButton);
+    } else {
+        note("FormLab: \"Закрыть\"");
+        click(f.closeButton);
+    }
+}
+
 void Exerciser::click(QWidget *w, QPoint at)
 {
     QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, at.isNull() ? w->rect().center() : at);
@@ -750,7 +888,8 @@ void Exerciser::playSome(SchematicScreen &f, int stepsBefore, const std::string 
     const int stopBy = pick(3);
     note(name + ": Shift+F5, " + (slower ? "\"-\", " : "") + "\"+\" x4, " + std::to_string(wanted) +
          " step(s), stopped by " + (stopBy == 0 ? "Escape" : stopBy == 1 ? "Space" : "a click on \"Шаг\""));
-    const bool couldStep = f.Button1->isEnabled();
+    // The lab's "?" waiting: the play refuses (and says so).
+    const bool couldStep = f.Button1->isEnabled() && !f.predicting();
     key(&f, Qt::Key_F5, Qt::ShiftModifier);
     expect(f.play->playing() == couldStep, couldStep ? "Shift+F5 did not start the play with \"Шаг\" enabled"
                                                      : "Shift+F5 started a play at the end of the word");
@@ -776,7 +915,8 @@ void Exerciser::playSome(SchematicScreen &f, int stepsBefore, const std::string 
         expect(!f.play->playing(), "a key or a click did not stop the play");
     }
     const int played = steps() - stepsBefore;
-    expect(played == wanted || (played < wanted && !f.Button1->isEnabled()),
+    // It stops at the word's end, and where the lab asks a prediction.
+    expect(played == wanted || (played < wanted && (!f.Button1->isEnabled() || f.predicting())),
            "the play took " + std::to_string(played) + " step(s) of the " + std::to_string(wanted) + " waited for");
 }
 
@@ -790,7 +930,15 @@ void Exerciser::answerMessage(QWidget *parent, const QString &text)
         std::exchange(missingFolderAnswered_, false) &&
         text == QStringLiteral("Папка «%1» не найдена. Выберите другую папку.")
                     .arg(QDir::toNativeSeparators(folder_.filePath(QStringLiteral("missing"))));
-    if (text != kRefusal && text != kWeight && !missingFolder && failure_.empty())
+    // The lab refuses an empty name and a verdict not chosen; the encoder
+    // with the lab's "?" on view refuses to step, run or play before every
+    // "?" is answered.
+    const auto *circuit = qobject_cast<SchematicScreen *>(parent);
+    const bool labRefusal = (qobject_cast<LabScreen *>(parent) &&
+                             (text == QStringLiteral("Укажите фамилию и имя.") ||
+                              text == QStringLiteral("Выберите ответ «да» или «нет»."))) ||
+                            (circuit && circuit->predicting() && text.startsWith(QStringLiteral("Сначала предскажите")));
+    if (text != kRefusal && text != kWeight && !missingFolder && !labRefusal && failure_.empty())
         failure_ = "unexpected message: " + text.toStdString();
     if (!parent && failure_.empty())
         failure_ = "a message box without its screen";
@@ -843,6 +991,7 @@ void Exerciser::check()
     checkPanels();
     checkWordSetup();
     checkEncoderBits();
+    checkLab();
 }
 
 // Exactly one of the ten screens on view.
@@ -1025,6 +1174,48 @@ void Exerciser::checkEncoderBits()
         expect(boxes[bit]->isChecked() == ticks_[bit], "encoder box " + std::to_string(bit) + " lost its tick");
 }
 
+std::optional<lab::Task> Exerciser::labTask()
+{
+    if (!nav().made(FormLab) || !program_->lab().work() || !program_->lab().work()->current())
+        return std::nullopt;
+    return lab::taskOf(*program_->lab().work()->current());
+}
+
+void Exerciser::takeInLabSettings()
+{
+    const EncoderCircuit &e = program_->encoder();
+    ticks_ = {e.checkBox1 != 0, e.checkBox4 != 0, e.checkBox3 != 0, e.checkBox2 != 0};
+    const WordSetup &words = program_->words();
+    for (int p = 1; p <= 7; ++p) {
+        codeClicks_[static_cast<size_t>(p)] = words.shownCodeBit(p);
+        errorClicks_[static_cast<size_t>(p)] = words.errorBit(p);
+    }
+    const DecoderCircuit &d = program_->decoder();
+    heldSeen_ = d.heldWord();
+    wordTracked_ = wordTracked_ || d.steps() == 0;
+}
+
+// What the lab shows is what its work file on disk says, after every action:
+// closing or killing the program loses no answer.
+void Exerciser::checkLab()
+{
+    if (!nav().made(FormLab))
+        return;
+    const LabScreen &f = program_->lab();
+    const lab::Work *work = f.work();
+    if (!work)
+        return;
+    QString problem;
+    const std::optional<lab::Work> onDisk = lab::load(f.workPath(), &problem);
+    expect(onDisk.has_value(), "the lab's work file cannot be read: " + problem.toStdString());
+    expect(*onDisk == *work, "the work file " + f.workPath().toStdString() + " differs from what the lab shows");
+    ++labFilesChecked_;
+    int answers = 0;
+    for (int part = 0; part < lab::kPartCount; ++part)
+        answers += static_cast<int>(work->tries(static_cast<lab::Part>(part)).size());
+    mostLabAnswers_ = std::max(mostLabAnswers_, answers);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -1057,6 +1248,9 @@ int main(int argc, char *argv[])
         if (type == QtFatalMsg)
             std::abort();
     });
+    // The lab writes its work files into a data folder of the run's own.
+    QTemporaryDir data;
+    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
     QApplication app(argc, argv);
     applyDesktopLook(app);
     Exerciser exerciser(seed);
