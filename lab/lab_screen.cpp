@@ -167,33 +167,33 @@ void LabScreen::buildWork()
 
     label(page, {12, 36, 160, 18}, QStringLiteral("Задания:"));
     for (int t = 0; t < lab::kTaskCount; ++t)
-        taskLabels[static_cast<size_t>(t)] = label(page, {12, 56 + 20 * t, 170, 18});
-    scoreLabel = label(page, {12, 170, 170, 18});
+        taskLabels[static_cast<size_t>(t)] = label(page, {12, 56 + 20 * t, 186, 18});
+    scoreLabel = label(page, {12, 170, 186, 18});
 
-    questionLabel = label(page, {190, 36, 358, 140});
+    questionLabel = label(page, {202, 36, 346, 140});
     questionLabel->setWordWrap(true);
     questionLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     questionLabel->setTextFormat(Qt::PlainText);
 
     for (int i = 0; i < 4; ++i) {
-        auto *b = button(page, {190 + 56 * i, 184, 50, 25}, QString());
+        auto *b = button(page, {202 + 56 * i, 184, 50, 25}, QString());
         b->setCheckable(true);
         connect(b, &QPushButton::toggled, this, [this] { showQuestion(); });
         bitButtons.push_back(b);
     }
     numberBox = new QSpinBox(page);
-    numberBox->setGeometry(190, 184, 70, 25);
+    numberBox->setGeometry(202, 184, 70, 25);
     yesButton = new QRadioButton(QStringLiteral("да"), page);
-    yesButton->setGeometry(190, 184, 60, 25);
+    yesButton->setGeometry(202, 184, 60, 25);
     noButton = new QRadioButton(QStringLiteral("нет"), page);
-    noButton->setGeometry(256, 184, 60, 25);
+    noButton->setGeometry(268, 184, 60, 25);
     auto *verdict = new QButtonGroup(this);
     verdict->addButton(yesButton);
     verdict->addButton(noButton);
 
     checkButton = button(page, {420, 184, 128, 25}, QStringLiteral("Проверить"));
     connect(checkButton, &QPushButton::clicked, this, &LabScreen::check);
-    feedbackLabel = label(page, {190, 216, 358, 40});
+    feedbackLabel = label(page, {202, 216, 346, 40});
     feedbackLabel->setWordWrap(true);
     feedbackLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
