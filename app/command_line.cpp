@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 
+#include "app/language.h"
 #include "version/version.h"
 
 #include <QCommandLineParser>
@@ -39,6 +40,23 @@ int refuse(const QString &error)
     return 2;
 }
 
+// The language --lang asks for ("--lang en", "--lang=en", "-lang en"): its
+// value as written, empty when the option is not there; the last one counts.
+std::optional<QString> askedLanguage(const QStringList &arguments)
+{
+    std::optional<QString> asked;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString &a = arguments.at(i);
+        if (a == QLatin1String("--"))
+            break;
+        if (a == QLatin1String("--lang") || a == QLatin1String("-lang"))
+            asked = arguments.value(++i);
+        else if (a.startsWith(QLatin1String("--lang=")) || a.startsWith(QLatin1String("-lang=")))
+            asked = a.section(QLatin1Char('='), 1);
+    }
+    return asked;
+}
+
 // The factor a --scale argument stands for: a number from 1 to 3 written
 // with one decimal separator, a point or the comma of a Russian keyboard
 // ("1.5", "1,5"); nothing for any other text.
@@ -68,10 +86,18 @@ void setProgramIdentity()
 
 CommandLine answerCommandLine(const QStringList &arguments)
 {
+    // The language first, so that the program's help and errors speak it
+    // (the parser's own words stay Qt's English).
+    const std::optional<QString> lang = askedLanguage(arguments);
+    if (lang && !kProgramLanguages.contains(*lang))
+        return ended(refuse(QStringLiteral("Unknown language '%1': use ru (Russian) or en (English).").arg(*lang)));
+    const QString language = lang ? *lang : systemProgramLanguage();
+    useProgramTexts(language);
+
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(
-        QStringLiteral("Кодер и декодер кода Хэмминга: учебный тренажёр канала телемеханики с кодом Хэмминга (7,4)."));
+        QCoreApplication::translate("CommandLine", "Кодер и декодер кода Хэмминга: учебный тренажёр канала телемеханики с кодом Хэмминга (7,4)."));
     // Qt's own help option would add --help-all, listing Qt's options, which
     // the application object does not hold yet at this point.
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
@@ -83,8 +109,14 @@ CommandLine answerCommandLine(const QStringList &arguments)
                                                   "with a decimal point or comma (1.5 suits a projector)."),
                                    QStringLiteral("factor"), QStringLiteral("1"));
     parser.addOption(scale);
+    const QCommandLineOption langOption(QStringLiteral("lang"),
+                                        QStringLiteral("Speaks <language>: ru (Russian) or en (English); without it, "
+                                                       "Russian when the system's language is Russian or none is set, "
+                                                       "English otherwise."),
+                                        QStringLiteral("language"));
+    parser.addOption(langOption);
     const QCommandLineOption lab(QStringLiteral("lab"),
-                                 QStringLiteral("Opens the lab \"Лабораторная работа\" in place of the start screen; "
+                                 QCoreApplication::translate("CommandLine", "Opens the lab \"Лабораторная работа\" in place of the start screen; "
                                                 "with a FILE, takes up the work kept in it."));
     parser.addOption(lab);
     const QCommandLineOption student(QStringLiteral("student"), QStringLiteral("The student's name for the lab."),
@@ -120,6 +152,7 @@ CommandLine answerCommandLine(const QStringList &arguments)
         return ended(0);
     }
     CommandLine asked;
+    asked.language = language;
     asked.lab = parser.isSet(lab) || parser.isSet(student) || parser.isSet(group) || parser.isSet(variant);
     const QStringList files = parser.positionalArguments();
     if (files.size() > (parser.isSet(lab) ? 1 : 0))
@@ -132,13 +165,13 @@ CommandLine answerCommandLine(const QStringList &arguments)
         bool whole = false;
         asked.variant = parser.value(variant).trimmed().toInt(&whole);
         if (!whole || asked.variant < 1 || asked.variant > 99)
-            return ended(refuse(QStringLiteral("Неверный вариант «%1»: нужно целое число от 1 до 99.")
+            return ended(refuse(QCoreApplication::translate("CommandLine", "Неверный вариант «%1»: нужно целое число от 1 до 99.")
                                     .arg(parser.value(variant))));
     }
     const QString factor = parser.value(scale);
     const std::optional<double> f = scaleFactor(factor);
     if (!f)
-        return ended(refuse(QStringLiteral("Неверный масштаб «%1»: нужно число от 1 до 3, например 1,5.").arg(factor)));
+        return ended(refuse(QCoreApplication::translate("CommandLine", "Неверный масштаб «%1»: нужно число от 1 до 3, например 1,5.").arg(factor)));
     asked.scale = *f;
     return asked;
 }

@@ -13,8 +13,10 @@ void setProgramIdentity();
 // What the command line asks for.
 struct CommandLine {
     // Set when the program ends here: 0 after --help or --version, 2 after a
-    // wrong option, argument or scale.
+    // wrong option, argument, language or scale.
     std::optional<int> exitStatus;
+    // --lang ru|en, or else the system's: the language of every text.
+    QString language;
     // --scale F: every screen drawn F times its size, 1 to 3.
     double scale = 1.0;
     // --lab [FILE], --student NAME, --group GROUP, --variant N: the lab window
@@ -34,7 +36,9 @@ inline constexpr double kLargestScale = 3.0;
 // print to standard output, a wrong option or an argument prints a one-line
 // error and the hint to standard error. Qt's own window-system options
 // (-platform, -display, -style ...) are let through for the application
-// object. Needs a QCoreApplication, but no display.
+// object. The answers, --help and errors included, speak the language the
+// command line asks for, which is then in use. Needs a QCoreApplication, but
+// no display.
 CommandLine answerCommandLine(const QStringList &arguments);
 
 // Draws every screen at `scale` times its size, positions included, through

@@ -25,9 +25,10 @@ int main(int argc, char *argv[])
 
     QApplication app(argc, argv);
     applyDesktopLook(app);
-    // The standard dialogs (the save dialog, its question before replacing a
-    // file, the buttons of a message box) speak the program's language.
-    loadQtTexts(QStringLiteral("ru"));
+    // The screens and the standard dialogs (the save dialog, its question
+    // before replacing a file, the buttons of a message box) speak the
+    // program's language.
+    useLanguage(asked.language);
     std::optional<LabStart> lab;
     if (asked.lab)
         lab = LabStart{asked.labFile, asked.student, asked.group, asked.variant};

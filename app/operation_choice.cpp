@@ -4,9 +4,10 @@
 #include "model/encoder_circuit.h"
 
 #include <QPushButton>
+#include <QCoreApplication>
 
 TForm4::TForm4(Navigation &nav, EncoderCircuit &encoder, DecoderCircuit &decoder)
-    : Screen(nav, Form4, {QStringLiteral("Выбор операции"), {281, 113}, {186, 136}}),
+    : Screen(nav, Form4, {QCoreApplication::translate("TForm4", "Выбор операции"), {281, 113}, {186, 136}}),
       encoder_(encoder), decoder_(decoder)
 {
     auto button = [this](const QString &caption, int top) {
@@ -14,9 +15,9 @@ TForm4::TForm4(Navigation &nav, EncoderCircuit &encoder, DecoderCircuit &decoder
         b->setGeometry(16, top, 241, 25);
         return b;
     };
-    Button1 = button(QStringLiteral("Кодер кода Хэмминга"), 8);
-    Button2 = button(QStringLiteral("Декодер кода Хэмминга"), 40);
-    Button3 = button(QStringLiteral("Вернуться"), 72);
+    Button1 = button(QCoreApplication::translate("TForm4", "Кодер кода Хэмминга"), 8);
+    Button2 = button(QCoreApplication::translate("TForm4", "Декодер кода Хэмминга"), 40);
+    Button3 = button(QCoreApplication::translate("TForm4", "Вернуться"), 72);
     setTabOrder(Button1, Button2);
     setTabOrder(Button2, Button3);
     Button1->setFocus();

@@ -9,6 +9,7 @@
 #include <QPainterPath>
 #include <QPolygonF>
 #include <QRadialGradient>
+#include <QCoreApplication>
 
 namespace {
 
@@ -94,13 +95,13 @@ void paintStartPicture(QPainter &p)
     title.setBold(true);
     p.setFont(title);
     p.setPen(QColor(0, 0, 0, 150));
-    p.drawText(QRect(2, 82, 393, 40), Qt::AlignCenter, QStringLiteral("Кодер и декодер"));
-    p.drawText(QRect(2, 117, 393, 40), Qt::AlignCenter, QStringLiteral("кода Хэмминга"));
+    p.drawText(QRect(2, 82, 393, 40), Qt::AlignCenter, QCoreApplication::translate("Pictures", "Кодер и декодер"));
+    p.drawText(QRect(2, 117, 393, 40), Qt::AlignCenter, QCoreApplication::translate("Pictures", "кода Хэмминга"));
     p.setPen(QColor(230, 0, 0));
-    p.drawText(QRect(0, 80, 393, 40), Qt::AlignCenter, QStringLiteral("Кодер и декодер"));
-    p.drawText(QRect(0, 115, 393, 40), Qt::AlignCenter, QStringLiteral("кода Хэмминга"));
+    p.drawText(QRect(0, 80, 393, 40), Qt::AlignCenter, QCoreApplication::translate("Pictures", "Кодер и декодер"));
+    p.drawText(QRect(0, 115, 393, 40), Qt::AlignCenter, QCoreApplication::translate("Pictures", "кода Хэмминга"));
     p.setFont(fonts::sans(13));
-    p.drawText(QRect(0, 158, 393, 20), Qt::AlignCenter, QStringLiteral("Версия %1").arg(QLatin1String(programVersion::number)));
+    p.drawText(QRect(0, 158, 393, 20), Qt::AlignCenter, QCoreApplication::translate("Pictures", "Версия %1").arg(QLatin1String(programVersion::number)));
 }
 
 void paintArrow(QPainter &p, bool up, bool enabled)

@@ -3,6 +3,7 @@
 #include "app/pictures.h"
 
 #include <QPushButton>
+#include <QCoreApplication>
 
 namespace {
 QPushButton *glyphButton(QWidget *parent, const QString &caption, const QIcon &glyph, int x, int y)
@@ -15,13 +16,13 @@ QPushButton *glyphButton(QWidget *parent, const QString &caption, const QIcon &g
 } // namespace
 
 TForm10::TForm10(Navigation &nav)
-    : Screen(nav, Form10, {QStringLiteral("Кодер и декодер кода Хэмминга"), {389, 263}, {120, 71}})
+    : Screen(nav, Form10, {QCoreApplication::translate("TForm10", "Кодер и декодер кода Хэмминга"), {389, 263}, {120, 71}})
 {
     Image1 = new PictureLabel(pictures::startPicture(), client());
     Image1->setGeometry(0, 0, 393, 289);
 
-    BitBtn1 = glyphButton(client(), QStringLiteral("Выход"), pictures::exitGlyph(), 40, 216);
-    BitBtn2 = glyphButton(client(), QStringLiteral("Вход"), pictures::enterGlyph(), 264, 216);
+    BitBtn1 = glyphButton(client(), QCoreApplication::translate("TForm10", "Выход"), pictures::exitGlyph(), 40, 216);
+    BitBtn2 = glyphButton(client(), QCoreApplication::translate("TForm10", "Вход"), pictures::enterGlyph(), 264, 216);
     setTabOrder(BitBtn1, BitBtn2);
     BitBtn1->setFocus();
 

@@ -3,6 +3,7 @@
 #include "model/decoder_circuit.h"
 
 #include <iterator>
+#include <QCoreApplication>
 
 namespace {
 
@@ -17,7 +18,7 @@ static_assert(std::size(kRows) == DecoderCircuit::kTraceCount);
 } // namespace
 
 TForm5::TForm5(Navigation &nav, const DecoderCircuit &decoder)
-    : DiagramScreen(nav, Form5, {QStringLiteral("Временная диаграмма декодера"), {575, 343}, {33, 39}, true}, Form3,
+    : DiagramScreen(nav, Form5, {QCoreApplication::translate("TForm5", "Временная диаграмма декодера"), {575, 343}, {33, 39}, true}, Form3,
                     kRows, [&decoder] { return timing_diagram::Data{decoder.state().traces, decoder.steps()}; },
                     [this](QPoint at) { GraphRerload2(at); })
 {

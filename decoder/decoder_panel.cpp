@@ -3,6 +3,8 @@
 #include "model/line_progress.h"
 #include "model/word_setup.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 QString bits(const DecoderCircuit::Word &word)
@@ -27,31 +29,31 @@ PanelText TForm3::panelText() const
     const DecoderCircuit::Word received = word.received();
 
     PanelText t;
-    t.step = QStringLiteral("Шаг %1").arg(c.steps());
+    t.step = QCoreApplication::translate("DecoderPanel", "Шаг %1").arg(c.steps());
     switch (on.kind) {
     case LineSymbol::NotStarted:
-        t.symbol = QStringLiteral("На линии пауза: слово ещё не началось");
+        t.symbol = QCoreApplication::translate("DecoderPanel", "На линии пауза: слово ещё не началось");
         break;
     case LineSymbol::Code:
-        t.symbol = on.pulse ? QStringLiteral("Принимается a%1: %2 импульс (%3)")
+        t.symbol = on.pulse ? QCoreApplication::translate("DecoderPanel", "Принимается a%1: %2 импульс (%3)")
                                   .arg(on.bit())
-                                  .arg(received[static_cast<size_t>(on.position)] == 1 ? QStringLiteral("длинный")
-                                                                                      : QStringLiteral("короткий"))
+                                  .arg(received[static_cast<size_t>(on.position)] == 1 ? QCoreApplication::translate("DecoderPanel", "длинный")
+                                                                                      : QCoreApplication::translate("DecoderPanel", "короткий"))
                                   .arg(received[static_cast<size_t>(on.position)])
-                            : QStringLiteral("На линии пауза после a%1").arg(on.bit());
+                            : QCoreApplication::translate("DecoderPanel", "На линии пауза после a%1").arg(on.bit());
         break;
     case LineSymbol::Phasing:
-        t.symbol = on.pulse ? QStringLiteral("Принимается фазирующий символ: сверхдлинный импульс")
-                            : QStringLiteral("На линии пауза после фазирующего символа");
+        t.symbol = on.pulse ? QCoreApplication::translate("DecoderPanel", "Принимается фазирующий символ: сверхдлинный импульс")
+                            : QCoreApplication::translate("DecoderPanel", "На линии пауза после фазирующего символа");
         break;
     case LineSymbol::Ended:
-        t.symbol = QStringLiteral("Слово принято");
+        t.symbol = QCoreApplication::translate("DecoderPanel", "Слово принято");
         break;
     }
 
-    PanelText::WordRow sent{QStringLiteral("Задано"), {}, -1, {}};
-    PanelText::WordRow error{QStringLiteral("Ошибка"), {}, -1, {}};
-    PanelText::WordRow got{QStringLiteral("Принимается"), {}, -1, {}};
+    PanelText::WordRow sent{QCoreApplication::translate("DecoderPanel", "Задано"), {}, -1, {}};
+    PanelText::WordRow error{QCoreApplication::translate("DecoderPanel", "Ошибка"), {}, -1, {}};
+    PanelText::WordRow got{QCoreApplication::translate("DecoderPanel", "Принимается"), {}, -1, {}};
     for (int p = 1; p <= 7; ++p) {
         const size_t i = static_cast<size_t>(p - 1);
         sent.cells[i] = QString::number(word.sent[static_cast<size_t>(p)]);
@@ -62,7 +64,7 @@ PanelText TForm3::panelText() const
             got.wrong.push_back(p - 1);
         }
     }
-    sent.cells[7] = got.cells[7] = QStringLiteral("Ф");
+    sent.cells[7] = got.cells[7] = QCoreApplication::translate("DecoderPanel", "Ф");
     if (on.kind == LineSymbol::Code || on.kind == LineSymbol::Phasing)
         got.onTheLine = on.position - 1;
     if (hideTransmission) {
@@ -73,19 +75,19 @@ PanelText TForm3::panelText() const
     }
 
     const int syndrome = syndromeSoFar(c.state());
-    t.notes << QStringLiteral("Синдром (DD3 DD2 DD1): %1%2%3 = %4")
+    t.notes << QCoreApplication::translate("DecoderPanel", "Синдром (DD3 DD2 DD1): %1%2%3 = %4")
                    .arg(syndrome >> 2 & 1)
                    .arg(syndrome >> 1 & 1)
                    .arg(syndrome & 1)
                    .arg(syndrome);
     const std::array<int32_t, 4> memory = mainMemory(c.state());
-    t.notes << QStringLiteral("Основная память (a7 a6 a5 a3): %1 %2 %3 %4")
+    t.notes << QCoreApplication::translate("DecoderPanel", "Основная память (a7 a6 a5 a3): %1 %2 %3 %4")
                    .arg(memory[0])
                    .arg(memory[1])
                    .arg(memory[2])
                    .arg(memory[3]);
     if (c.newerWordWaits() && !hideTransmission)
-        t.notes << QStringLiteral("В диалогах задано слово %1: декодер примет его после «Выход».")
+        t.notes << QCoreApplication::translate("DecoderPanel", "В диалогах задано слово %1: декодер примет его после «Выход».")
                        .arg(bits(DecoderCircuit::Transmission{words_.shownWord(), words_.state().appliedError}
                                      .received()));
     if (const QString pace = paceNote(); !pace.isEmpty())

@@ -7,18 +7,19 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QCoreApplication>
 
 TForm3::TForm3(Navigation &nav, DecoderCircuit &decoder, WordSetup &words, LessonSettings &lesson)
-    : SchematicScreen(nav, Form3, {QStringLiteral("Декодер кода Хэмминга"), {550, 343}, {50, 39}, true},
+    : SchematicScreen(nav, Form3, {QCoreApplication::translate("TForm3", "Декодер кода Хэмминга"), {550, 343}, {50, 39}, true},
                       decoderSchematic(), decoder, lesson),
       circuit_(decoder), words_(words)
 {
     client()->setFont(fonts::serif(11));
-    N1 = menuBar()->addAction(QStringLiteral("Диаграмма"));
-    N2 = menuBar()->addMenu(QStringLiteral("Режим"));
-    N5 = N2->addAction(QStringLiteral("Автоматический"));
-    N3 = menuBar()->addAction(QStringLiteral("Справка"));
-    N4 = menuBar()->addAction(QStringLiteral("Выход"));
+    N1 = menuBar()->addAction(QCoreApplication::translate("TForm3", "Диаграмма"));
+    N2 = menuBar()->addMenu(QCoreApplication::translate("TForm3", "Режим"));
+    N5 = N2->addAction(QCoreApplication::translate("TForm3", "Автоматический"));
+    N3 = menuBar()->addAction(QCoreApplication::translate("TForm3", "Справка"));
+    N4 = menuBar()->addAction(QCoreApplication::translate("TForm3", "Выход"));
     connect(N1, &QAction::triggered, this, &TForm3::N1Click);
     connect(N5, &QAction::triggered, this, &TForm3::N5Click);
     connect(N3, &QAction::triggered, this, &TForm3::N3Click);

@@ -194,7 +194,7 @@ struct IndicatorPlace {
 // rests on the chip.
 struct ChipRole {
     int chip = 0; // 11 for DD11
-    QString text;
+    QString text; // in Russian; told translated (context "SchematicTooltips")
 };
 
 // The name of a signal told when the pointer rests on its net, by the
@@ -203,7 +203,7 @@ struct ChipRole {
 // chip output would. A supply's level is fixed by the drawing.
 struct SignalName {
     QString connection; // Connection::what
-    QString text;
+    QString text;       // in Russian; told translated (context "SchematicTooltips")
     std::optional<int> level;
 };
 

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <set>
 #include <tuple>
+#include <QCoreApplication>
 
 namespace schematic {
 namespace {
@@ -141,12 +142,12 @@ QString Reading::signalName(int net) const
     if (!c)
         return {};
     if (const SignalName *n = schematic_->signalName(c->what))
-        return n->text;
+        return QCoreApplication::translate("SchematicTooltips", n->text.toUtf8().constData());
     for (const Terminal &t : c->ends) {
         if (t.chip == 0 || t.side != Role::Output)
             continue;
         if (!t.pin.isEmpty())
-            return QStringLiteral("DD%1, выход %2").arg(t.chip).arg(t.pin);
+            return QCoreApplication::translate("SchematicReading", "DD%1, выход %2").arg(t.chip).arg(t.pin);
         // A chip with a direct and an inverted output, neither named.
         std::set<std::pair<int, int>> unnamed;
         for (const Connection &other : schematic_->connections)
@@ -154,12 +155,12 @@ QString Reading::signalName(int net) const
                 if (o.chip == t.chip && o.side == Role::Output && o.pin.isEmpty())
                     unnamed.insert({o.pixel.x(), o.pixel.y()});
         if (unnamed.size() < 2)
-            return QStringLiteral("DD%1, выход").arg(t.chip);
+            return QCoreApplication::translate("SchematicReading", "DD%1, выход").arg(t.chip);
         const bool inverted = std::any_of(schematic_->bubbles.begin(), schematic_->bubbles.end(), [&](const Bubble &b) {
             return b.rect().adjusted(-1, 0, 0, 0).contains(t.pixel);
         });
-        return QStringLiteral("DD%1, %2").arg(t.chip).arg(inverted ? QStringLiteral("инверсный выход")
-                                                                    : QStringLiteral("прямой выход"));
+        return QStringLiteral("DD%1, %2").arg(t.chip).arg(inverted ? QCoreApplication::translate("SchematicReading", "инверсный выход")
+                                                                    : QCoreApplication::translate("SchematicReading", "прямой выход"));
     }
     return c->what;
 }
@@ -179,7 +180,8 @@ QString Reading::chipText(const Chip &chip) const
     if (!role)
         return designation;
     // A dash never starts a line of the wrapped text.
-    const QString text = role->text.toHtmlEscaped().replace(QStringLiteral(" —"), QStringLiteral("&nbsp;—"));
+    const QString text = QCoreApplication::translate("SchematicTooltips", role->text.toUtf8().constData())
+                             .toHtmlEscaped().replace(QStringLiteral(" —"), QStringLiteral("&nbsp;—"));
     return designation + QStringLiteral("<br>") + text;
 }
 

@@ -11,6 +11,7 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <QCoreApplication>
 
 namespace timing_diagram {
 
@@ -105,7 +106,7 @@ Ruler rulerUnder(int rowCount, int captionsLeft, int total)
     // The count of all steps ends the ruler, short of the captions.
     QRect totalRect;
     if (total > 0) {
-        const QString text = QStringLiteral("всего %1").arg(total);
+        const QString text = QCoreApplication::translate("TimingDiagram", "всего %1").arg(total);
         const int width = metrics.horizontalAdvance(text);
         totalRect = QRect(captionsLeft - 2 - width, top + 4, width, metrics.height());
         ruler.numbers.push_back({totalRect, text});
@@ -139,9 +140,9 @@ void paintRuler(QPainter &painter, const Ruler &ruler, const QColor &ink)
 
 QString columnReading(int column, std::span<const QString> captions, std::span<const Row> rows, int total)
 {
-    QString html = QStringLiteral("<b>Шаг %1</b>").arg(column);
+    QString html = QCoreApplication::translate("TimingDiagram", "<b>Шаг %1</b>").arg(column);
     if (total > 0)
-        html += QStringLiteral(" из %1<br>На экране шаги 1–%2, в копии все")
+        html += QCoreApplication::translate("TimingDiagram", " из %1<br>На экране шаги 1–%2, в копии все")
                     .arg(total)
                     .arg(kScreenColumns);
     html += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\">");

@@ -3,6 +3,7 @@
 #include "model/encoder_circuit.h"
 
 #include <iterator>
+#include <QCoreApplication>
 
 namespace {
 
@@ -16,7 +17,7 @@ static_assert(std::size(kRows) == EncoderCircuit::kTraceCount);
 } // namespace
 
 TForm2::TForm2(Navigation &nav, const EncoderCircuit &encoder)
-    : DiagramScreen(nav, Form2, {QStringLiteral("Временная диаграмма кодера"), {576, 254}, {36, 94}, true}, Form1,
+    : DiagramScreen(nav, Form2, {QCoreApplication::translate("TForm2", "Временная диаграмма кодера"), {576, 254}, {36, 94}, true}, Form1,
                     kRows, [&encoder] { return timing_diagram::Data{encoder.state().traces, encoder.steps()}; },
                     [this](QPoint at) { GraphReload(at); })
 {

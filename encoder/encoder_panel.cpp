@@ -3,6 +3,8 @@
 #include "model/line_progress.h"
 #include "model/word_setup.h"
 
+#include <QCoreApplication>
+
 // What the word panel says beside the encoder: the symbol being sent, the
 // code word with the check bits appearing as the distributor reaches them,
 // and the check triggers.
@@ -13,43 +15,43 @@ PanelText TForm1::panelText() const
     const std::array<int32_t, 8> word = encoderWord(c);
 
     PanelText t;
-    t.step = QStringLiteral("Шаг %1").arg(c.steps());
+    t.step = QCoreApplication::translate("EncoderPanel", "Шаг %1").arg(c.steps());
     switch (on.kind) {
     case LineSymbol::NotStarted:
-        t.symbol = QStringLiteral("На линии пауза: слово ещё не началось");
+        t.symbol = QCoreApplication::translate("EncoderPanel", "На линии пауза: слово ещё не началось");
         break;
     case LineSymbol::Code:
-        t.symbol = on.pulse ? QStringLiteral("На линии a%1: %2 импульс (%3)")
+        t.symbol = on.pulse ? QCoreApplication::translate("EncoderPanel", "На линии a%1: %2 импульс (%3)")
                                   .arg(on.bit())
-                                  .arg(word[static_cast<size_t>(on.position)] == 1 ? QStringLiteral("длинный")
-                                                                                  : QStringLiteral("короткий"))
+                                  .arg(word[static_cast<size_t>(on.position)] == 1 ? QCoreApplication::translate("EncoderPanel", "длинный")
+                                                                                  : QCoreApplication::translate("EncoderPanel", "короткий"))
                                   .arg(word[static_cast<size_t>(on.position)])
-                            : QStringLiteral("На линии пауза после a%1").arg(on.bit());
+                            : QCoreApplication::translate("EncoderPanel", "На линии пауза после a%1").arg(on.bit());
         break;
     case LineSymbol::Phasing:
-        t.symbol = on.pulse ? QStringLiteral("На линии фазирующий символ: сверхдлинный импульс")
-                            : QStringLiteral("На линии пауза после фазирующего символа");
+        t.symbol = on.pulse ? QCoreApplication::translate("EncoderPanel", "На линии фазирующий символ: сверхдлинный импульс")
+                            : QCoreApplication::translate("EncoderPanel", "На линии пауза после фазирующего символа");
         break;
     case LineSymbol::Ended:
-        t.symbol = QStringLiteral("Слово передано");
+        t.symbol = QCoreApplication::translate("EncoderPanel", "Слово передано");
         break;
     }
 
     // A check bit shows once its symbol is reached: it is formed by then.
     const int reached = on.kind == LineSymbol::Ended ? 8 : on.position;
-    PanelText::WordRow sent{QStringLiteral("Передаётся"), {}, -1, {}};
+    PanelText::WordRow sent{QCoreApplication::translate("EncoderPanel", "Передаётся"), {}, -1, {}};
     for (int p = 1; p <= 7; ++p) {
         const bool known = WordSetup::isInformationPosition(p) || p <= reached;
         sent.cells[static_cast<size_t>(p - 1)] =
             known ? QString::number(word[static_cast<size_t>(p)]) : QStringLiteral("?");
     }
-    sent.cells[7] = QStringLiteral("Ф");
+    sent.cells[7] = QCoreApplication::translate("EncoderPanel", "Ф");
     if (on.kind == LineSymbol::Code || on.kind == LineSymbol::Phasing)
         sent.onTheLine = on.position - 1;
     t.words.push_back(sent);
 
     const CheckBits formed = checkBitsSoFar(c.state());
-    t.notes << QStringLiteral("Триггеры проверочных битов: DD6 (a4) = %1, DD7 (a2) = %2, DD8 (a1) = %3")
+    t.notes << QCoreApplication::translate("EncoderPanel", "Триггеры проверочных битов: DD6 (a4) = %1, DD7 (a2) = %2, DD8 (a1) = %3")
                    .arg(formed.a4)
                    .arg(formed.a2)
                    .arg(formed.a1);

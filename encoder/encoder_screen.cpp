@@ -11,18 +11,19 @@
 #include <QPushButton>
 
 #include <iterator>
+#include <QCoreApplication>
 
 TForm1::TForm1(Navigation &nav, EncoderCircuit &encoder, DecoderCircuit &decoder, WordSetup &words,
                LessonSettings &lesson)
-    : SchematicScreen(nav, Form1, {QStringLiteral("Кодер кода Хэмминга"), {573, 268}, {42, 79}, true},
+    : SchematicScreen(nav, Form1, {QCoreApplication::translate("TForm1", "Кодер кода Хэмминга"), {573, 268}, {42, 79}, true},
                       encoderSchematic(), encoder, lesson),
       circuit_(encoder), decoder_(decoder), words_(words)
 {
-    File1 = menuBar()->addAction(QStringLiteral("Диаграмма"));
-    N1 = menuBar()->addMenu(QStringLiteral("Режим"));
-    N4 = N1->addAction(QStringLiteral("Автоматический"));
-    N2 = menuBar()->addAction(QStringLiteral("Справка"));
-    N3 = menuBar()->addAction(QStringLiteral("Выход"));
+    File1 = menuBar()->addAction(QCoreApplication::translate("TForm1", "Диаграмма"));
+    N1 = menuBar()->addMenu(QCoreApplication::translate("TForm1", "Режим"));
+    N4 = N1->addAction(QCoreApplication::translate("TForm1", "Автоматический"));
+    N2 = menuBar()->addAction(QCoreApplication::translate("TForm1", "Справка"));
+    N3 = menuBar()->addAction(QCoreApplication::translate("TForm1", "Выход"));
     connect(File1, &QAction::triggered, this, &TForm1::File1Click);
     connect(N4, &QAction::triggered, this, &TForm1::N4Click);
     connect(N2, &QAction::triggered, this, &TForm1::N2Click);
@@ -57,10 +58,10 @@ TForm1::TForm1(Navigation &nav, EncoderCircuit &encoder, DecoderCircuit &decoder
         addAction(action);
         connect(action, &QAction::triggered, k.box, &QCheckBox::click);
     }
-    bindMenuKeys(N4, File1, N2, QStringLiteral("a3, a5, a6, a7: клавиши 3, 5, 6, 7"));
+    bindMenuKeys(N4, File1, N2, QCoreApplication::translate("TForm1", "a3, a5, a6, a7: клавиши 3, 5, 6, 7"));
 
     makeLessonMenu();
-    toDecoderItem = lessonMenu->addAction(QStringLiteral("Передать декодеру"));
+    toDecoderItem = lessonMenu->addAction(QCoreApplication::translate("TForm1", "Передать декодеру"));
     toDecoderItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     toDecoderItem->setShortcutContext(Qt::WindowShortcut);
     connect(toDecoderItem, &QAction::triggered, this, &TForm1::passToDecoder);

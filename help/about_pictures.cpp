@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
+#include <QCoreApplication>
 
 namespace {
 
@@ -114,12 +115,12 @@ void paintBanner(QPainter &p)
     name.setBold(true);
     p.setFont(name);
     p.setPen(QColor(20, 20, 90));
-    p.drawText(QPointF(64, 31), QStringLiteral("Учебная"));
-    p.drawText(QPointF(64, 50), QStringLiteral("лаборатория"));
+    p.drawText(QPointF(64, 31), QCoreApplication::translate("AboutPictures", "Учебная"));
+    p.drawText(QPointF(64, 50), QCoreApplication::translate("AboutPictures", "лаборатория"));
     p.fillRect(QRectF(64, 55, 106, 3), QColor(210, 0, 0));
     p.setFont(fonts::sans(11));
     p.setPen(QColor(60, 60, 60));
-    p.drawText(QPointF(180, 52), QStringLiteral("телемеханики и связи"));
+    p.drawText(QPointF(180, 52), QCoreApplication::translate("AboutPictures", "телемеханики и связи"));
 }
 
 void paintMail(QPainter &p)

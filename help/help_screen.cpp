@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QShowEvent>
 #include <QTabWidget>
+#include <QCoreApplication>
 
 namespace {
 // A description page's text box: plain read-only text in the screen's font,
@@ -53,9 +54,9 @@ QLabel *text(QWidget *page, QPoint at, const QString &caption, const QFont &font
 } // namespace
 
 HelpScreen::HelpScreen(Navigation &nav, ScreenId id, ScreenId circuit, const QString &version)
-    : Screen(nav, id, {QStringLiteral("Справка"), {497, 321}, {57, 68}, true}), circuit_(circuit)
+    : Screen(nav, id, {QCoreApplication::translate("HelpScreen", "Справка"), {497, 321}, {57, 68}, true}), circuit_(circuit)
 {
-    N1 = menuBar()->addAction(QStringLiteral("Убрать справку"));
+    N1 = menuBar()->addAction(QCoreApplication::translate("HelpScreen", "Убрать справку"));
     connect(N1, &QAction::triggered, this, &HelpScreen::N1Click);
     // Escape anywhere in the window, the text boxes included, is the same item.
     N1->setShortcut(Qt::Key_Escape);
@@ -66,9 +67,9 @@ HelpScreen::HelpScreen(Navigation &nav, ScreenId id, ScreenId circuit, const QSt
     TabSheet1 = new QWidget;
     TabSheet2 = new QWidget;
     TabSheet3 = new QWidget;
-    PageControl1->addTab(TabSheet1, QStringLiteral("Кодер "));
-    PageControl1->addTab(TabSheet2, QStringLiteral("Декодер"));
-    PageControl1->addTab(TabSheet3, QStringLiteral("О программе"));
+    PageControl1->addTab(TabSheet1, QCoreApplication::translate("HelpScreen", "Кодер "));
+    PageControl1->addTab(TabSheet2, QCoreApplication::translate("HelpScreen", "Декодер"));
+    PageControl1->addTab(TabSheet3, QCoreApplication::translate("HelpScreen", "О программе"));
 
     RichEdit1 = descriptionBox(TabSheet1, helpTexts::encoder());
     RichEdit2 = descriptionBox(TabSheet2, helpTexts::decoder());
@@ -101,11 +102,11 @@ void HelpScreen::buildAboutPage(const QString &version)
 
     QFont title = fonts::serif(15);
     title.setBold(true);
-    Label1 = text(page, {128, 64}, QStringLiteral("Кодер и декодер кода  Хэмминга "), title);
+    Label1 = text(page, {128, 64}, QCoreApplication::translate("HelpScreen", "Кодер и декодер кода  Хэмминга "), title);
     Label2 = text(page, {168, 96}, version, plain);
-    Label3 = text(page, {184, 112}, QStringLiteral("© Учебная лаборатория телемеханики, 1999"), plain);
-    Label4 = text(page, {96, 144}, QStringLiteral("Автор: И. П. Петров, кафедра автоматики и телемеханики"), plain);
-    Label5 = text(page, {96, 160}, QStringLiteral("Тестирование: А. С. Сидорова, Н. В. Кузнецов"), plain);
+    Label3 = text(page, {184, 112}, QCoreApplication::translate("HelpScreen", "© Учебная лаборатория телемеханики, 1999"), plain);
+    Label4 = text(page, {96, 144}, QCoreApplication::translate("HelpScreen", "Автор: И. П. Петров, кафедра автоматики и телемеханики"), plain);
+    Label5 = text(page, {96, 160}, QCoreApplication::translate("HelpScreen", "Тестирование: А. С. Сидорова, Н. В. Кузнецов"), plain);
     Label6 = text(page, {192, 184}, QStringLiteral("Contact points are:"), plain);
 
     Image6 = image(page, {88, 216, 41, 50}, aboutPictures::mail());
@@ -120,7 +121,7 @@ void HelpScreen::buildAboutPage(const QString &version)
     connect(Label10, &ContactLabel::clicked, this, &HelpScreen::Label10Click);
 
     Image7 = image(page, {312, 216, 41, 41}, aboutPictures::flower());
-    Label11 = text(page, {352, 224}, QStringLiteral("тел. (000) 123-45-67"), fonts::sans(12));
+    Label11 = text(page, {352, 224}, QCoreApplication::translate("HelpScreen", "тел. (000) 123-45-67"), fonts::sans(12));
 }
 
 void HelpScreen::N1Click()

@@ -2,8 +2,8 @@
 
 #include <QString>
 
-// The two description pages of the help screens: plain Russian text in hard
-// lines, a heading being a line of its own.
+// The two description pages of the help screens: plain text in hard lines,
+// a heading being a line of its own, in the program's language.
 namespace helpTexts {
 QString encoder();
 QString decoder();

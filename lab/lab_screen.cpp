@@ -20,6 +20,7 @@
 #include <QShowEvent>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QCoreApplication>
 
 using lab::Mark;
 using lab::Part;
@@ -29,8 +30,10 @@ namespace {
 
 constexpr QSize kClient(560, 360);
 
-const char *const kTaskNames[lab::kTaskCount] = {"Кодирование", "Предсказание", "Декодирование", "Длина слова",
-                                                 "Две ошибки"};
+const char *const kTaskNames[lab::kTaskCount] = {
+    QT_TRANSLATE_NOOP("LabScreen", "Кодирование"), QT_TRANSLATE_NOOP("LabScreen", "Предсказание"),
+    QT_TRANSLATE_NOOP("LabScreen", "Декодирование"), QT_TRANSLATE_NOOP("LabScreen", "Длина слова"),
+    QT_TRANSLATE_NOOP("LabScreen", "Две ошибки")};
 
 QString bits(const hamming::Word &w)
 {
@@ -50,7 +53,7 @@ QString valueText(Part part, const std::vector<int> &value)
     if (part == Part::Syndrome || part == Part::WordLength)
         return QString::number(value.at(0));
     if (part == Part::TwoErrorVerdict)
-        return value.at(0) ? QStringLiteral("да") : QStringLiteral("нет");
+        return value.at(0) ? QCoreApplication::translate("LabScreen", "да") : QCoreApplication::translate("LabScreen", "нет");
     QStringList b;
     for (int v : value)
         b << QString::number(v);
@@ -83,12 +86,12 @@ QColor markColour(Mark m)
 QString markText(Mark m)
 {
     switch (m) {
-    case Mark::Right: return QStringLiteral("верно");
-    case Mark::Wrong: return QStringLiteral("неверно");
-    case Mark::TryAgain: return QStringLiteral("выполняется");
+    case Mark::Right: return QCoreApplication::translate("LabScreen", "верно");
+    case Mark::Wrong: return QCoreApplication::translate("LabScreen", "неверно");
+    case Mark::TryAgain: return QCoreApplication::translate("LabScreen", "выполняется");
     case Mark::NotAnswered: break;
     }
-    return QStringLiteral("не начато");
+    return QCoreApplication::translate("LabScreen", "не начато");
 }
 
 QLabel *label(QWidget *parent, const QRect &geometry, const QString &text = {})
@@ -109,7 +112,7 @@ QPushButton *button(QWidget *parent, const QRect &geometry, const QString &text)
 
 LabScreen::LabScreen(Navigation &nav, EncoderCircuit &encoder, DecoderCircuit &decoder, WordSetup &words,
                      LabStart start)
-    : Screen(nav, FormLab, {QStringLiteral("Лабораторная работа"), kClient, {60, 60}}), encoder_(encoder),
+    : Screen(nav, FormLab, {QCoreApplication::translate("LabScreen", "Лабораторная работа"), kClient, {60, 60}}), encoder_(encoder),
       decoder_(decoder), words_(words), pages_(new QStackedWidget(client()))
 {
     pages_->setGeometry(QRect(QPoint(0, 0), kClient));
@@ -129,28 +132,28 @@ void LabScreen::buildSignIn()
     auto *page = new QWidget;
     pages_->addWidget(page);
     auto *intro = label(page, {24, 20, 512, 60},
-                        QStringLiteral("Лабораторная работа по коду Хэмминга (7,4): кодирование, предсказание "
+                        QCoreApplication::translate("LabScreen", "Лабораторная работа по коду Хэмминга (7,4): кодирование, предсказание "
                                        "уровней, декодирование. Укажите фамилию и имя, группу и номер варианта, "
                                        "который дал преподаватель."));
     intro->setWordWrap(true);
-    label(page, {24, 96, 150, 23}, QStringLiteral("Фамилия и имя:"));
+    label(page, {24, 96, 150, 23}, QCoreApplication::translate("LabScreen", "Фамилия и имя:"));
     studentEdit = new QLineEdit(page);
     studentEdit->setGeometry(180, 96, 300, 23);
     studentEdit->setMaxLength(200);
-    label(page, {24, 128, 150, 23}, QStringLiteral("Группа:"));
+    label(page, {24, 128, 150, 23}, QCoreApplication::translate("LabScreen", "Группа:"));
     groupEdit = new QLineEdit(page);
     groupEdit->setGeometry(180, 128, 160, 23);
     groupEdit->setMaxLength(100);
-    label(page, {24, 160, 150, 23}, QStringLiteral("Вариант (1–99):"));
+    label(page, {24, 160, 150, 23}, QCoreApplication::translate("LabScreen", "Вариант (1–99):"));
     variantBox = new QSpinBox(page);
     variantBox->setGeometry(180, 160, 70, 23);
     variantBox->setRange(lab::kFirstVariant, lab::kLastVariant);
-    beginButton = button(page, {180, 204, 100, 25}, QStringLiteral("Начать"));
+    beginButton = button(page, {180, 204, 100, 25}, QCoreApplication::translate("LabScreen", "Начать"));
     beginButton->setDefault(true);
     connect(beginButton, &QPushButton::clicked, this, &LabScreen::begin);
     connect(studentEdit, &QLineEdit::returnPressed, this, &LabScreen::begin);
     connect(groupEdit, &QLineEdit::returnPressed, this, &LabScreen::begin);
-    auto *cancel = button(page, {290, 204, 100, 25}, QStringLiteral("Закрыть"));
+    auto *cancel = button(page, {290, 204, 100, 25}, QCoreApplication::translate("LabScreen", "Закрыть"));
     connect(cancel, &QPushButton::clicked, this, [this] { this->nav.Close(FormLab); });
     setTabOrder(studentEdit, groupEdit);
     setTabOrder(groupEdit, variantBox);
@@ -165,35 +168,35 @@ void LabScreen::buildWork()
     titleLabel = label(page, {12, 8, 536, 20});
     titleLabel->setFont(fonts::sans(12));
 
-    label(page, {12, 36, 160, 18}, QStringLiteral("Задания:"));
+    label(page, {12, 36, 160, 18}, QCoreApplication::translate("LabScreen", "Задания:"));
     for (int t = 0; t < lab::kTaskCount; ++t)
-        taskLabels[static_cast<size_t>(t)] = label(page, {12, 56 + 20 * t, 170, 18});
-    scoreLabel = label(page, {12, 170, 170, 18});
+        taskLabels[static_cast<size_t>(t)] = label(page, {12, 56 + 20 * t, 186, 18});
+    scoreLabel = label(page, {12, 170, 186, 18});
 
-    questionLabel = label(page, {190, 36, 358, 140});
+    questionLabel = label(page, {202, 36, 346, 140});
     questionLabel->setWordWrap(true);
     questionLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     questionLabel->setTextFormat(Qt::PlainText);
 
     for (int i = 0; i < 4; ++i) {
-        auto *b = button(page, {190 + 56 * i, 184, 50, 25}, QString());
+        auto *b = button(page, {202 + 56 * i, 184, 50, 25}, QString());
         b->setCheckable(true);
         connect(b, &QPushButton::toggled, this, [this] { showQuestion(); });
         bitButtons.push_back(b);
     }
     numberBox = new QSpinBox(page);
-    numberBox->setGeometry(190, 184, 70, 25);
-    yesButton = new QRadioButton(QStringLiteral("да"), page);
-    yesButton->setGeometry(190, 184, 60, 25);
-    noButton = new QRadioButton(QStringLiteral("нет"), page);
-    noButton->setGeometry(256, 184, 60, 25);
+    numberBox->setGeometry(202, 184, 70, 25);
+    yesButton = new QRadioButton(QCoreApplication::translate("LabScreen", "да"), page);
+    yesButton->setGeometry(202, 184, 60, 25);
+    noButton = new QRadioButton(QCoreApplication::translate("LabScreen", "нет"), page);
+    noButton->setGeometry(268, 184, 60, 25);
     auto *verdict = new QButtonGroup(this);
     verdict->addButton(yesButton);
     verdict->addButton(noButton);
 
-    checkButton = button(page, {420, 184, 128, 25}, QStringLiteral("Проверить"));
+    checkButton = button(page, {420, 184, 128, 25}, QCoreApplication::translate("LabScreen", "Проверить"));
     connect(checkButton, &QPushButton::clicked, this, &LabScreen::check);
-    feedbackLabel = label(page, {190, 216, 358, 40});
+    feedbackLabel = label(page, {202, 216, 346, 40});
     feedbackLabel->setWordWrap(true);
     feedbackLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
@@ -201,13 +204,13 @@ void LabScreen::buildWork()
     statusLabel->setWordWrap(true);
     statusLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    circuitButton = button(page, {12, 322, 120, 25}, QStringLiteral("К кодеру"));
+    circuitButton = button(page, {12, 322, 120, 25}, QCoreApplication::translate("LabScreen", "К кодеру"));
     connect(circuitButton, &QPushButton::clicked, this, &LabScreen::openCircuit);
-    restoreButton = button(page, {140, 322, 150, 25}, QStringLiteral("Восстановить вариант"));
+    restoreButton = button(page, {140, 322, 150, 25}, QCoreApplication::translate("LabScreen", "Восстановить вариант"));
     connect(restoreButton, &QPushButton::clicked, this, &LabScreen::restoreVariant);
-    saveAsButton = button(page, {298, 322, 120, 25}, QStringLiteral("Сохранить как…"));
+    saveAsButton = button(page, {298, 322, 120, 25}, QCoreApplication::translate("LabScreen", "Сохранить как…"));
     connect(saveAsButton, &QPushButton::clicked, this, &LabScreen::saveAs);
-    closeButton = button(page, {428, 322, 120, 25}, QStringLiteral("Закрыть"));
+    closeButton = button(page, {428, 322, 120, 25}, QCoreApplication::translate("LabScreen", "Закрыть"));
     connect(closeButton, &QPushButton::clicked, this, [this] { this->nav.Close(FormLab); });
 
     // Reading order: the answer, "Проверить", then the buttons along the bottom.
@@ -224,7 +227,7 @@ void LabScreen::begin()
 {
     const QString student = studentEdit->text().trimmed();
     if (student.isEmpty()) {
-        showInformation(this, QStringLiteral("Укажите фамилию и имя."));
+        showInformation(this, QCoreApplication::translate("LabScreen", "Укажите фамилию и имя."));
         studentEdit->setFocus();
         return;
     }
@@ -236,12 +239,12 @@ void LabScreen::begin()
         if (std::optional<lab::Work> w = lab::load(kept, &problem);
             w && w->student() == student && w->variantNumber() == variant) {
             startWork(std::move(*w), kept);
-            feedback_ = QStringLiteral("Работа продолжена с того места, где она была прервана.");
+            feedback_ = QCoreApplication::translate("LabScreen", "Работа продолжена с того места, где она была прервана.");
             refresh();
             return;
         } else if (!w) {
             const QString fresh = lab::freePath(kept);
-            showInformation(this, QStringLiteral("Файл работы «%1» не удаётся продолжить: %2. Он оставлен как есть; "
+            showInformation(this, QCoreApplication::translate("LabScreen", "Файл работы «%1» не удаётся продолжить: %2. Он оставлен как есть; "
                                                  "работа начинается заново в файле «%3».")
                                       .arg(QDir::toNativeSeparators(kept), problem, QDir::toNativeSeparators(fresh)));
             startWork(lab::Work(student, group, variant, QDateTime::currentDateTimeUtc()), fresh);
@@ -258,13 +261,13 @@ void LabScreen::takeUp(const QString &file)
     QString problem;
     std::optional<lab::Work> w = lab::load(file, &problem);
     if (!w) {
-        showInformation(this, QStringLiteral("Файл работы «%1» не удаётся открыть: %2. Он оставлен как есть; "
+        showInformation(this, QCoreApplication::translate("LabScreen", "Файл работы «%1» не удаётся открыть: %2. Он оставлен как есть; "
                                              "укажите студента и вариант, чтобы начать работу заново.")
                                   .arg(QDir::toNativeSeparators(file), problem));
         return;
     }
     startWork(std::move(*w), file);
-    feedback_ = QStringLiteral("Работа открыта из файла.");
+    feedback_ = QCoreApplication::translate("LabScreen", "Работа открыта из файла.");
 }
 
 void LabScreen::startWork(lab::Work work, const QString &path)
@@ -391,8 +394,8 @@ void LabScreen::askPredictionIfDue()
             return;
         work_->answer(part, std::vector<int>(predicted.begin(), predicted.end()), QDateTime::currentDateTimeUtc());
         const Mark m = work_->mark(part);
-        feedback_ = m == Mark::Right ? QStringLiteral("Предсказание на шаге %1 верно.").arg(encoder_.steps())
-                                     : QStringLiteral("Предсказание на шаге %1 неверно: уровни после шага — %2.")
+        feedback_ = m == Mark::Right ? QCoreApplication::translate("LabScreen", "Предсказание на шаге %1 верно.").arg(encoder_.steps())
+                                     : QCoreApplication::translate("LabScreen", "Предсказание на шаге %1 неверно: уровни после шага — %2.")
                                            .arg(encoder_.steps())
                                            .arg(valueText(part, lab::rightAnswer(work_->key(), part)));
         write();
@@ -434,7 +437,7 @@ void LabScreen::restoreVariant()
     else
         setUpEncoder();
     askPredictionIfDue();
-    feedback_ = QStringLiteral("Схема снова показывает ваш вариант.");
+    feedback_ = QCoreApplication::translate("LabScreen", "Схема снова показывает ваш вариант.");
     refresh();
 }
 
@@ -466,26 +469,26 @@ void LabScreen::check()
         return;
     const std::vector<int> value = answerGiven();
     if (value.empty()) {
-        showInformation(this, QStringLiteral("Выберите ответ «да» или «нет»."));
+        showInformation(this, QCoreApplication::translate("LabScreen", "Выберите ответ «да» или «нет»."));
         return;
     }
     work_->answer(part, value, QDateTime::currentDateTimeUtc());
     switch (work_->mark(part)) {
-    case Mark::Right: feedback_ = QStringLiteral("Верно."); break;
-    case Mark::TryAgain: feedback_ = QStringLiteral("Неверно. Осталась ещё одна попытка."); break;
+    case Mark::Right: feedback_ = QCoreApplication::translate("LabScreen", "Верно."); break;
+    case Mark::TryAgain: feedback_ = QCoreApplication::translate("LabScreen", "Неверно. Осталась ещё одна попытка."); break;
     case Mark::Wrong:
-        feedback_ = QStringLiteral("Неверно. Правильный ответ: %1.")
+        feedback_ = QCoreApplication::translate("LabScreen", "Неверно. Правильный ответ: %1.")
                         .arg(valueText(part, lab::rightAnswer(work_->key(), part)));
         break;
     case Mark::NotAnswered: break;
     }
     if (part == Part::CheckBits && work_->mark(part) != Mark::TryAgain)
-        feedback_ += QStringLiteral(" Откройте кодер («К кодеру») и передайте слово: проверочные биты "
+        feedback_ += QCoreApplication::translate("LabScreen", " Откройте кодер («К кодеру») и передайте слово: проверочные биты "
                                     "формируются по ходу передачи.");
     if (lab::taskOf(part) == Task::Decoding || lab::taskOf(part) == Task::WordLength ||
         lab::taskOf(part) == Task::TwoErrors) {
         if (work_->mark(part) != Mark::TryAgain)
-            feedback_ += QStringLiteral(" «К декодеру» покажет приём этого слова.");
+            feedback_ += QCoreApplication::translate("LabScreen", " «К декодеру» покажет приём этого слова.");
     }
     write();
 }
@@ -496,10 +499,10 @@ void LabScreen::write()
         return;
     QString problem;
     if (lab::save(*work_, path_, &problem)) {
-        statusLabel->setText(QStringLiteral("Работа сохранена: %1").arg(QDir::toNativeSeparators(path_)));
+        statusLabel->setText(QCoreApplication::translate("LabScreen", "Работа сохранена: %1").arg(QDir::toNativeSeparators(path_)));
     } else {
-        statusLabel->setText(QStringLiteral("Работа не сохранена! Сохраните её в другое место («Сохранить как…»)."));
-        showInformation(this, problem + QStringLiteral(" Ответы не потеряны: сохраните работу в другое место "
+        statusLabel->setText(QCoreApplication::translate("LabScreen", "Работа не сохранена! Сохраните её в другое место («Сохранить как…»)."));
+        showInformation(this, problem + QCoreApplication::translate("LabScreen", " Ответы не потеряны: сохраните работу в другое место "
                                                        "(«Сохранить как…»)."));
     }
     refresh();
@@ -510,8 +513,8 @@ void LabScreen::saveAs()
     if (!work_)
         return;
     const SaveFileChoice choice =
-        askSaveFileName(this, QStringLiteral("Сохранить работу"), path_,
-                        {QStringLiteral("Лабораторная работа (*.json)")});
+        askSaveFileName(this, QCoreApplication::translate("LabScreen", "Сохранить работу"), path_,
+                        {QCoreApplication::translate("LabScreen", "Лабораторная работа (*.json)")});
     if (choice.path.isEmpty())
         return;
     QString path = choice.path;
@@ -523,7 +526,7 @@ void LabScreen::saveAs()
         return;
     }
     path_ = path;
-    statusLabel->setText(QStringLiteral("Работа сохранена: %1").arg(QDir::toNativeSeparators(path_)));
+    statusLabel->setText(QCoreApplication::translate("LabScreen", "Работа сохранена: %1").arg(QDir::toNativeSeparators(path_)));
 }
 
 void LabScreen::FormClose()
@@ -575,28 +578,28 @@ void LabScreen::refresh()
     prepareCircuit();
     pages_->setCurrentIndex(1);
     const lab::Work &w = *work_;
-    titleLabel->setText(QStringLiteral("Вариант %1 — %2%3")
+    titleLabel->setText(QCoreApplication::translate("LabScreen", "Вариант %1 — %2%3")
                             .arg(w.variantNumber())
                             .arg(w.student(), w.group().isEmpty() ? QString() : QStringLiteral(", ") + w.group()));
     for (int t = 0; t < lab::kTaskCount; ++t) {
         const Mark m = w.mark(static_cast<Task>(t));
         QLabel *l = taskLabels[static_cast<size_t>(t)];
-        l->setText(QStringLiteral("%1. %2 — %3").arg(t + 1).arg(QString::fromUtf8(kTaskNames[t]), markText(m)));
+        l->setText(QStringLiteral("%1. %2 — %3").arg(t + 1).arg(QCoreApplication::translate("LabScreen", kTaskNames[t]), markText(m)));
         QPalette p = l->palette();
         p.setColor(QPalette::WindowText, markColour(m));
         l->setPalette(p);
     }
-    scoreLabel->setText(QStringLiteral("Баллы: %1 из %2").arg(w.score()).arg(lab::kPartCount));
+    scoreLabel->setText(QCoreApplication::translate("LabScreen", "Баллы: %1 из %2").arg(w.score()).arg(lab::kPartCount));
     feedbackLabel->setText(feedback_);
     const bool shows = circuitShowsVariant();
     restoreButton->setEnabled(w.current() && !shows);
     if (w.current() && !shows)
         statusLabel->setText(decoderWordOfTask()
-                                 ? QStringLiteral("Декодер больше не принимает слово вашего варианта. "
+                                 ? QCoreApplication::translate("LabScreen", "Декодер больше не принимает слово вашего варианта. "
                                                   "«Восстановить вариант» вернёт его.")
-                                 : QStringLiteral("Кодер больше не показывает информационные биты вашего варианта. "
+                                 : QCoreApplication::translate("LabScreen", "Кодер больше не показывает информационные биты вашего варианта. "
                                                   "«Восстановить вариант» вернёт их."));
-    circuitButton->setText(decoderWordOfTask() ? QStringLiteral("К декодеру") : QStringLiteral("К кодеру"));
+    circuitButton->setText(decoderWordOfTask() ? QCoreApplication::translate("LabScreen", "К декодеру") : QCoreApplication::translate("LabScreen", "К кодеру"));
     circuitButton->setEnabled(w.current().has_value());
     showQuestion();
 }
@@ -615,7 +618,7 @@ void LabScreen::showQuestion()
     noButton->hide();
     checkButton->setVisible(current && lab::taskOf(*current) != Task::Prediction);
     if (!current) {
-        questionLabel->setText(QStringLiteral("Работа закончена. Баллы: %1 из %2. Файл работы: %3")
+        questionLabel->setText(QCoreApplication::translate("LabScreen", "Работа закончена. Баллы: %1 из %2. Файл работы: %3")
                                    .arg(w.score())
                                    .arg(lab::kPartCount)
                                    .arg(QDir::toNativeSeparators(path_)));
@@ -643,7 +646,7 @@ void LabScreen::showQuestion()
                    .arg(info & 1)
                    .arg(bit(1))
                    .arg(bit(2));
-        q = QStringLiteral("Задание 1. Кодирование.\nКодер передаёт информационные биты a7 a6 a5 a3 = %1. "
+        q = QCoreApplication::translate("LabScreen", "Задание 1. Кодирование.\nКодер передаёт информационные биты a7 a6 a5 a3 = %1. "
                            "Какими будут проверочные биты a4, a2, a1?\nКодовое слово a7 … a1: %2")
                 .arg(infoBits(info), word);
         break;
@@ -656,7 +659,7 @@ void LabScreen::showQuestion()
         QStringList nodes;
         for (EncoderCircuit::Node n : p.nodes)
             nodes << nodeName(n);
-        q = QStringLiteral("Задание 2. Предсказание (%1 из 3).\nНа схеме кодера (биты %2) перед шагом %3 три узла "
+        q = QCoreApplication::translate("LabScreen", "Задание 2. Предсказание (%1 из 3).\nНа схеме кодера (биты %2) перед шагом %3 три узла "
                            "отмечены «?»: %4. Щёлкните каждый «?» и задайте уровень, который установится после "
                            "шага, затем нажмите «Шаг».")
                 .arg(k + 1)
@@ -664,7 +667,7 @@ void LabScreen::showQuestion()
                 .arg(p.step)
                 .arg(nodes.join(QStringLiteral("; ")));
         if (encoder_.steps() != p.step - 1)
-            q += QStringLiteral("\nКодер сейчас на шаге %1: дойдите до шага %2 кнопкой «Шаг».")
+            q += QCoreApplication::translate("LabScreen", "\nКодер сейчас на шаге %1: дойдите до шага %2 кнопкой «Шаг».")
                      .arg(encoder_.steps())
                      .arg(p.step - 1);
         break;
@@ -672,37 +675,37 @@ void LabScreen::showQuestion()
     case Part::Syndrome:
         numberBox->setRange(0, 7);
         numberBox->show();
-        q = QStringLiteral("Задание 3. Декодирование.\nДекодер принимает слово a7 … a1 = %1 (в нём может быть одна "
+        q = QCoreApplication::translate("LabScreen", "Задание 3. Декодирование.\nДекодер принимает слово a7 … a1 = %1 (в нём может быть одна "
                            "ошибка). Каким будет синдром (DD3 DD2 DD1 как число от 0 до 7) после приёма слова?")
                 .arg(received);
         break;
     case Part::Memory:
-        q = QStringLiteral("Задание 3. Декодирование.\nДекодер принимает слово a7 … a1 = %1. Что запишется в "
+        q = QCoreApplication::translate("LabScreen", "Задание 3. Декодирование.\nДекодер принимает слово a7 … a1 = %1. Что запишется в "
                            "основную память (a7 a6 a5 a3)?")
                 .arg(received);
         break;
     case Part::WordLength:
         numberBox->setRange(1, kTraceColumns);
         numberBox->show();
-        q = QStringLiteral("Задание 4. Длина слова.\nСколько шагов займёт у декодера приём слова %1, до конца "
+        q = QCoreApplication::translate("LabScreen", "Задание 4. Длина слова.\nСколько шагов займёт у декодера приём слова %1, до конца "
                            "фазирующего символа?")
                 .arg(received);
         break;
     case Part::TwoErrorMemory:
-        q = QStringLiteral("Задание 5. Две ошибки.\nПередано слово %1, а принято слово %2: два бита неверны. "
+        q = QCoreApplication::translate("LabScreen", "Задание 5. Две ошибки.\nПередано слово %1, а принято слово %2: два бита неверны. "
                            "Что запишется в основную память (a7 a6 a5 a3)?")
                 .arg(bits(v.decoderSent()), bits(w.key().receivedTwoErrors));
         break;
     case Part::TwoErrorVerdict:
         yesButton->show();
         noButton->show();
-        q = QStringLiteral("Задание 5. Две ошибки.\nПередано слово %1, принято %2. Совпадёт ли записанное в "
+        q = QCoreApplication::translate("LabScreen", "Задание 5. Две ошибки.\nПередано слово %1, принято %2. Совпадёт ли записанное в "
                            "основную память с переданными информационными битами?")
                 .arg(bits(v.decoderSent()), bits(w.key().receivedTwoErrors));
         break;
     }
     const int tried = static_cast<int>(w.tries(part).size());
     if (lab::taskOf(part) != Task::Prediction && tried > 0)
-        q += QStringLiteral("\n(попытка %1 из %2)").arg(tried + 1).arg(lab::triesAllowed(part));
+        q += QCoreApplication::translate("LabScreen", "\n(попытка %1 из %2)").arg(tried + 1).arg(lab::triesAllowed(part));
     questionLabel->setText(q);
 }

@@ -9,6 +9,7 @@
 #include <QJsonObject>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QCoreApplication>
 
 namespace lab {
 
@@ -224,48 +225,48 @@ std::optional<Work> Work::fromJson(const QByteArray &json, QString *problem)
     QJsonParseError error{};
     const QJsonDocument doc = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError)
-        return fail(QStringLiteral("это не файл JSON или он обрезан (%1)").arg(error.errorString()));
+        return fail(QCoreApplication::translate("LabWork", "это не файл JSON или он обрезан (%1)").arg(error.errorString()));
     if (!doc.isObject())
-        return fail(QStringLiteral("в файле нет описания работы"));
+        return fail(QCoreApplication::translate("LabWork", "в файле нет описания работы"));
     const QJsonObject root = doc.object();
     if (root.value(QStringLiteral("format")).toString() != QLatin1String(kFormat))
-        return fail(QStringLiteral("это файл другого формата, не лабораторной работы"));
+        return fail(QCoreApplication::translate("LabWork", "это файл другого формата, не лабораторной работы"));
     const QJsonValue version = root.value(QStringLiteral("version"));
     if (!version.isDouble() || version.toDouble() != kVersion)
-        return fail(QStringLiteral("версия файла %1 не поддерживается (поддерживается %2)")
+        return fail(QCoreApplication::translate("LabWork", "версия файла %1 не поддерживается (поддерживается %2)")
                         .arg(version.toVariant().toString())
                         .arg(kVersion));
     const QJsonValue variant = root.value(QStringLiteral("variant"));
     const double number = variant.toDouble(-1);
     if (!variant.isDouble() || number != static_cast<int>(number) || !isVariant(static_cast<int>(number)))
-        return fail(QStringLiteral("номер варианта не от %1 до %2").arg(kFirstVariant).arg(kLastVariant));
+        return fail(QCoreApplication::translate("LabWork", "номер варианта не от %1 до %2").arg(kFirstVariant).arg(kLastVariant));
     const QJsonValue student = root.value(QStringLiteral("student"));
     const QJsonValue group = root.value(QStringLiteral("group"));
     if (!student.isString() || student.toString().trimmed().isEmpty())
-        return fail(QStringLiteral("не указан студент"));
+        return fail(QCoreApplication::translate("LabWork", "не указан студент"));
     if (!group.isString())
-        return fail(QStringLiteral("группа указана неверно"));
+        return fail(QCoreApplication::translate("LabWork", "группа указана неверно"));
     const QDateTime started = QDateTime::fromString(root.value(QStringLiteral("started")).toString(), Qt::ISODateWithMs);
     if (!started.isValid())
-        return fail(QStringLiteral("неверное время начала работы"));
+        return fail(QCoreApplication::translate("LabWork", "неверное время начала работы"));
 
     Work work(student.toString(), group.toString(), static_cast<int>(number), started);
     const QJsonObject inputs = root.value(QStringLiteral("inputs")).toObject();
     if (inputs.value(QStringLiteral("encoder_info")).toString() != infoBits(work.variant_.encoderInfo) ||
         inputs.value(QStringLiteral("received")).toString() != bits(work.key_.received) ||
         inputs.value(QStringLiteral("received_two_errors")).toString() != bits(work.key_.receivedTwoErrors))
-        return fail(QStringLiteral("исходные данные в файле не соответствуют варианту %1").arg(work.variantNumber()));
+        return fail(QCoreApplication::translate("LabWork", "исходные данные в файле не соответствуют варианту %1").arg(work.variantNumber()));
 
     const QJsonValue answersValue = root.value(QStringLiteral("answers"));
     if (!answersValue.isObject())
-        return fail(QStringLiteral("в файле нет ответов"));
+        return fail(QCoreApplication::translate("LabWork", "в файле нет ответов"));
     const QJsonObject answers = answersValue.toObject();
     for (const QString &name : answers.keys()) {
         bool known = false;
         for (int i = 0; i < kPartCount; ++i)
             known |= name == QLatin1String(partName(static_cast<Part>(i)));
         if (!known)
-            return fail(QStringLiteral("неизвестный ответ «%1»").arg(name));
+            return fail(QCoreApplication::translate("LabWork", "неизвестный ответ «%1»").arg(name));
     }
     // The answers are taken in the order of the tasks, as the lab takes them:
     // one it would not have taken (out of order, one try too many, a value
@@ -276,7 +277,7 @@ std::optional<Work> Work::fromJson(const QByteArray &json, QString *problem)
         if (list.isUndefined())
             continue;
         if (!list.isArray())
-            return fail(QStringLiteral("ответ «%1» записан неверно").arg(QString::fromLatin1(partName(p))));
+            return fail(QCoreApplication::translate("LabWork", "ответ «%1» записан неверно").arg(QString::fromLatin1(partName(p))));
         for (const QJsonValue &t : list.toArray()) {
             const QJsonObject tryObject = t.toObject();
             const QJsonValue values = tryObject.value(QStringLiteral("value"));
@@ -289,9 +290,9 @@ std::optional<Work> Work::fromJson(const QByteArray &json, QString *problem)
                 value.push_back(static_cast<int>(d));
             }
             if (!whole || !fits(p, value))
-                return fail(QStringLiteral("ответ «%1» записан неверно").arg(QString::fromLatin1(partName(p))));
+                return fail(QCoreApplication::translate("LabWork", "ответ «%1» записан неверно").arg(QString::fromLatin1(partName(p))));
             if (!work.answer(p, value, time))
-                return fail(QStringLiteral("ответы в файле не соответствуют ходу работы над вариантом %1")
+                return fail(QCoreApplication::translate("LabWork", "ответы в файле не соответствуют ходу работы над вариантом %1")
                                 .arg(work.variantNumber()));
         }
     }
@@ -327,7 +328,7 @@ bool save(const Work &work, const QString &path, QString *problem)
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder)) {
         if (problem)
-            *problem = QStringLiteral("Не удаётся создать папку «%1».").arg(QDir::toNativeSeparators(folder));
+            *problem = QCoreApplication::translate("LabWork", "Не удаётся создать папку «%1».").arg(QDir::toNativeSeparators(folder));
         return false;
     }
     // Unbuffered, so that the one write's length tells whether all of it
@@ -340,10 +341,10 @@ bool save(const Work &work, const QString &path, QString *problem)
         file.cancelWriting();
     if (!opened || !file.commit()) {
         if (problem)
-            *problem = QStringLiteral("Не удаётся записать файл «%1»: %2.")
+            *problem = QCoreApplication::translate("LabWork", "Не удаётся записать файл «%1»: %2.")
                            .arg(QDir::toNativeSeparators(path),
-                                opened ? QStringLiteral("запись прервалась, возможно, на диске нет места")
-                                       : QStringLiteral("в эту папку нельзя записывать"));
+                                opened ? QCoreApplication::translate("LabWork", "запись прервалась, возможно, на диске нет места")
+                                       : QCoreApplication::translate("LabWork", "в эту папку нельзя записывать"));
         return false;
     }
     return true;
@@ -358,13 +359,13 @@ std::optional<Work> load(const QString &path, QString *problem)
     };
     const QFileInfo info(path);
     if (info.isDir())
-        return fail(QStringLiteral("это папка, а не файл"));
+        return fail(QCoreApplication::translate("LabWork", "это папка, а не файл"));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("файл не удаётся прочитать (%1)").arg(file.errorString()));
+        return fail(QCoreApplication::translate("LabWork", "файл не удаётся прочитать (%1)").arg(file.errorString()));
     const QByteArray bytes = file.read(kLargestFile + 1);
     if (bytes.size() > kLargestFile)
-        return fail(QStringLiteral("файл слишком велик для файла работы"));
+        return fail(QCoreApplication::translate("LabWork", "файл слишком велик для файла работы"));
     return Work::fromJson(bytes, problem);
 }
 

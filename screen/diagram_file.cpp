@@ -8,12 +8,13 @@
 #include <QPainter>
 #include <QSaveFile>
 #include <QSvgGenerator>
+#include <QCoreApplication>
 
 namespace diagram_file {
 
 namespace {
-const QString kPngFilter = QStringLiteral("Рисунок PNG (*.png)");
-const QString kSvgFilter = QStringLiteral("Рисунок SVG (*.svg)");
+const char *const kPngFilter = QT_TRANSLATE_NOOP("DiagramFile", "Рисунок PNG (*.png)");
+const char *const kSvgFilter = QT_TRANSLATE_NOOP("DiagramFile", "Рисунок SVG (*.svg)");
 
 QString suffix(Format format) { return format == Format::Svg ? QStringLiteral("svg") : QStringLiteral("png"); }
 
@@ -32,9 +33,11 @@ void writeSvg(const timing_diagram::Picture &picture, QIODevice *device, const Q
 }
 } // namespace
 
-QStringList filters() { return {kPngFilter, kSvgFilter}; }
+QString text(const char *filter) { return QCoreApplication::translate("DiagramFile", filter); }
 
-QString filter(Format format) { return format == Format::Svg ? kSvgFilter : kPngFilter; }
+QStringList filters() { return {text(kPngFilter), text(kSvgFilter)}; }
+
+QString filter(Format format) { return text(format == Format::Svg ? kSvgFilter : kPngFilter); }
 
 Target target(const QString &path, const QString &filter)
 {
@@ -61,7 +64,7 @@ QImage image(const timing_diagram::Picture &picture, qreal scale)
 QString write(const timing_diagram::Picture &picture, const Target &target, const QString &title, qreal scale)
 {
     const QString shown = QDir::toNativeSeparators(target.path);
-    const QString kept = QFileInfo::exists(target.path) ? QStringLiteral(" Прежний файл не изменён.") : QString();
+    const QString kept = QFileInfo::exists(target.path) ? QCoreApplication::translate("DiagramFile", " Прежний файл не изменён.") : QString();
 
     // The whole file is made in memory first, so that writing it is one
     // write whose length tells whether all of it reached the disk: a full
@@ -78,12 +81,12 @@ QString write(const timing_diagram::Picture &picture, const Target &target, cons
 
     QSaveFile file(target.path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return QStringLiteral("Не удалось сохранить диаграмму в файл «%1»: в эту папку нельзя записывать.").arg(shown) +
+        return QCoreApplication::translate("DiagramFile", "Не удалось сохранить диаграмму в файл «%1»: в эту папку нельзя записывать.").arg(shown) +
                kept;
     if (bytes.isEmpty() || file.write(bytes) != bytes.size())
         file.cancelWriting();
     if (!file.commit())
-        return QStringLiteral("Не удалось сохранить диаграмму в файл «%1»: запись прервалась, возможно, на диске нет "
+        return QCoreApplication::translate("DiagramFile", "Не удалось сохранить диаграмму в файл «%1»: запись прервалась, возможно, на диске нет "
                               "места.")
                    .arg(shown) +
                kept;

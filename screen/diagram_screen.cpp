@@ -10,25 +10,26 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QCoreApplication>
 
 DiagramScreen::DiagramScreen(Navigation &nav, ScreenId id, const ScreenDesign &design, ScreenId circuit,
                              std::span<const Caption> rows, std::function<timing_diagram::Data()> data,
                              std::function<void(QPoint)> mouseMove)
     : Screen(nav, id, design), circuit_(circuit)
 {
-    N1 = menuBar()->addAction(QStringLiteral("Убрать диаграмму"));
+    N1 = menuBar()->addAction(QCoreApplication::translate("DiagramScreen", "Убрать диаграмму"));
     connect(N1, &QAction::triggered, this, &DiagramScreen::N1Click);
     // Escape anywhere in the window is the same item.
     N1->setShortcut(Qt::Key_Escape);
     N1->setShortcutContext(Qt::WindowShortcut);
     view_ = new timing_diagram::View(client(), rows, std::move(data), std::move(mouseMove));
 
-    copyItem = new QAction(QStringLiteral("Копировать"), this);
+    copyItem = new QAction(QCoreApplication::translate("DiagramScreen", "Копировать"), this);
     copyItem->setShortcut(QKeySequence::Copy);
     copyItem->setShortcutContext(Qt::WindowShortcut);
     addAction(copyItem);
     connect(copyItem, &QAction::triggered, this, &DiagramScreen::copyPicture);
-    saveItem = new QAction(QStringLiteral("Сохранить как…"), this);
+    saveItem = new QAction(QCoreApplication::translate("DiagramScreen", "Сохранить как…"), this);
     connect(saveItem, &QAction::triggered, this, &DiagramScreen::savePicture);
 
     pictureMenu = new QMenu(this);
@@ -64,7 +65,7 @@ void DiagramScreen::savePicture()
     diagram_file::LastSave &last = diagram_file::lastSave();
     const QString folder = last.folder.isEmpty() ? QDir::homePath() : last.folder;
     const QString suffix = last.format == diagram_file::Format::Svg ? QStringLiteral(".svg") : QStringLiteral(".png");
-    const SaveFileChoice choice = askSaveFileName(this, QStringLiteral("Сохранить диаграмму"),
+    const SaveFileChoice choice = askSaveFileName(this, QCoreApplication::translate("DiagramScreen", "Сохранить диаграмму"),
                                                   QDir(folder).filePath(windowTitle() + suffix),
                                                   diagram_file::filters(), diagram_file::filter(last.format));
     if (choice.path.isEmpty())

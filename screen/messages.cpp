@@ -173,7 +173,7 @@ SaveFileChoice askSaveFileName(QWidget *parent, const QString &caption, const QS
         const QString folder = QFileInfo(choice.path).absolutePath();
         if (QFileInfo(folder).isDir())
             return choice;
-        showInformation(parent, QStringLiteral("Папка «%1» не найдена. Выберите другую папку.")
+        showInformation(parent, QCoreApplication::translate("Messages", "Папка «%1» не найдена. Выберите другую папку.")
                                     .arg(QDir::toNativeSeparators(folder)));
         // Again, from the nearest folder that is there, with the name and
         // the filter as they were.

@@ -4,6 +4,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QCoreApplication>
 
 namespace {
 const QColor kInk(0, 128, 0);
@@ -16,7 +17,7 @@ PredictionMark::PredictionMark(QWidget *parent, QPoint at) : QLabel(parent)
     setAutoFillBackground(true);
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
-    setToolTip(QStringLiteral("Предсказание: щелчок, пробел, 0 или 1"));
+    setToolTip(QCoreApplication::translate("PredictionMark", "Предсказание: щелчок, пробел, 0 или 1"));
     QPalette p = palette();
     p.setColor(QPalette::Window, kPaper);
     p.setColor(QPalette::WindowText, kInk);

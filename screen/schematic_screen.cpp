@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QCoreApplication>
 
 SchematicScreen::SchematicScreen(Navigation &nav, ScreenId id, const ScreenDesign &design,
                                  const schematic::Schematic &drawing, Circuit &circuit, LessonSettings &lesson)
@@ -72,8 +73,8 @@ SchematicScreen::SchematicScreen(Navigation &nav, ScreenId id, const ScreenDesig
 
 void SchematicScreen::makeLessonMenu()
 {
-    lessonMenu = menuBar()->addMenu(QStringLiteral("Урок"));
-    panelItem = lessonMenu->addAction(QStringLiteral("Ход передачи"));
+    lessonMenu = menuBar()->addMenu(QCoreApplication::translate("SchematicScreen", "Урок"));
+    panelItem = lessonMenu->addAction(QCoreApplication::translate("SchematicScreen", "Ход передачи"));
     panelItem->setCheckable(true);
     panelItem->setShortcut(Qt::Key_F3);
     panelItem->setShortcutContext(Qt::WindowShortcut);
@@ -81,7 +82,7 @@ void SchematicScreen::makeLessonMenu()
         lesson_.panelShown = on;
         refreshPanel();
     });
-    labItem = lessonMenu->addAction(QStringLiteral("Лабораторная работа"));
+    labItem = lessonMenu->addAction(QCoreApplication::translate("SchematicScreen", "Лабораторная работа"));
     labItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
     labItem->setShortcutContext(Qt::WindowShortcut);
     connect(labItem, &QAction::triggered, this, [this] {
@@ -106,7 +107,7 @@ void SchematicScreen::refreshPanel()
 
 QString SchematicScreen::paceNote() const
 {
-    return play->playing() ? QStringLiteral("Показ по шагам: %1 мс на шаг (+ и - меняют темп)").arg(play->interval())
+    return play->playing() ? QCoreApplication::translate("SchematicScreen", "Показ по шагам: %1 мс на шаг (+ и - меняют темп)").arg(play->interval())
                            : QString();
 }
 
@@ -152,7 +153,7 @@ QString SchematicScreen::netText(int net) const
 
 QPushButton *SchematicScreen::makeStepButton(const QRect &geometry)
 {
-    Button1 = new QPushButton(QStringLiteral("Шаг"), client());
+    Button1 = new QPushButton(QCoreApplication::translate("SchematicScreen", "Шаг"), client());
     Button1->setGeometry(geometry);
     syncStepButton();
     return Button1;
@@ -164,7 +165,7 @@ void SchematicScreen::stepManually()
     if (predicting()) {
         for (const PredictionMark *m : marks_) {
             if (!m->value()) {
-                showInformation(this, QStringLiteral("Сначала предскажите уровень каждого узла, отмеченного «?»: "
+                showInformation(this, QCoreApplication::translate("SchematicScreen", "Сначала предскажите уровень каждого узла, отмеченного «?»: "
                                                      "щёлкните «?» (или нажмите пробел, 0 или 1)."));
                 return;
             }
@@ -233,7 +234,7 @@ void SchematicScreen::showCircuitLevels()
 void SchematicScreen::runAutomatically()
 {
     if (predicting()) {
-        showInformation(this, QStringLiteral("Сначала предскажите уровни узлов, отмеченных «?», и сделайте шаг "
+        showInformation(this, QCoreApplication::translate("SchematicScreen", "Сначала предскажите уровни узлов, отмеченных «?», и сделайте шаг "
                                              "кнопкой «Шаг»."));
         return;
     }
@@ -244,7 +245,7 @@ void SchematicScreen::runAutomatically()
     holdIndicators_ = false;
     showCircuitLevels();
     if (!ran)
-        showInformation(this, QStringLiteral("Режим не может быть изменён по ходу выполнения программы !"));
+        showInformation(this, QCoreApplication::translate("SchematicScreen", "Режим не может быть изменён по ходу выполнения программы !"));
     afterStep();
     syncStepButton();
 }
@@ -270,7 +271,7 @@ void SchematicScreen::bindMenuKeys(QAction *automatic, QAction *diagram, QAction
     help->setShortcut(Qt::Key_F1);
     for (QAction *a : {automatic, diagram, help})
         a->setShortcutContext(Qt::WindowShortcut);
-    QString tip = QStringLiteral("Шаг: Enter или →\n"
+    QString tip = QCoreApplication::translate("SchematicScreen", "Шаг: Enter или →\n"
                                  "Шаг назад: Backspace, ← или Ctrl+Z\n"
                                  "Автоматический режим: F5\n"
                                  "Показ по шагам: Shift+F5, темп: + и -\n"

@@ -10,6 +10,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <QCoreApplication>
 
 namespace {
 
@@ -52,7 +53,7 @@ WordPanel::WordPanel(QWidget *owner, QPoint position)
                          Qt::WindowDoesNotAcceptFocus),
       label_(new QLabel(this)), position_(position)
 {
-    setWindowTitle(QStringLiteral("Ход передачи"));
+    setWindowTitle(QCoreApplication::translate("WordPanel", "Ход передачи"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
     setFixedSize(kWidth, kHeight);
@@ -70,11 +71,11 @@ void WordPanel::setText(const PanelText &text)
     QString html = QStringLiteral("<b>%1</b><br>%2<table cellspacing=\"0\" cellpadding=\"1\" "
                                   "style=\"margin-top:4px; margin-bottom:4px\">")
                        .arg(text.step.toHtmlEscaped(), text.symbol.toHtmlEscaped());
-    static const char *const kHeads[] = {"a7", "a6", "a5", "a4", "a3", "a2", "a1", "Ф"};
+    static const char *const kHeads[] = {"a7", "a6", "a5", "a4", "a3", "a2", "a1", QT_TRANSLATE_NOOP("WordPanel", "Ф")};
     html += QStringLiteral("<tr><td></td>");
     for (const char *h : kHeads)
         html += QStringLiteral("<td align=\"center\" width=\"24\"><font color=\"#606060\">%1</font></td>")
-                    .arg(QString::fromUtf8(h));
+                    .arg(QCoreApplication::translate("WordPanel", h));
     html += QStringLiteral("</tr>");
     for (const PanelText::WordRow &w : text.words)
         html += row(w);

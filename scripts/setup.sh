@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
   build-essential cmake
   qt6-base-dev qt6-base-dev-tools libqt6test6 qt6-qpa-plugins qt6-svg-dev
+  # the program's translations: lupdate and lrelease, and CMake's LinguistTools
+  qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core fonts-dejavu-extra
   # Qt's own texts in Russian (file dialog, message box buttons)

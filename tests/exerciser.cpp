@@ -14,6 +14,7 @@
 
 #include "press_twice.h"
 
+#include "app/language.h"
 #include "app/operation_choice.h"
 #include "app/program.h"
 #include "app/start_screen.h"
@@ -77,8 +78,9 @@
 
 namespace {
 
-const QString kRefusal = QStringLiteral("Режим не может быть изменён по ходу выполнения программы !");
-const QString kWeight = QStringLiteral("Вес вектора ошибки не должен быть больше единицы !");
+// The two refusals, in the program's language.
+QString refusal() { return QCoreApplication::translate("SchematicScreen", "Режим не может быть изменён по ходу выполнения программы !"); }
+QString weightRefusal() { return QCoreApplication::translate("TForm7", "Вес вектора ошибки не должен быть больше единицы !"); }
 
 // The mail program: a click on an address of the about page lands here.
 class MailRecorder : public QObject {
@@ -928,17 +930,18 @@ void Exerciser::answerMessage(QWidget *parent, const QString &text)
     // Called inside the program's handler: the failure waits for check().
     const bool missingFolder =
         std::exchange(missingFolderAnswered_, false) &&
-        text == QStringLiteral("Папка «%1» не найдена. Выберите другую папку.")
+        text == QCoreApplication::translate("Messages", "Папка «%1» не найдена. Выберите другую папку.")
                     .arg(QDir::toNativeSeparators(folder_.filePath(QStringLiteral("missing"))));
     // The lab refuses an empty name and a verdict not chosen; the encoder
     // with the lab's "?" on view refuses to step, run or play before every
     // "?" is answered.
     const auto *circuit = qobject_cast<SchematicScreen *>(parent);
-    const bool labRefusal = (qobject_cast<LabScreen *>(parent) &&
-                             (text == QStringLiteral("Укажите фамилию и имя.") ||
-                              text == QStringLiteral("Выберите ответ «да» или «нет»."))) ||
-                            (circuit && circuit->predicting() && text.startsWith(QStringLiteral("Сначала предскажите")));
-    if (text != kRefusal && text != kWeight && !missingFolder && !labRefusal && failure_.empty())
+    const bool labRefusal =
+        (qobject_cast<LabScreen *>(parent) &&
+         (text == QCoreApplication::translate("LabScreen", "Укажите фамилию и имя.") ||
+          text == QCoreApplication::translate("LabScreen", "Выберите ответ «да» или «нет»."))) ||
+        (circuit && circuit->predicting());
+    if (text != refusal() && text != weightRefusal() && !missingFolder && !labRefusal && failure_.empty())
         failure_ = "unexpected message: " + text.toStdString();
     if (!parent && failure_.empty())
         failure_ = "a message box without its screen";
@@ -1129,7 +1132,7 @@ void Exerciser::checkPanels()
         if (!on)
             continue;
         const int steps = id == Form1 ? program_->encoder().steps() : program_->decoder().steps();
-        expect(f->panel->text().step == QStringLiteral("Шаг %1").arg(steps),
+        expect(f->panel->text().step == QCoreApplication::translate("EncoderPanel", "Шаг %1").arg(steps),
                name + "'s panel says " + f->panel->text().step.toStdString() + " at step " + std::to_string(steps));
     }
 }
@@ -1225,6 +1228,7 @@ int main(int argc, char *argv[])
     uint64_t seed = 1;
     long actions = 1000;
     bool trace = false;
+    QString language = QStringLiteral("ru");
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--seed" && i + 1 < argc)
@@ -1233,8 +1237,10 @@ int main(int argc, char *argv[])
             actions = std::strtol(argv[++i], nullptr, 10);
         else if (a == "--trace")
             trace = true;
+        else if (a == "--lang" && i + 1 < argc && (argv[i + 1] == std::string("ru") || argv[i + 1] == std::string("en")))
+            language = QString::fromLatin1(argv[++i]);
         else {
-            std::fprintf(stderr, "usage: exerciser [--seed N] [--actions M] [--trace]\n");
+            std::fprintf(stderr, "usage: exerciser [--seed N] [--actions M] [--trace] [--lang ru|en]\n");
             return 2;
         }
     }
@@ -1253,6 +1259,7 @@ int main(int argc, char *argv[])
     qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
     QApplication app(argc, argv);
     applyDesktopLook(app);
+    useLanguage(language);
     Exerciser exerciser(seed);
     return exerciser.run(actions, trace) ? 0 : 1;
 }

@@ -18,12 +18,17 @@ struct Answer {
 
 // The program started as from a terminal over ssh: no display and no
 // platform chosen, so anything that reaches for the window system fails.
-Answer run(const QStringList &arguments)
+// The user-interface language is the C locale's unless `locale` sets
+// variables ("LANG=de_DE.UTF-8").
+Answer run(const QStringList &arguments, const QStringList &locale = {})
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LC_ALL", "LC_MESSAGES"})
         env.remove(QString::fromLatin1(name));
+    env.insert(QStringLiteral("LANG"), QStringLiteral("C"));
+    for (const QString &variable : locale)
+        env.insert(variable.section(QLatin1Char('='), 0, 0), variable.section(QLatin1Char('='), 1));
     p.setProcessEnvironment(env);
     p.start(QStringLiteral(HAMMING_PROGRAM), arguments);
     if (!p.waitForFinished(15000)) {
@@ -126,6 +131,65 @@ TEST(CommandLine, ScaleTakesADecimalPointOrComma)
     }
     EXPECT_EQ(answerCommandLine({QStringLiteral("hamming"), QStringLiteral("--scale=1,5")}).scale, 1.5);
     EXPECT_EQ(answerCommandLine({QStringLiteral("hamming")}).scale, 1.0);
+}
+
+// The language of the answers: the system's user-interface language, Russian
+// for Russian and for none, English for any other; --lang overrides it.
+TEST(CommandLine, LanguageFollowsTheLocaleUnlessLangChooses)
+{
+    const QString russian = QStringLiteral("Кодер и декодер кода Хэмминга: учебный тренажёр");
+    const QString english = QStringLiteral("Hamming Code Encoder and Decoder: a teaching simulator");
+    const struct {
+        QStringList locale;
+        QStringList args;
+        bool english;
+    } cases[] = {
+        {{}, {}, false},
+        {{"LANG="}, {}, false},
+        {{"LANG=POSIX"}, {}, false},
+        {{"LANG=ru_RU.UTF-8"}, {}, false},
+        {{"LANG=de_DE.UTF-8"}, {}, true},
+        {{"LANG=en_GB.UTF-8"}, {}, true},
+        {{"LANG=en_US.UTF-8", "LC_ALL=ru_RU.UTF-8"}, {}, false},
+        {{"LANG=ru_RU.UTF-8", "LC_MESSAGES=fr_FR.UTF-8"}, {}, true},
+        {{"LANG=ru_RU.UTF-8", "LANGUAGE=en_US:ru"}, {}, true},
+        {{"LANG=C", "LANGUAGE=en_US"}, {}, false}, // LANGUAGE counts only with a locale set
+        {{"LANG=ru_RU.UTF-8"}, {"--lang", "en"}, true},
+        {{"LANG=de_DE.UTF-8"}, {"--lang=ru"}, false},
+        {{}, {"--lang", "ru", "--lang", "en"}, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE((c.locale + c.args).join(' ').toStdString());
+        const Answer r = run(c.args + QStringList{"--help"}, c.locale);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_TRUE(r.out.contains(c.english ? english : russian)) << r.out.toStdString();
+        EXPECT_TRUE(r.out.contains(QStringLiteral("--lang <language>")));
+    }
+    // Errors speak the language too.
+    EXPECT_EQ(run({"--lang", "en", "--scale", "5"}).err,
+              QStringLiteral("hamming: Wrong scale '5': a number from 1 to 3 is needed, such as 1.5.\n"
+                             "Try 'hamming --help' for more information.\n"));
+    EXPECT_EQ(run({"--variant", "0"}, {"LANG=de_DE.UTF-8"}).err,
+              QStringLiteral("hamming: Wrong variant '0': a whole number from 1 to 99 is needed.\n"
+                             "Try 'hamming --help' for more information.\n"));
+}
+
+// A language other than ru and en: one line naming both, before any window.
+TEST(CommandLine, UnknownLanguageIsRefused)
+{
+    for (const QStringList &args : {QStringList{"--lang", "de"}, QStringList{"--lang=EN"}, QStringList{"--lang", ""},
+                                    QStringList{"--lang"}, QStringList{"--lab", "--lang", "fr"}}) {
+        SCOPED_TRACE(args.join(' ').toStdString());
+        const Answer r = run(args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, QString());
+        // The value as written: after "=", or the next argument, or none.
+        const QString value =
+            args.last().startsWith(QLatin1String("--lang")) ? args.last().section('=', 1) : args.last();
+        EXPECT_EQ(r.err, QStringLiteral("hamming: Unknown language '%1': use ru (Russian) or en (English).\n"
+                                        "Try 'hamming --help' for more information.\n")
+                             .arg(value));
+    }
 }
 
 // Options that Qt's application object reads for itself are no errors.

@@ -4,33 +4,36 @@
 #include "model/word_setup.h"
 
 #include <QPushButton>
+#include <QCoreApplication>
 
 namespace {
 
-const QString kChangeable = QStringLiteral("Изменение значения возможно");
-const QString kFixed = QStringLiteral("Изменение значения не возможно");
+const char *const kChangeable = QT_TRANSLATE_NOOP("TForm6", "Изменение значения возможно");
+const char *const kFixed = QT_TRANSLATE_NOOP("TForm6", "Изменение значения не возможно");
 
 // Columns a7 ... a1: the information bits on silver headers, the check bits
 // a4, a2, a1 grey throughout; a1 is narrower, a7's name stands further in.
 WordDialog::Columns columns()
 {
     const QColor grey = boxColours::grey, silver = boxColours::silver, face = boxColours::buttonFace();
+    const QString changeable = QCoreApplication::translate("TForm6", kChangeable);
+    const QString fixed = QCoreApplication::translate("TForm6", kFixed);
     return {{
-        {40, 41, {11, 8}, "a7", silver, face, kChangeable},
-        {72, 41, {8, 8}, "a6", silver, face, kChangeable},
-        {104, 41, {8, 8}, "a5", silver, face, kChangeable},
-        {136, 41, {8, 8}, "a4", grey, grey, kFixed},
+        {40, 41, {11, 8}, "a7", silver, face, changeable},
+        {72, 41, {8, 8}, "a6", silver, face, changeable},
+        {104, 41, {8, 8}, "a5", silver, face, changeable},
+        {136, 41, {8, 8}, "a4", grey, grey, fixed},
         // The program's hint on a3 reads so.
-        {168, 41, {8, 8}, "a3", silver, face, QStringLiteral("Изменеие значения возможно")},
-        {200, 41, {8, 8}, "a2", grey, grey, kFixed},
-        {232, 33, {8, 8}, "a1", grey, grey, kFixed},
+        {168, 41, {8, 8}, "a3", silver, face, QCoreApplication::translate("TForm6", "Изменеие значения возможно")},
+        {200, 41, {8, 8}, "a2", grey, grey, fixed},
+        {232, 33, {8, 8}, "a1", grey, grey, fixed},
     }};
 }
 
 } // namespace
 
 TForm6::TForm6(Navigation &nav, WordSetup &words)
-    : WordDialog(nav, Form6, {QStringLiteral("Задание кодового слова"), {314, 136}, {191, 118}}, words, 48,
+    : WordDialog(nav, Form6, {QCoreApplication::translate("TForm6", "Задание кодового слова"), {314, 136}, {191, 118}}, words, 48,
                  columns())
 {
     // The information bits take clicks on the box and on its digit alike.
@@ -44,9 +47,9 @@ TForm6::TForm6(Navigation &nav, WordSetup &words)
         b->setGeometry(left, 96, width, 25);
         return b;
     };
-    Button1 = button(QStringLiteral("Принять"), 16, 97);
-    Button2 = button(QStringLiteral("Внести ошибку"), 120, 91);
-    Button3 = button(QStringLiteral("Вернуться"), 216, 81);
+    Button1 = button(QCoreApplication::translate("TForm6", "Принять"), 16, 97);
+    Button2 = button(QCoreApplication::translate("TForm6", "Внести ошибку"), 120, 91);
+    Button3 = button(QCoreApplication::translate("TForm6", "Вернуться"), 216, 81);
     connect(Button1, &QPushButton::clicked, this, &TForm6::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm6::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TForm6::Button3Click);

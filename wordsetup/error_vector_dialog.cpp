@@ -5,6 +5,7 @@
 #include "model/word_setup.h"
 
 #include <QPushButton>
+#include <QCoreApplication>
 
 namespace {
 
@@ -27,7 +28,7 @@ WordDialog::Columns columns()
 } // namespace
 
 TForm7::TForm7(Navigation &nav, WordSetup &words)
-    : WordDialog(nav, Form7, {QStringLiteral("Задание вектора ошибки"), {274, 131}, {190, 118}}, words, 44,
+    : WordDialog(nav, Form7, {QCoreApplication::translate("TForm7", "Задание вектора ошибки"), {274, 131}, {190, 118}}, words, 44,
                  columns())
 {
     // Every error bit takes clicks on the box and on its digit alike.
@@ -39,9 +40,9 @@ TForm7::TForm7(Navigation &nav, WordSetup &words)
     takeClicks(6, &TForm7::Panel12Click);
     takeClicks(7, &TForm7::Panel13Click);
 
-    Button1 = new QPushButton(QStringLiteral("Принять"), client());
+    Button1 = new QPushButton(QCoreApplication::translate("TForm7", "Принять"), client());
     Button1->setGeometry(24, 88, 105, 25);
-    Button3 = new QPushButton(QStringLiteral("Вернуться"), client());
+    Button3 = new QPushButton(QCoreApplication::translate("TForm7", "Вернуться"), client());
     Button3->setGeometry(160, 88, 89, 25);
     connect(Button1, &QPushButton::clicked, this, &TForm7::Button1Click);
     connect(Button3, &QPushButton::clicked, this, &TForm7::Button3Click);
@@ -63,7 +64,7 @@ void TForm7::Panel13Click() { words_.clickErrorBit(7); }
 void TForm7::Button1Click()
 {
     if (!words_.acceptError()) {
-        showInformation(this, QStringLiteral("Вес вектора ошибки не должен быть больше единицы !"));
+        showInformation(this, QCoreApplication::translate("TForm7", "Вес вектора ошибки не должен быть больше единицы !"));
         return;
     }
     nav.Close(Form7);
