@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -44,6 +45,14 @@ inline std::map<int, std::vector<int>> labelsByNode(const schematic::Schematic &
 inline void receive(WordSetup &words, int position, int32_t level)
 {
     words.stateForTesting().appliedError[static_cast<size_t>(position)] = level ^ words.shownCodeBit(position);
+}
+
+// The work files the lab writes go to a data folder of this test process's
+// own: tests run side by side never share, take up or clear each other's.
+inline void useOwnDataFolder()
+{
+    static QTemporaryDir folder;
+    qputenv("XDG_DATA_HOME", folder.path().toLocal8Bit());
 }
 
 // The whole program, built offscreen with the start screen showing. Message

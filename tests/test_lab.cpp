@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QStandardPaths>
 
 #include <string>
 
@@ -23,7 +22,7 @@ class Lab : public ProgramTest {
 protected:
     void SetUp() override
     {
-        QStandardPaths::setTestModeEnabled(true);
+        useOwnDataFolder();
         QDir(lab::workFolder()).removeRecursively();
         ProgramTest::SetUp();
     }

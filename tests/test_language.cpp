@@ -13,7 +13,6 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QStandardPaths>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
@@ -49,7 +48,7 @@ class Screens : public ProgramTest, public ::testing::WithParamInterface<const c
 protected:
     void SetUp() override
     {
-        QStandardPaths::setTestModeEnabled(true);
+        useOwnDataFolder();
         QDir(lab::workFolder()).removeRecursively();
         useLanguage(language());
         ProgramTest::SetUp();
