@@ -5,6 +5,7 @@
 #include "app/program.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 
 #include <optional>
 
@@ -14,12 +15,24 @@ int main(int argc, char *argv[])
     // The command line is answered before the window system is reached, so
     // --help and --version work on a terminal without a display too.
     CommandLine asked;
+    QStringList arguments;
     {
         const QCoreApplication commandLine(argc, argv);
-        asked = answerCommandLine(QCoreApplication::arguments());
+        arguments = QCoreApplication::arguments();
+        asked = answerCommandLine(arguments);
     }
     if (asked.exitStatus)
         return *asked.exitStatus;
+    if (asked.paper != CommandLine::Paper::None) {
+        // Paper needs fonts but no display: unless the user chose a window
+        // system, none is reached for. (Asked as if a display were there,
+        // the choice of X11 means the user chose none.)
+        const bool chosen = displayPlatformToAsk(qgetenv("QT_QPA_PLATFORM"), QByteArrayLiteral(":0"), arguments).isEmpty();
+        if (!chosen)
+            qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+        const QGuiApplication paper(argc, argv);
+        return makePaper(asked);
+    }
     applyScale(asked.scale);
     askForDisplayPlatform(argc, argv);
 
