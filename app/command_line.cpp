@@ -175,7 +175,9 @@ CommandLine answerCommandLine(const QStringList &arguments)
             const QFileInfo work(asked.workFile);
             asked.output = work.dir().filePath(work.completeBaseName() + QStringLiteral(".pdf"));
         }
-        if (QFileInfo(asked.output) == QFileInfo(asked.workFile))
+        const QFileInfo out(asked.output), work(asked.workFile);
+        if (out.absoluteFilePath() == work.absoluteFilePath() ||
+            (out.exists() && work.exists() && out.canonicalFilePath() == work.canonicalFilePath()))
             return ended(refuse(QStringLiteral("Отчёт нельзя записать поверх файла работы «%1».")
                                     .arg(QDir::toNativeSeparators(asked.workFile))));
     }

@@ -30,6 +30,14 @@ int main(int argc, char *argv[])
         const bool chosen = displayPlatformToAsk(qgetenv("QT_QPA_PLATFORM"), QByteArrayLiteral(":0"), arguments).isEmpty();
         if (!chosen)
             qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+        // Standard error carries the program's own one line: Qt's notes on
+        // the session (no runtime folder, an offscreen platform) stay out of
+        // it; its errors do not.
+        static const QtMessageHandler qtOwn = qInstallMessageHandler(nullptr);
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &message) {
+            if (type == QtCriticalMsg || type == QtFatalMsg)
+                qtOwn(type, context, message);
+        });
         const QGuiApplication paper(argc, argv);
         return makePaper(asked);
     }
