@@ -37,6 +37,8 @@
 #include "wordsetup/word_dialog.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QPdfWriter>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -227,6 +229,15 @@ bool Exerciser::run(long actions, bool trace)
         [this](QWidget *, const QString &, const QString &, const QStringList &filters, const QString &) {
             return answerSave(filters);
         });
+    // Printing: now a printer is there and the pages are drawn (into a PDF
+    // in memory, as a printer would take them), now there is none.
+    setPrinterCheck([this] { return pick(2) == 0; });
+    setPrintHandler([](QWidget *, const QString &, const PagePainter &paint) {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter printer(&buffer);
+        paint(printer);
+    });
     QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &mail_, "open");
     bool held = true;
     try {
@@ -248,6 +259,8 @@ bool Exerciser::run(long actions, bool trace)
                      static_cast<unsigned long long>(seed_), action_);
     }
     QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
+    setPrintHandler({});
+    setPrinterCheck({});
     setSaveFileHandler({});
     setInformationHandler({});
     program_.reset();
@@ -453,9 +466,12 @@ void Exerciser::actDiagram(ScreenId id)
         QTest::mouseClick(f.client(), Qt::RightButton, Qt::NoModifier, at);
         QContextMenuEvent menu(QContextMenuEvent::Mouse, at, f.client()->mapToGlobal(at));
         QApplication::sendEvent(f.client(), &menu);
-    } else {
+    } else if (r < 95) {
         note(name + ": Ctrl+C");
         key(&f, Qt::Key_C, Qt::ControlModifier);
+    } else {
+        note(name + ": Ctrl+P");
+        key(&f, Qt::Key_P, Qt::ControlModifier);
     }
 }
 
