@@ -187,6 +187,8 @@ private:
     std::function<void()> whileMessageOpen_;
     // The save dialog was answered with a folder that is not there.
     bool missingFolderAnswered_ = false;
+    // The print preview was asked for with no printer: its message is due.
+    bool noPrinterAnswered_ = false;
     // A failure seen inside one of the program's handlers.
     std::string failure_;
 
@@ -231,7 +233,12 @@ bool Exerciser::run(long actions, bool trace)
         });
     // Printing: now a printer is there and the pages are drawn (into a PDF
     // in memory, as a printer would take them), now there is none.
-    setPrinterCheck([this] { return pick(2) == 0; });
+    setPrinterCheck([this] {
+        const bool there = pick(2) == 0;
+        note(there ? "  printer: there" : "  printer: none");
+        noPrinterAnswered_ = !there;
+        return there;
+    });
     setPrintHandler([](QWidget *, const QString &, const PagePainter &paint) {
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);
@@ -806,7 +813,9 @@ void Exerciser::answerMessage(QWidget *parent, const QString &text)
         std::exchange(missingFolderAnswered_, false) &&
         text == QStringLiteral("Папка «%1» не найдена. Выберите другую папку.")
                     .arg(QDir::toNativeSeparators(folder_.filePath(QStringLiteral("missing"))));
-    if (text != kRefusal && text != kWeight && !missingFolder && failure_.empty())
+    const bool noPrinter = std::exchange(noPrinterAnswered_, false) &&
+                           text.startsWith(QStringLiteral("Принтер не найден: в системе не настроен ни один принтер. "));
+    if (text != kRefusal && text != kWeight && !missingFolder && !noPrinter && failure_.empty())
         failure_ = "unexpected message: " + text.toStdString();
     if (!parent && failure_.empty())
         failure_ = "a message box without its screen";
