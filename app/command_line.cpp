@@ -1,7 +1,12 @@
 #include "app/command_line.h"
 
 #include "app/language.h"
+#include "lab/lab_paper.h"
+#include "lab/lab_work.h"
 #include "version/version.h"
+
+#include <QDateTime>
+#include <QDir>
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -128,6 +133,20 @@ CommandLine answerCommandLine(const QStringList &arguments)
     const QCommandLineOption variant(QStringLiteral("variant"),
                                      QStringLiteral("The lab's variant, from 1 to 99."), QStringLiteral("number"));
     parser.addOption(variant);
+    const QCommandLineOption report(QStringLiteral("report"),
+                                    QStringLiteral("Writes the report of the lab work kept in <file> as a PDF, "
+                                                   "without a window (see --output)."),
+                                    QStringLiteral("file"));
+    parser.addOption(report);
+    const QCommandLineOption answerKey(QStringLiteral("answer-key"),
+                                       QStringLiteral("Writes the lab's answer key for <variants> (1-30, 3,7,12) "
+                                                      "as text on standard output, or as a PDF with --output."),
+                                       QStringLiteral("variants"));
+    parser.addOption(answerKey);
+    const QCommandLineOption output(QStringLiteral("output"),
+                                    QStringLiteral("The PDF file that --report or --answer-key writes."),
+                                    QStringLiteral("pdf"));
+    parser.addOption(output);
     parser.addPositionalArgument(QStringLiteral("[FILE]"), QStringLiteral("With --lab: a lab work file to take up."));
     for (const char *name : kQtOptionsWithValue) {
         QCommandLineOption o{QString::fromLatin1(name), QString(), QStringLiteral("value")};
@@ -168,6 +187,41 @@ CommandLine answerCommandLine(const QStringList &arguments)
             return ended(refuse(QCoreApplication::translate("CommandLine", "Неверный вариант «%1»: нужно целое число от 1 до 99.")
                                     .arg(parser.value(variant))));
     }
+    if (parser.isSet(report) && parser.isSet(answerKey))
+        return ended(refuse(QStringLiteral("Укажите что-то одно: --report или --answer-key.")));
+    if (parser.isSet(output) && !parser.isSet(report) && !parser.isSet(answerKey))
+        return ended(refuse(QStringLiteral("--output пишет отчёт (--report) или ключ (--answer-key).")));
+    if (parser.isSet(output) && parser.value(output).trimmed().isEmpty())
+        return ended(refuse(QStringLiteral("Не указано имя файла для --output.")));
+    if (parser.isSet(report) || parser.isSet(answerKey)) {
+        if (asked.lab)
+            return ended(refuse(QStringLiteral("Отчёт и ключ составляются без окна: --lab с ними не нужен.")));
+        asked.output = parser.isSet(output) ? QFileInfo(parser.value(output)).absoluteFilePath() : QString();
+    }
+    if (parser.isSet(report)) {
+        const QString file = parser.value(report);
+        if (file.trimmed().isEmpty())
+            return ended(refuse(QStringLiteral("Не указан файл работы для --report.")));
+        asked.paper = CommandLine::Paper::Report;
+        asked.workFile = QFileInfo(file).absoluteFilePath();
+        if (asked.output.isEmpty()) {
+            const QFileInfo work(asked.workFile);
+            asked.output = work.dir().filePath(work.completeBaseName() + QStringLiteral(".pdf"));
+        }
+        const QFileInfo out(asked.output), work(asked.workFile);
+        if (out.absoluteFilePath() == work.absoluteFilePath() ||
+            (out.exists() && work.exists() && out.canonicalFilePath() == work.canonicalFilePath()))
+            return ended(refuse(QStringLiteral("Отчёт нельзя записать поверх файла работы «%1».")
+                                    .arg(QDir::toNativeSeparators(asked.workFile))));
+    }
+    if (parser.isSet(answerKey)) {
+        QString problem;
+        const std::optional<std::vector<int>> variants = lab::parseVariants(parser.value(answerKey), &problem);
+        if (!variants)
+            return ended(refuse(problem));
+        asked.paper = CommandLine::Paper::AnswerKey;
+        asked.keyVariants = *variants;
+    }
     const QString factor = parser.value(scale);
     const std::optional<double> f = scaleFactor(factor);
     if (!f)
@@ -185,4 +239,32 @@ void applyScale(double scale)
     // blurs.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     qputenv("QT_SCALE_FACTOR", QByteArray::number(scale));
+}
+
+int makePaper(const CommandLine &asked)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    QByteArray bytes;
+    if (asked.paper == CommandLine::Paper::Report) {
+        QString problem;
+        const std::optional<lab::Work> work = lab::load(asked.workFile, &problem);
+        if (!work)
+            return refuse(QStringLiteral("Файл работы «%1» не удаётся открыть: %2.")
+                              .arg(QDir::toNativeSeparators(asked.workFile), problem));
+        bytes = lab::reportPdf(*work, now);
+    } else if (asked.paper == CommandLine::Paper::AnswerKey) {
+        if (asked.output.isEmpty()) {
+            print(stdout, lab::keyText(asked.keyVariants));
+            return 0;
+        }
+        bytes = lab::keyPdf(asked.keyVariants, now);
+    } else {
+        return 0;
+    }
+    const QString failure = lab::writeWhole(asked.output, bytes);
+    if (!failure.isEmpty()) {
+        print(stderr, QStringLiteral("%1: %2\n").arg(QCoreApplication::applicationName(), failure));
+        return 1;
+    }
+    return 0;
 }

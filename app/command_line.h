@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 // The program's name, maker and version on the application object, and the
 // desktop entry its windows belong to. Set before any application object
@@ -26,6 +27,13 @@ struct CommandLine {
     QString student;
     QString group;
     int variant = 0;
+    // --report FILE [--output PDF], --answer-key VARIANTS [--output PDF]:
+    // paper made without a window (makePaper), in place of the program.
+    enum class Paper { None, Report, AnswerKey };
+    Paper paper = Paper::None;
+    QString workFile;        // --report: the work file
+    std::vector<int> keyVariants; // --answer-key: the variants, in order
+    QString output;          // --output: where the PDF goes; for the key, empty means text on standard output
 };
 
 // The scales --scale accepts.
@@ -45,3 +53,12 @@ CommandLine answerCommandLine(const QStringList &arguments);
 // the device-pixel ratio; one-pixel lines stay whole device pixels. Must run
 // before the application object exists.
 void applyScale(double scale);
+
+// Makes the paper the command line asked for: the report of a work file as
+// a PDF (written beside the work file, with the suffix .pdf, when no
+// --output is given), or the answer key as a PDF or as text on standard
+// output. Needs a QGuiApplication, which may run on the offscreen platform.
+// Returns the exit status: 0 when written, 2 when the work file cannot be
+// taken up (one line and the hint), 1 when the output cannot be written (one
+// line naming the file; an older file stays as it was).
+int makePaper(const CommandLine &asked);

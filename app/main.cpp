@@ -5,6 +5,7 @@
 #include "app/program.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 
 #include <optional>
 
@@ -14,12 +15,32 @@ int main(int argc, char *argv[])
     // The command line is answered before the window system is reached, so
     // --help and --version work on a terminal without a display too.
     CommandLine asked;
+    QStringList arguments;
     {
         const QCoreApplication commandLine(argc, argv);
-        asked = answerCommandLine(QCoreApplication::arguments());
+        arguments = QCoreApplication::arguments();
+        asked = answerCommandLine(arguments);
     }
     if (asked.exitStatus)
         return *asked.exitStatus;
+    if (asked.paper != CommandLine::Paper::None) {
+        // Paper needs fonts but no display: unless the user chose a window
+        // system, none is reached for. (Asked as if a display were there,
+        // the choice of X11 means the user chose none.)
+        const bool chosen = displayPlatformToAsk(qgetenv("QT_QPA_PLATFORM"), QByteArrayLiteral(":0"), arguments).isEmpty();
+        if (!chosen)
+            qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+        // Standard error carries the program's own one line: Qt's notes on
+        // the session (no runtime folder, an offscreen platform) stay out of
+        // it; its errors do not.
+        static const QtMessageHandler qtOwn = qInstallMessageHandler(nullptr);
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &message) {
+            if (type == QtCriticalMsg || type == QtFatalMsg)
+                qtOwn(type, context, message);
+        });
+        const QGuiApplication paper(argc, argv);
+        return makePaper(asked);
+    }
     applyScale(asked.scale);
     askForDisplayPlatform(argc, argv);
 

@@ -17,8 +17,10 @@ static_assert(std::size(kRows) == DecoderCircuit::kTraceCount);
 
 } // namespace
 
+std::span<const DiagramScreen::Caption> TForm5::rows() { return kRows; }
+
 TForm5::TForm5(Navigation &nav, const DecoderCircuit &decoder)
-    : DiagramScreen(nav, Form5, {QCoreApplication::translate("TForm5", "Временная диаграмма декодера"), {575, 343}, {33, 39}, true}, Form3,
+    : DiagramScreen(nav, Form5, {QCoreApplication::translate("TForm5", "Временная диаграмма декодера"), kClient, {33, 39}, true}, Form3,
                     kRows, [&decoder] { return timing_diagram::Data{decoder.state().traces, decoder.steps()}; },
                     [this](QPoint at) { GraphRerload2(at); })
 {

@@ -9,6 +9,11 @@ class DecoderCircuit;
 class TForm5 : public DiagramScreen {
     Q_OBJECT
 public:
+    // The rows and the client size, for a picture of the diagram made
+    // without the screen (a printed page).
+    static std::span<const Caption> rows();
+    static constexpr QSize kClient{575, 343};
+
     TForm5(Navigation &nav, const DecoderCircuit &decoder);
 
     // A mouse move over the client: the reading of the column under the

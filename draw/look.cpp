@@ -11,7 +11,7 @@ void applyDesktopLook(QApplication &app)
 {
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QPalette p = app.style()->standardPalette();
-    const QColor face(212, 208, 200);
+    const QColor face = kDesktopFace;
     p.setColor(QPalette::Window, face);
     p.setColor(QPalette::Button, face);
     p.setColor(QPalette::Light, Qt::white);

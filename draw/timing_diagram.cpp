@@ -221,6 +221,50 @@ View::View(QWidget *client, std::span<const Caption> captions, std::function<Dat
     client->installEventFilter(this);
 }
 
+namespace {
+
+// Every recorded column goes into a picture: where they reach the captions,
+// the captions move right, keeping the gap they have from the longest word's
+// last box, and the baselines and the picture grow.
+void widenForEveryColumn(Picture &p)
+{
+    const int columns = drawnColumns(p.data.stepCount);
+    const int gap = kCaptionsLeft - cellAt(1, 72).levelOne.right();
+    const int shift = columns > kScreenColumns ? cellAt(1, columns).levelOne.right() + gap - kCaptionsLeft : 0;
+    if (shift <= 0)
+        return;
+    p.size.rwidth() += shift;
+    p.captionsLeft += shift;
+    for (Picture::Baseline &b : p.baselines)
+        b.rect.setWidth(b.rect.width() + shift);
+    for (Picture::Text &t : p.captions)
+        t.rect.translate(shift, 0);
+}
+
+} // namespace
+
+Picture pictureOf(QSize client, std::span<const Caption> captions, Data data, const Colours &colours)
+{
+    Picture p;
+    p.size = client;
+    p.face = colours.face;
+    p.levelZero = colours.levelZero;
+    const QFont font = fonts::small(9);
+    const QFontMetrics metrics(font);
+    int row = 1;
+    for (const Caption &c : captions) {
+        p.baselines.push_back({QRect(8, baselineY(row), 540, 1), colours.ink});
+        // A label's own size: its text's, no margin.
+        const QString text = QString::fromUtf8(c.text);
+        const QSize size = metrics.boundingRect(QRect(0, 0, 2000, 2000), Qt::AlignLeft | Qt::TextExpandTabs, text).size();
+        p.captions.push_back({QRect(QPoint(kCaptionsLeft, c.y), size), text, font, colours.ink, colours.face});
+        ++row;
+    }
+    p.data = data;
+    widenForEveryColumn(p);
+    return p;
+}
+
 Picture View::picture() const
 {
     Picture p;
@@ -234,20 +278,7 @@ Picture View::picture() const
                               label->palette().color(label->foregroundRole()),
                               label->palette().color(label->backgroundRole())});
     p.data = data_();
-    // Every recorded column goes into the picture: where they reach the
-    // captions, the captions move right, keeping the gap they have from the
-    // longest word's last box, and the baselines and the picture grow.
-    const int columns = drawnColumns(p.data.stepCount);
-    const int gap = kCaptionsLeft - cellAt(1, 72).levelOne.right();
-    const int shift = columns > kScreenColumns ? cellAt(1, columns).levelOne.right() + gap - kCaptionsLeft : 0;
-    if (shift > 0) {
-        p.size.rwidth() += shift;
-        p.captionsLeft += shift;
-        for (Picture::Baseline &b : p.baselines)
-            b.rect.setWidth(b.rect.width() + shift);
-        for (Picture::Text &t : p.captions)
-            t.rect.translate(shift, 0);
-    }
+    widenForEveryColumn(p);
     return p;
 }
 

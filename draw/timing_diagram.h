@@ -132,6 +132,28 @@ struct Picture {
     int captionsLeft = kCaptionsLeft;
 };
 
+// A row's caption as a diagram screen places it: its text at (530, y).
+struct Caption {
+    const char *text;
+    int y;
+};
+
+// The colours a diagram is drawn in: the face of its client, the ink of its
+// baselines, captions and ruler, and the level-0 cells.
+struct Colours {
+    QColor face;
+    QColor ink;
+    QColor levelZero;
+};
+
+// The picture of a diagram screen made without the screen, from its client
+// size, its rows and the traces: the baselines and captions where the screen
+// places them, in its small face, and the captions and baselines moved right
+// when more columns are recorded than the screen shows. What a screen's
+// View::picture() gives for the same rows and traces in the same colours (a
+// printed page draws it where no window exists).
+Picture pictureOf(QSize client, std::span<const Caption> captions, Data data, const Colours &colours);
+
 // Paints a picture at its own size: the face, the baselines, the captions,
 // the step ruler, then every recorded column over them, as the screen stacks
 // its controls. The one routine behind the clipboard image, the PNG and the
@@ -152,10 +174,7 @@ QString columnReading(int column, std::span<const QString> captions, std::span<c
 class View : public QObject {
     Q_OBJECT
 public:
-    struct Caption {
-        const char *text;
-        int y; // x is 530
-    };
+    using Caption = timing_diagram::Caption; // x is 530
     View(QWidget *client, std::span<const Caption> captions, std::function<Data()> data,
          std::function<void(QPoint)> onMouseMove);
 

@@ -16,8 +16,10 @@ static_assert(std::size(kRows) == EncoderCircuit::kTraceCount);
 
 } // namespace
 
+std::span<const DiagramScreen::Caption> TForm2::rows() { return kRows; }
+
 TForm2::TForm2(Navigation &nav, const EncoderCircuit &encoder)
-    : DiagramScreen(nav, Form2, {QCoreApplication::translate("TForm2", "Временная диаграмма кодера"), {576, 254}, {36, 94}, true}, Form1,
+    : DiagramScreen(nav, Form2, {QCoreApplication::translate("TForm2", "Временная диаграмма кодера"), kClient, {36, 94}, true}, Form1,
                     kRows, [&encoder] { return timing_diagram::Data{encoder.state().traces, encoder.steps()}; },
                     [this](QPoint at) { GraphReload(at); })
 {

@@ -9,6 +9,11 @@ class EncoderCircuit;
 class TForm2 : public DiagramScreen {
     Q_OBJECT
 public:
+    // The rows and the client size, for a picture of the diagram made
+    // without the screen (a printed page).
+    static std::span<const Caption> rows();
+    static constexpr QSize kClient{576, 254};
+
     TForm2(Navigation &nav, const EncoderCircuit &encoder);
 
     // A mouse move over the client: the reading of the column under the

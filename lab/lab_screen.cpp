@@ -1,5 +1,8 @@
 #include "lab/lab_screen.h"
 
+#include "lab/lab_paper.h"
+#include "lab/lab_texts.h"
+
 #include "decoder/decoder_screen.h"
 #include "draw/fonts.h"
 #include "draw/schematic_painter.h"
@@ -9,6 +12,7 @@
 #include "model/word_setup.h"
 #include "screen/messages.h"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDir>
@@ -25,74 +29,14 @@
 using lab::Mark;
 using lab::Part;
 using lab::Task;
+using lab::bitNames;
+using lab::markColour;
+using lab::markText;
+using lab::valueText;
 
 namespace {
 
 constexpr QSize kClient(560, 360);
-
-const char *const kTaskNames[lab::kTaskCount] = {
-    QT_TRANSLATE_NOOP("LabScreen", "Кодирование"), QT_TRANSLATE_NOOP("LabScreen", "Предсказание"),
-    QT_TRANSLATE_NOOP("LabScreen", "Декодирование"), QT_TRANSLATE_NOOP("LabScreen", "Длина слова"),
-    QT_TRANSLATE_NOOP("LabScreen", "Две ошибки")};
-
-QString bits(const hamming::Word &w)
-{
-    QStringList b;
-    for (int p = 1; p <= 7; ++p)
-        b << QString::number(w[static_cast<size_t>(p)]);
-    return b.join(QLatin1Char(' '));
-}
-
-QString infoBits(int info)
-{
-    return QStringLiteral("%1 %2 %3 %4").arg(info >> 3 & 1).arg(info >> 2 & 1).arg(info >> 1 & 1).arg(info & 1);
-}
-
-QString valueText(Part part, const std::vector<int> &value)
-{
-    if (part == Part::Syndrome || part == Part::WordLength)
-        return QString::number(value.at(0));
-    if (part == Part::TwoErrorVerdict)
-        return value.at(0) ? QCoreApplication::translate("LabScreen", "да") : QCoreApplication::translate("LabScreen", "нет");
-    QStringList b;
-    for (int v : value)
-        b << QString::number(v);
-    return b.join(QLatin1Char(' '));
-}
-
-// The names of the bits an answer of bits gives, in order.
-QStringList bitNames(Part part)
-{
-    switch (part) {
-    case Part::CheckBits: return {QStringLiteral("a4"), QStringLiteral("a2"), QStringLiteral("a1")};
-    case Part::Memory:
-    case Part::TwoErrorMemory:
-        return {QStringLiteral("a7"), QStringLiteral("a6"), QStringLiteral("a5"), QStringLiteral("a3")};
-    default: return {};
-    }
-}
-
-QColor markColour(Mark m)
-{
-    switch (m) {
-    case Mark::Right: return QColor(0, 128, 0);
-    case Mark::Wrong: return QColor(128, 0, 128);
-    case Mark::TryAgain: return Qt::black;
-    case Mark::NotAnswered: break;
-    }
-    return QColor(96, 96, 96);
-}
-
-QString markText(Mark m)
-{
-    switch (m) {
-    case Mark::Right: return QCoreApplication::translate("LabScreen", "верно");
-    case Mark::Wrong: return QCoreApplication::translate("LabScreen", "неверно");
-    case Mark::TryAgain: return QCoreApplication::translate("LabScreen", "выполняется");
-    case Mark::NotAnswered: break;
-    }
-    return QCoreApplication::translate("LabScreen", "не начато");
-}
 
 QLabel *label(QWidget *parent, const QRect &geometry, const QString &text = {})
 {
@@ -213,10 +157,21 @@ void LabScreen::buildWork()
     closeButton = button(page, {428, 322, 120, 25}, QCoreApplication::translate("LabScreen", "Закрыть"));
     connect(closeButton, &QPushButton::clicked, this, [this] { this->nav.Close(FormLab); });
 
-    // Reading order: the answer, "Проверить", then the buttons along the bottom.
+    // Under the score, where the left column is free.
+    reportButton = button(page, {12, 200, 120, 25}, QStringLiteral("Отчёт"));
+    reportButton->setToolTip(QStringLiteral("Отчёт о работе в PDF; Ctrl+P печатает его"));
+    connect(reportButton, &QPushButton::clicked, this, &LabScreen::writeReport);
+    printItem = new QAction(QStringLiteral("Печать отчёта…"), this);
+    printItem->setShortcut(QKeySequence::Print);
+    printItem->setShortcutContext(Qt::WindowShortcut);
+    addAction(printItem);
+    connect(printItem, &QAction::triggered, this, &LabScreen::printReport);
+
+    // Reading order: the answer, "Проверить", "Отчёт", then the buttons along
+    // the bottom.
     QWidget *previous = bitButtons.front();
     for (QWidget *w : std::initializer_list<QWidget *>{bitButtons[1], bitButtons[2], bitButtons[3], numberBox,
-                                                        yesButton, noButton, checkButton, circuitButton,
+                                                        yesButton, noButton, checkButton, reportButton, circuitButton,
                                                         restoreButton, saveAsButton, closeButton}) {
         setTabOrder(previous, w);
         previous = w;
@@ -300,20 +255,6 @@ void LabScreen::startWork(lab::Work work, const QString &path)
 
 SchematicScreen *LabScreen::encoderScreen() const { return static_cast<SchematicScreen *>(nav.screen(Form1)); }
 SchematicScreen *LabScreen::decoderScreen() const { return static_cast<SchematicScreen *>(nav.screen(Form3)); }
-
-QString LabScreen::nodeName(EncoderCircuit::Node node) const
-{
-    // The name the pointer reads on the node's net, from the schematic.
-    SchematicScreen *e = encoderScreen();
-    const schematic::Reading &reading = e->canvas()->reading();
-    for (const schematic::IndicatorPlace &p : reading.schematic().indicators)
-        if (p.node == static_cast<int>(node)) {
-            const int net = reading.netNear(p.at + QPoint(1, 5));
-            if (net >= 0)
-                return reading.signalName(net);
-        }
-    return QString();
-}
 
 std::optional<std::pair<hamming::Word, hamming::Word>> LabScreen::decoderWordOfTask() const
 {
@@ -529,6 +470,39 @@ void LabScreen::saveAs()
     statusLabel->setText(QCoreApplication::translate("LabScreen", "Работа сохранена: %1").arg(QDir::toNativeSeparators(path_)));
 }
 
+void LabScreen::writeReport()
+{
+    if (!work_)
+        return;
+    const QStringList filters{QStringLiteral("Документ PDF (*.pdf)")};
+    const QString folder = path_.isEmpty() || QFileInfo(path_).absolutePath() == QDir(lab::workFolder()).absolutePath()
+                               ? QDir::homePath()
+                               : QFileInfo(path_).absolutePath();
+    const QString suggested =
+        QDir(folder).filePath(QStringLiteral("Отчёт, вариант %1.pdf").arg(work_->variantNumber()));
+    const SaveFileChoice choice = askSaveFileName(this, QStringLiteral("Сохранить отчёт"), suggested, filters);
+    if (choice.path.isEmpty())
+        return;
+    const QString path = savedFileName(choice.path, choice.filter, filters);
+    const QString failure = lab::writeWhole(path, lab::reportPdf(*work_, QDateTime::currentDateTime()));
+    if (!failure.isEmpty()) {
+        showInformation(this, failure);
+        return;
+    }
+    statusLabel->setText(QStringLiteral("Отчёт сохранён: %1").arg(QDir::toNativeSeparators(path)));
+}
+
+void LabScreen::printReport()
+{
+    if (!work_)
+        return;
+    const lab::Work work = *work_;
+    printPages(
+        this, QStringLiteral("Отчёт, вариант %1").arg(work.variantNumber()),
+        [work](QPagedPaintDevice &device) { lab::paintReport(device, work, QDateTime::currentDateTime()); },
+        QStringLiteral("Отчёт можно сохранить в PDF кнопкой «Отчёт» и напечатать позже."));
+}
+
 void LabScreen::FormClose()
 {
     if (SchematicScreen *e = nav.made(Form1) ? encoderScreen() : nullptr)
@@ -584,7 +558,7 @@ void LabScreen::refresh()
     for (int t = 0; t < lab::kTaskCount; ++t) {
         const Mark m = w.mark(static_cast<Task>(t));
         QLabel *l = taskLabels[static_cast<size_t>(t)];
-        l->setText(QStringLiteral("%1. %2 — %3").arg(t + 1).arg(QCoreApplication::translate("LabScreen", kTaskNames[t]), markText(m)));
+        l->setText(QStringLiteral("%1. %2 — %3").arg(t + 1).arg(lab::taskName(static_cast<Task>(t)), markText(m)));
         QPalette p = l->palette();
         p.setColor(QPalette::WindowText, markColour(m));
         l->setPalette(p);
@@ -631,41 +605,25 @@ void LabScreen::showQuestion()
         b->setText(QStringLiteral("%1 = %2").arg(names[i]).arg(b->isChecked() ? 1 : 0));
         b->show();
     }
-    const QString received = bits(w.key().received);
-    QString q;
+    QString q = lab::question(v, w.key(), part);
     switch (part) {
     case Part::CheckBits: {
-        QString word;
         const int info = v.encoderInfo;
         const auto bit = [this](int i) { return QString::number(bitButtons[static_cast<size_t>(i)]->isChecked() ? 1 : 0); };
-        word = QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
-                   .arg(info >> 3 & 1)
-                   .arg(info >> 2 & 1)
-                   .arg(info >> 1 & 1)
-                   .arg(bit(0))
-                   .arg(info & 1)
-                   .arg(bit(1))
-                   .arg(bit(2));
-        q = QCoreApplication::translate("LabScreen", "Задание 1. Кодирование.\nКодер передаёт информационные биты a7 a6 a5 a3 = %1. "
-                           "Какими будут проверочные биты a4, a2, a1?\nКодовое слово a7 … a1: %2")
-                .arg(infoBits(info), word);
+        q += QStringLiteral("\nКодовое слово a7 … a1: %1 %2 %3 %4 %5 %6 %7")
+                 .arg(info >> 3 & 1)
+                 .arg(info >> 2 & 1)
+                 .arg(info >> 1 & 1)
+                 .arg(bit(0))
+                 .arg(info & 1)
+                 .arg(bit(1))
+                 .arg(bit(2));
         break;
     }
     case Part::Prediction1:
     case Part::Prediction2:
     case Part::Prediction3: {
-        const size_t k = static_cast<size_t>(part) - static_cast<size_t>(Part::Prediction1);
-        const lab::Prediction &p = v.predictions[k];
-        QStringList nodes;
-        for (EncoderCircuit::Node n : p.nodes)
-            nodes << nodeName(n);
-        q = QCoreApplication::translate("LabScreen", "Задание 2. Предсказание (%1 из 3).\nНа схеме кодера (биты %2) перед шагом %3 три узла "
-                           "отмечены «?»: %4. Щёлкните каждый «?» и задайте уровень, который установится после "
-                           "шага, затем нажмите «Шаг».")
-                .arg(k + 1)
-                .arg(infoBits(v.encoderInfo))
-                .arg(p.step)
-                .arg(nodes.join(QStringLiteral("; ")));
+        const lab::Prediction &p = v.predictions[static_cast<size_t>(part) - static_cast<size_t>(Part::Prediction1)];
         if (encoder_.steps() != p.step - 1)
             q += QCoreApplication::translate("LabScreen", "\nКодер сейчас на шаге %1: дойдите до шага %2 кнопкой «Шаг».")
                      .arg(encoder_.steps())
@@ -675,34 +633,17 @@ void LabScreen::showQuestion()
     case Part::Syndrome:
         numberBox->setRange(0, 7);
         numberBox->show();
-        q = QCoreApplication::translate("LabScreen", "Задание 3. Декодирование.\nДекодер принимает слово a7 … a1 = %1 (в нём может быть одна "
-                           "ошибка). Каким будет синдром (DD3 DD2 DD1 как число от 0 до 7) после приёма слова?")
-                .arg(received);
-        break;
-    case Part::Memory:
-        q = QCoreApplication::translate("LabScreen", "Задание 3. Декодирование.\nДекодер принимает слово a7 … a1 = %1. Что запишется в "
-                           "основную память (a7 a6 a5 a3)?")
-                .arg(received);
         break;
     case Part::WordLength:
         numberBox->setRange(1, kTraceColumns);
         numberBox->show();
-        q = QCoreApplication::translate("LabScreen", "Задание 4. Длина слова.\nСколько шагов займёт у декодера приём слова %1, до конца "
-                           "фазирующего символа?")
-                .arg(received);
-        break;
-    case Part::TwoErrorMemory:
-        q = QCoreApplication::translate("LabScreen", "Задание 5. Две ошибки.\nПередано слово %1, а принято слово %2: два бита неверны. "
-                           "Что запишется в основную память (a7 a6 a5 a3)?")
-                .arg(bits(v.decoderSent()), bits(w.key().receivedTwoErrors));
         break;
     case Part::TwoErrorVerdict:
         yesButton->show();
         noButton->show();
-        q = QCoreApplication::translate("LabScreen", "Задание 5. Две ошибки.\nПередано слово %1, принято %2. Совпадёт ли записанное в "
-                           "основную память с переданными информационными битами?")
-                .arg(bits(v.decoderSent()), bits(w.key().receivedTwoErrors));
         break;
+    case Part::Memory:
+    case Part::TwoErrorMemory: break;
     }
     const int tried = static_cast<int>(w.tries(part).size());
     if (lab::taskOf(part) != Task::Prediction && tried > 0)

@@ -11,6 +11,7 @@
 
 class DecoderCircuit;
 class EncoderCircuit;
+class QAction;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -65,6 +66,8 @@ public:
     QPushButton *restoreButton; // "Восстановить вариант"
     QPushButton *saveAsButton;  // "Сохранить как…"
     QPushButton *closeButton;   // "Закрыть"
+    QPushButton *reportButton;  // "Отчёт"
+    QAction *printItem;         // Ctrl+P: the report printed
 
     // The work under way, if the student has signed in.
     const lab::Work *work() const { return work_ ? &*work_ : nullptr; }
@@ -81,6 +84,10 @@ public:
     // Sets the circuit of the current task back to the variant.
     void restoreVariant();
     void saveAs();
+    // "Отчёт": asks for a file name and writes the report there as a PDF.
+    void writeReport();
+    // Ctrl+P: prints the report through the print preview.
+    void printReport();
     void FormClose() override;
 
     // Whether the circuit of the current task shows the variant's inputs.
@@ -98,7 +105,6 @@ private:
     void showQuestion();
     void write();
     std::vector<int> answerGiven() const;
-    QString nodeName(EncoderCircuit::Node node) const;
     SchematicScreen *encoderScreen() const;
     SchematicScreen *decoderScreen() const;
     void askPredictionIfDue();

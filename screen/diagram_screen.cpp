@@ -2,6 +2,7 @@
 
 #include "screen/diagram_file.h"
 #include "screen/messages.h"
+#include "screen/paper.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -32,9 +33,16 @@ DiagramScreen::DiagramScreen(Navigation &nav, ScreenId id, const ScreenDesign &d
     saveItem = new QAction(QCoreApplication::translate("DiagramScreen", "Сохранить как…"), this);
     connect(saveItem, &QAction::triggered, this, &DiagramScreen::savePicture);
 
+    printItem = new QAction(QStringLiteral("Печать…"), this);
+    printItem->setShortcut(QKeySequence::Print);
+    printItem->setShortcutContext(Qt::WindowShortcut);
+    addAction(printItem);
+    connect(printItem, &QAction::triggered, this, &DiagramScreen::printPicture);
+
     pictureMenu = new QMenu(this);
     pictureMenu->addAction(copyItem);
     pictureMenu->addAction(saveItem);
+    pictureMenu->addAction(printItem);
     client()->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(client(), &QWidget::customContextMenuRequested, this,
             [this](QPoint at) { pictureMenu->popup(client()->mapToGlobal(at)); });
@@ -78,4 +86,12 @@ void DiagramScreen::savePicture()
         return;
     }
     last = {QFileInfo(target.path).absolutePath(), target.format};
+}
+
+void DiagramScreen::printPicture()
+{
+    const timing_diagram::Picture picture = view_->picture();
+    const QString title = windowTitle();
+    printPages(this, title, [&](QPagedPaintDevice &device) { paper::paintDiagramPage(device, title, picture); },
+               QStringLiteral("Диаграмму можно сохранить в файл: «Сохранить как…» в меню правой кнопки мыши."));
 }

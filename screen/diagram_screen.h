@@ -17,7 +17,7 @@ class QMenu;
 // traces; "Убрать диаграмму", Escape and the close box lead back to the
 // circuit. The whole client area can leave the program as a picture: Ctrl+C
 // copies it to the clipboard, the client's context menu copies it or saves it
-// as a PNG or SVG file.
+// as a PNG or SVG file, Ctrl+P prints it.
 class DiagramScreen : public Screen {
     Q_OBJECT
 public:
@@ -33,6 +33,7 @@ public:
     QMenu *pictureMenu; // the client's context menu
     QAction *copyItem;  // "Копировать", Ctrl+C
     QAction *saveItem;  // "Сохранить как…"
+    QAction *printItem; // "Печать…", Ctrl+P
 
     // Caption LabelK and baseline ShapeK of row k (from 1).
     QLabel *label(int row) const;
@@ -53,6 +54,9 @@ public:
     // reported by name. The dialog starts in the folder and the format of the
     // last picture saved from either diagram.
     void savePicture();
+    // Prints the picture on a page of its own under the screen's caption,
+    // through the print preview; with no printer a message says so.
+    void printPicture();
 
 protected:
     // The reading of the column under the pointer: the step and every row's

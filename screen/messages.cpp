@@ -1,5 +1,6 @@
 #include "screen/messages.h"
 
+#include "screen/paper.h"
 #include "screen/screen.h"
 
 #include <QApplication>
@@ -9,6 +10,9 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QRegularExpression>
 
 namespace {
@@ -22,6 +26,18 @@ SaveFileHandler &saveFileHandler()
 {
     static SaveFileHandler h;
     return h;
+}
+
+PrintHandler &printHandler()
+{
+    static PrintHandler h;
+    return h;
+}
+
+std::function<bool()> &printerCheck()
+{
+    static std::function<bool()> c;
+    return c;
 }
 
 // The suffix that a filter such as "Рисунок SVG (*.svg)" stands for: "svg".
@@ -195,3 +211,29 @@ QString savedFileName(const QString &path, const QString &filter, const QStringL
 }
 
 void setSaveFileHandler(SaveFileHandler h) { saveFileHandler() = std::move(h); }
+
+void printPages(QWidget *parent, const QString &title, const PagePainter &paint, const QString &noPrinter)
+{
+    const bool printer = printerCheck() ? printerCheck()() : !QPrinterInfo::availablePrinterNames().isEmpty();
+    if (!printer) {
+        showInformation(parent, QStringLiteral("Принтер не найден: в системе не настроен ни один принтер. ") + noPrinter);
+        return;
+    }
+    const FocusReturn focus(parent);
+    if (printHandler()) {
+        printHandler()(parent, title, paint);
+        return;
+    }
+    QPrinter device(QPrinter::HighResolution);
+    device.setDocName(title);
+    paper::setA4(device);
+    QPrintPreviewDialog preview(&device, parent);
+    preview.setWindowTitle(title);
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                     [&paint](QPrinter *p) { paint(*p); });
+    preview.exec();
+}
+
+void setPrintHandler(PrintHandler h) { printHandler() = std::move(h); }
+
+void setPrinterCheck(std::function<bool()> c) { printerCheck() = std::move(c); }

@@ -40,3 +40,18 @@ using SaveFileHandler = std::function<SaveFileChoice(QWidget *parent, const QStr
                                                      const QString &suggested, const QStringList &filters,
                                                      const QString &filter)>;
 void setSaveFileHandler(SaveFileHandler handler);
+
+// Prints pages: Qt's print preview, whose print button opens the print
+// dialog, on a printer set to A4; `paint` draws the pages on the printer (or
+// on whatever device stands in for it). With no printer on the system the
+// preview is not shown: a message says so, followed by `noPrinter`, a hint on
+// what to do instead.
+class QPagedPaintDevice;
+using PagePainter = std::function<void(QPagedPaintDevice &device)>;
+void printPages(QWidget *parent, const QString &title, const PagePainter &paint, const QString &noPrinter);
+
+// Tests answer the preview themselves (a printer being there); an empty
+// handler restores the real one. The printer check may be answered too.
+using PrintHandler = std::function<void(QWidget *parent, const QString &title, const PagePainter &paint)>;
+void setPrintHandler(PrintHandler handler);
+void setPrinterCheck(std::function<bool()> check);

@@ -19,6 +19,9 @@ packages=(
   # the package checks (tests/packaging_check.sh): Debian's package checker and
   # man's own check of the manual page
   lintian man-db
+  # the paper tests read the PDFs back: text (pdftotext), pages as pictures
+  # (pdftoppm), the fonts embedded (pdffonts)
+  poppler-utils
 )
 
 missing=()

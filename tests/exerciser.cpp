@@ -42,6 +42,8 @@
 #include "wordsetup/word_dialog.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QPdfWriter>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -204,6 +206,8 @@ private:
     std::optional<lab::Task> labTaskBefore_;
     long labFilesChecked_ = 0;
     int mostLabAnswers_ = 0; // in one lab
+    // The print preview was asked for with no printer: its message is due.
+    bool noPrinterAnswered_ = false;
     // A failure seen inside one of the program's handlers.
     std::string failure_;
 
@@ -246,6 +250,20 @@ bool Exerciser::run(long actions, bool trace)
         [this](QWidget *, const QString &, const QString &, const QStringList &filters, const QString &) {
             return answerSave(filters);
         });
+    // Printing: now a printer is there and the pages are drawn (into a PDF
+    // in memory, as a printer would take them), now there is none.
+    setPrinterCheck([this] {
+        const bool there = pick(2) == 0;
+        note(there ? "  printer: there" : "  printer: none");
+        noPrinterAnswered_ = !there;
+        return there;
+    });
+    setPrintHandler([](QWidget *, const QString &, const PagePainter &paint) {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter printer(&buffer);
+        paint(printer);
+    });
     QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &mail_, "open");
     bool held = true;
     try {
@@ -272,6 +290,8 @@ bool Exerciser::run(long actions, bool trace)
                      static_cast<unsigned long long>(seed_), action_);
     }
     QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
+    setPrintHandler({});
+    setPrinterCheck({});
     setSaveFileHandler({});
     setInformationHandler({});
     program_.reset();
@@ -506,9 +526,12 @@ void Exerciser::actDiagram(ScreenId id)
         QTest::mouseClick(f.client(), Qt::RightButton, Qt::NoModifier, at);
         QContextMenuEvent menu(QContextMenuEvent::Mouse, at, f.client()->mapToGlobal(at));
         QApplication::sendEvent(f.client(), &menu);
-    } else {
+    } else if (r < 95) {
         note(name + ": Ctrl+C");
         key(&f, Qt::Key_C, Qt::ControlModifier);
+    } else {
+        note(name + ": Ctrl+P");
+        key(&f, Qt::Key_P, Qt::ControlModifier);
     }
 }
 
@@ -941,7 +964,11 @@ void Exerciser::answerMessage(QWidget *parent, const QString &text)
          (text == QCoreApplication::translate("LabScreen", "Укажите фамилию и имя.") ||
           text == QCoreApplication::translate("LabScreen", "Выберите ответ «да» или «нет»."))) ||
         (circuit && circuit->predicting());
-    if (text != refusal() && text != weightRefusal() && !missingFolder && !labRefusal && failure_.empty())
+    const bool noPrinter =
+        std::exchange(noPrinterAnswered_, false) &&
+        text.startsWith(QCoreApplication::translate("Messages", "Принтер не найден: в системе не настроен ни один принтер. "));
+    if (text != refusal() && text != weightRefusal() && !missingFolder && !labRefusal && !noPrinter &&
+        failure_.empty())
         failure_ = "unexpected message: " + text.toStdString();
     if (!parent && failure_.empty())
         failure_ = "a message box without its screen";

@@ -1,7 +1,13 @@
 #include "app/command_line.h"
+#include "lab/lab_paper.h"
+#include "lab/lab_work.h"
 #include "version/version.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -214,6 +220,125 @@ TEST(CommandLine, IdentityIsSetOnTheApplicationObject)
     EXPECT_FALSE(QCoreApplication::organizationName().isEmpty());
     // The name of the installed menu entry, so the desktop ties the windows to it.
     EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral(HAMMING_APP_ID));
+}
+
+// ---- Paper without a window ---------------------------------------------------
+
+const QString kHint = QStringLiteral("\nTry 'hamming --help' for more information.\n");
+
+TEST(CommandLinePaper, AnswerKeyAsTextGoesToStandardOutput)
+{
+    const Answer r = run({"--answer-key", "3,7,12"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, lab::keyText({3, 7, 12}));
+    EXPECT_TRUE(r.out.startsWith(QStringLiteral("variant\tinfo\tcode_word\treceived\terror_position\tsyndrome\tmemory\t"
+                                                "decoder_steps\t")));
+}
+
+TEST(CommandLinePaper, BadArgumentsAreRefusedWithOneLineAndTheHint)
+{
+    const QString range = QStringLiteral("нужны номера от 1 до 99, например 1-30 или 3,7,12.");
+    const struct {
+        QStringList args;
+        QString error;
+    } cases[] = {
+        {{"--answer-key", "0-5"}, QStringLiteral("Неверные варианты «0-5»: ") + range},
+        {{"--answer-key", "5-1"}, QStringLiteral("Неверные варианты «5-1»: диапазон 5-1 идёт назад, нужно 1-5.")},
+        {{"--answer-key", "1-1000"}, QStringLiteral("Неверные варианты «1-1000»: ") + range},
+        {{"--answer-key", "x"}, QStringLiteral("Неверные варианты «x»: ") + range},
+        {{"--answer-key", ""}, QStringLiteral("Неверные варианты «»: ") + range},
+        {{"--answer-key"}, QStringLiteral("Missing value after '--answer-key'.")},
+        {{"--output", "key.pdf"}, QStringLiteral("--output пишет отчёт (--report) или ключ (--answer-key).")},
+        {{"--answer-key", "1-3", "--output", ""}, QStringLiteral("Не указано имя файла для --output.")},
+        {{"--answer-key", "1", "--report", "w.json"}, QStringLiteral("Укажите что-то одно: --report или --answer-key.")},
+        {{"--report", ""}, QStringLiteral("Не указан файл работы для --report.")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const Answer r = run(c.args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, QString());
+        EXPECT_EQ(r.err, QStringLiteral("hamming: ") + c.error + kHint);
+    }
+}
+
+// A work file that cannot be taken up is a bad argument: named with its
+// problem, status 2, nothing written.
+TEST(CommandLinePaper, AWorkFileThatCannotBeTakenUpIsNamed)
+{
+    QTemporaryDir dir;
+    const QString noise = dir.filePath("noise.json");
+    {
+        QFile f(noise);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("not a lab at all");
+    }
+    for (const QString &file : {dir.filePath("missing.json"), noise, dir.path()}) {
+        SCOPED_TRACE(file.toStdString());
+        const Answer r = run({"--report", file, "--output", dir.filePath("r.pdf")});
+        EXPECT_EQ(r.status, 2);
+        EXPECT_TRUE(r.err.startsWith(QStringLiteral("hamming: Файл работы «%1» не удаётся открыть: ").arg(file)))
+            << r.err.toStdString();
+        EXPECT_TRUE(r.err.endsWith(kHint));
+        EXPECT_EQ(r.err.count('\n'), 2);
+        EXPECT_FALSE(QFileInfo::exists(dir.filePath("r.pdf")));
+    }
+}
+
+TEST(CommandLinePaper, ReportAndKeyPdfsAreWritten)
+{
+    QTemporaryDir dir;
+    lab::Work work(QStringLiteral("Сидоров Иван"), QStringLiteral("ТМ-23"), 40, QDateTime::currentDateTimeUtc());
+    work.answer(lab::Part::CheckBits, lab::rightAnswer(work.key(), lab::Part::CheckBits), QDateTime::currentDateTimeUtc());
+    const QString file = dir.filePath("work.json");
+    QString problem;
+    ASSERT_TRUE(lab::save(work, file, &problem)) << problem.toStdString();
+
+    const auto textOf = [](const QString &pdf) {
+        QProcess p;
+        p.start("pdftotext", {pdf, "-"});
+        p.waitForFinished(30000);
+        return QString::fromUtf8(p.readAllStandardOutput());
+    };
+    Answer r = run({"--report", file, "--output", dir.filePath("report.pdf")});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_TRUE(textOf(dir.filePath("report.pdf")).contains("Сидоров Иван"));
+    // Without --output, beside the work file.
+    r = run({"--report", file});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_TRUE(QFileInfo(dir.filePath("work.pdf")).size() > 1000);
+
+    r = run({"--answer-key", "1-30", "--output", dir.filePath("key.pdf")});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, QString());
+    EXPECT_TRUE(textOf(dir.filePath("key.pdf")).contains("two_errors_memory_is_sent"));
+}
+
+// An output that cannot be written: one line naming the file, status 1, no
+// file left behind.
+TEST(CommandLinePaper, AFailedWriteNamesTheFile)
+{
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir("locked");
+    QString locked = dir.filePath("locked");
+    QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner);
+    if (QFile probe(locked + "/probe"); probe.open(QIODevice::WriteOnly)) {
+        probe.remove();
+        locked = QStringLiteral("/proc"); // the superuser writes anywhere else
+    }
+    for (const QString &out : {dir.filePath("missing/key.pdf"), locked + "/key.pdf", QStringLiteral("/dev/full")}) {
+        SCOPED_TRACE(out.toStdString());
+        const Answer r = run({"--answer-key", "1-3", "--output", out});
+        EXPECT_EQ(r.status, 1);
+        EXPECT_TRUE(r.err.startsWith(QStringLiteral("hamming: Не удаётся записать файл «%1»: ").arg(out)))
+            << r.err.toStdString();
+        EXPECT_EQ(r.err.count('\n'), 1);
+        EXPECT_EQ(r.out, QString());
+        if (out != QStringLiteral("/dev/full")) {
+            EXPECT_FALSE(QFileInfo::exists(out));
+        }
+    }
+    EXPECT_TRUE(QDir(locked).entryList(QDir::Files).isEmpty() || locked == QStringLiteral("/proc"));
 }
 
 } // namespace

@@ -276,10 +276,12 @@ TEST_P(DiagramPicture, CtrlCAndTheContextMenuCopyThePicture)
                       screen().client()->mapTo(&screen(), screen().label(2)->geometry().center()));
     ASSERT_TRUE(screen().pictureMenu->isVisible());
     const QList<QAction *> items = screen().pictureMenu->actions();
-    ASSERT_EQ(items.size(), 2);
+    ASSERT_EQ(items.size(), 3);
     EXPECT_EQ(items[0]->text(), QStringLiteral("Копировать"));
     EXPECT_EQ(items[0]->shortcut(), QKeySequence(QKeySequence::Copy));
     EXPECT_EQ(items[1]->text(), QStringLiteral("Сохранить как…"));
+    EXPECT_EQ(items[2]->text(), QStringLiteral("Печать…"));
+    EXPECT_EQ(items[2]->shortcut(), QKeySequence(QKeySequence::Print));
     items[0]->trigger();
     screen().pictureMenu->hide();
     EXPECT_EQ(differences(clipboard->image(), shot()), "") << "Копировать";

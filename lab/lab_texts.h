@@ -1,0 +1,30 @@
+#pragma once
+
+#include "lab/lab_work.h"
+
+#include <QColor>
+#include <QString>
+#include <QStringList>
+
+// The lab's words, the same in its window and on its paper: the tasks'
+// names, the questions, answers as text and the marks.
+namespace lab {
+
+QString taskName(Task task);
+// "верно", "неверно", "выполняется", "не начато".
+QString markText(Mark mark);
+// The colour a mark is shown in.
+QColor markColour(Mark mark);
+// A word a7 ... a1 as "1 0 0 1 0 1 1"; information bits a7 a6 a5 a3 as "1 0 1 1".
+QString bitsText(const hamming::Word &word);
+QString infoText(int info);
+// An answer of a part as the student gives it: bits "0 1 1", a number, "да" / "нет".
+QString valueText(Part part, const std::vector<int> &value);
+// The names of the bits an answer of bits gives, in order ("a4", "a2", "a1").
+QStringList bitNames(Part part);
+// The name the pointer reads on the node's net on the encoder's schematic.
+QString nodeName(EncoderCircuit::Node node);
+// The question of a part, as the lab asks it before any answer.
+QString question(const Variant &variant, const Key &key, Part part);
+
+} // namespace lab

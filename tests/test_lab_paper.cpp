@@ -1,0 +1,547 @@
+#include "fixture.h"
+
+#include "draw/look.h"
+#include "lab/lab_paper.h"
+#include "lab/lab_screen.h"
+#include "lab/lab_work.h"
+#include "screen/paper.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+using lab::Mark;
+using lab::Part;
+
+// Runs a poppler tool; its standard output.
+QByteArray poppler(const QString &tool, const QStringList &arguments)
+{
+    QProcess p;
+    p.start(tool, arguments);
+    if (!p.waitForFinished(30000) || p.exitCode() != 0) {
+        ADD_FAILURE() << tool.toStdString() << " failed: " << p.readAllStandardError().toStdString();
+        return {};
+    }
+    return p.readAllStandardOutput();
+}
+
+QString pdfText(const QByteArray &pdf, QTemporaryDir &dir)
+{
+    const QString path = dir.filePath(QStringLiteral("read.pdf"));
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(pdf);
+    f.close();
+    return QString::fromUtf8(poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")}));
+}
+
+QStringList tokens(const QString &line) { return line.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts); }
+
+const QDateTime kMade(QDate(2026, 12, 15), QTime(12, 0), Qt::UTC);
+
+QDateTime at(int minute) { return QDateTime(QDate(2026, 12, 15), QTime(10, minute), Qt::UTC); }
+
+// ---- The answer key --------------------------------------------------------
+
+// A word a7 ... a1 as digits, from its bits by number (bit[k] is a_k).
+QString word(const std::array<int, 8> &bit)
+{
+    QString s;
+    for (int k = 7; k >= 1; --k)
+        s += QString::number(bit[static_cast<size_t>(k)]);
+    return s;
+}
+
+// The Hamming rule, worked out here and not taken from the program: the
+// check bits of a3 a5 a6 a7, the syndrome as the sum of the numbers of the
+// bits received as 1, the bits kept after the correction.
+struct Expected {
+    QString info, codeWord, received, memory, receivedTwo, memoryTwo;
+    int syndrome = 0, steps = 0, sentKept = 0;
+};
+
+std::array<int, 8> codeBits(int info)
+{
+    std::array<int, 8> b{};
+    b[7] = info >> 3 & 1;
+    b[6] = info >> 2 & 1;
+    b[5] = info >> 1 & 1;
+    b[3] = info & 1;
+    b[4] = b[5] ^ b[6] ^ b[7];
+    b[2] = b[3] ^ b[6] ^ b[7];
+    b[1] = b[3] ^ b[5] ^ b[7];
+    return b;
+}
+
+int syndromeOf(const std::array<int, 8> &b)
+{
+    int s = 0;
+    for (int k = 1; k <= 7; ++k)
+        if (b[static_cast<size_t>(k)])
+            s ^= k;
+    return s;
+}
+
+QString memoryOf(std::array<int, 8> b)
+{
+    if (const int s = syndromeOf(b))
+        b[static_cast<size_t>(s)] ^= 1;
+    return QStringLiteral("%1%2%3%4").arg(b[3]).arg(b[5]).arg(b[6]).arg(b[7]);
+}
+
+Expected expected(const lab::Variant &v)
+{
+    Expected e;
+    const std::array<int, 8> code = codeBits(v.encoderInfo);
+    e.info = QStringLiteral("%1%2%3%4").arg(code[3]).arg(code[5]).arg(code[6]).arg(code[7]);
+    e.codeWord = word(code);
+    const std::array<int, 8> sent = codeBits(v.decoderInfo);
+    std::array<int, 8> got = sent;
+    if (v.errorBit)
+        got[static_cast<size_t>(v.errorBit)] ^= 1;
+    e.received = word(got);
+    e.syndrome = syndromeOf(got);
+    e.memory = memoryOf(got);
+    // The decoder's word: 30 steps for seven zeros, a one's long pulse
+    // takes 6 steps more.
+    int ones = 0;
+    for (int k = 1; k <= 7; ++k)
+        ones += got[static_cast<size_t>(k)];
+    e.steps = 30 + 6 * ones;
+    std::array<int, 8> two = sent;
+    for (int k : v.twoErrorBits)
+        two[static_cast<size_t>(k)] ^= 1;
+    e.receivedTwo = word(two);
+    e.memoryTwo = memoryOf(two);
+    e.sentKept = e.memoryTwo == QStringLiteral("%1%2%3%4").arg(sent[3]).arg(sent[5]).arg(sent[6]).arg(sent[7]) ? 1 : 0;
+    return e;
+}
+
+TEST(AnswerKey, LinesAgreeWithTheHammingRuleAndTheDecodersWordLength)
+{
+    EXPECT_EQ(lab::keyColumns().mid(0, 8),
+              (QStringList{"variant", "info", "code_word", "received", "error_position", "syndrome", "memory",
+                           "decoder_steps"}));
+    for (int n : {1, 2, 5, 8, 11, 16, 23, 40, 64, 98, 99}) {
+        SCOPED_TRACE(n);
+        const lab::Variant v = lab::variant(n);
+        const Expected e = expected(v);
+        const QStringList f = lab::keyFields(n);
+        ASSERT_EQ(f.size(), lab::keyColumns().size());
+        EXPECT_EQ(f[0], QString::number(n));
+        EXPECT_EQ(f[1], e.info);
+        EXPECT_EQ(f[2], e.codeWord);
+        EXPECT_EQ(f[3], e.received);
+        EXPECT_EQ(f[4], QString::number(v.errorBit));
+        EXPECT_EQ(f[5], QString::number(e.syndrome));
+        EXPECT_EQ(f[6], e.memory);
+        EXPECT_EQ(f[7], QString::number(e.steps));
+        for (int p = 0; p < 3; ++p)
+            EXPECT_TRUE(f[8 + p].startsWith(QStringLiteral("%1:").arg(v.predictions[static_cast<size_t>(p)].step)) &&
+                        f[8 + p].size() == f[8 + p].indexOf(':') + 4)
+                << f[8 + p].toStdString();
+        EXPECT_EQ(f[11], e.receivedTwo);
+        EXPECT_EQ(f[12], e.memoryTwo);
+        EXPECT_EQ(f[13], QString::number(e.sentKept));
+    }
+}
+
+TEST(AnswerKey, VariantsAreReadAsRangesAndLists)
+{
+    const struct {
+        const char *text;
+        std::vector<int> variants;
+    } good[] = {
+        {"1-3", {1, 2, 3}}, {"3,7,12", {3, 7, 12}}, {" 12 , 3 ", {12, 3}}, {"1-3,2,5", {1, 2, 3, 5}},
+        {"99", {99}},       {"7-7", {7}},
+    };
+    for (const auto &c : good) {
+        SCOPED_TRACE(c.text);
+        QString problem;
+        const auto v = lab::parseVariants(QString::fromUtf8(c.text), &problem);
+        ASSERT_TRUE(v) << problem.toStdString();
+        EXPECT_EQ(*v, c.variants);
+    }
+    EXPECT_EQ(lab::parseVariants(QStringLiteral("1-99"), nullptr)->size(), 99u);
+    for (const char *bad : {"0-5", "5-1", "1-1000", "x", "", " ", "1-", "-3", "1-2-3", "3,,4", "2.5", "100"}) {
+        SCOPED_TRACE(bad);
+        QString problem;
+        EXPECT_FALSE(lab::parseVariants(QString::fromUtf8(bad), &problem));
+        EXPECT_TRUE(problem.startsWith(QStringLiteral("Неверные варианты «%1»: ").arg(QString::fromUtf8(bad))))
+            << problem.toStdString();
+    }
+}
+
+// The PDF table says what the text says, line for line.
+TEST(AnswerKey, TextAndPdfAgree)
+{
+    std::vector<int> variants;
+    for (int n = 1; n <= 30; ++n)
+        variants.push_back(n);
+    variants.push_back(99);
+    const QStringList text = lab::keyText(variants).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(text.size(), 32);
+    QTemporaryDir dir;
+    const QByteArray pdf = lab::keyPdf(variants, kMade);
+    ASSERT_TRUE(pdf.startsWith("%PDF"));
+    std::vector<QStringList> table;
+    for (const QString &line : pdfText(pdf, dir).split(QLatin1Char('\n')))
+        if (tokens(line).size() == lab::keyColumns().size())
+            table.push_back(tokens(line));
+    ASSERT_EQ(table.size(), text.size());
+    for (size_t i = 0; i < table.size(); ++i)
+        EXPECT_EQ(table[i], text[static_cast<qsizetype>(i)].split(QLatin1Char('\t'))) << "line " << i;
+}
+
+// ---- The report ----------------------------------------------------------------
+
+// A lab with right and wrong answers and a second try: check bits right,
+// the predictions right, wrong, right, the syndrome right at the second try,
+// main memory wrong twice, the rest right.
+lab::Work sampleWork()
+{
+    lab::Work w(QStringLiteral("Иванова Мария Петровна"), QStringLiteral("ТМ-21"), 7, at(0));
+    const auto right = [&w](Part p) { return lab::rightAnswer(w.key(), p); };
+    const auto wrong = [&right](Part p, int by = 1) {
+        std::vector<int> v = right(p);
+        v[0] = p == Part::Syndrome || p == Part::WordLength ? (v[0] + by) % 8 : (v[0] + by) % 2;
+        return v;
+    };
+    int minute = 1;
+    const auto give = [&](Part p, std::vector<int> v) { EXPECT_TRUE(w.answer(p, std::move(v), at(minute++))); };
+    give(Part::CheckBits, right(Part::CheckBits));
+    give(Part::Prediction1, right(Part::Prediction1));
+    give(Part::Prediction2, wrong(Part::Prediction2));
+    give(Part::Prediction3, right(Part::Prediction3));
+    give(Part::Syndrome, wrong(Part::Syndrome));
+    give(Part::Syndrome, right(Part::Syndrome));
+    give(Part::Memory, wrong(Part::Memory));
+    give(Part::Memory, wrong(Part::Memory));
+    give(Part::WordLength, right(Part::WordLength));
+    give(Part::TwoErrorMemory, right(Part::TwoErrorMemory));
+    give(Part::TwoErrorVerdict, right(Part::TwoErrorVerdict));
+    return w;
+}
+
+TEST(Report, ReadsBackWithTheStudentTheMarksAndTheScore)
+{
+    const lab::Work w = sampleWork();
+    ASSERT_EQ(w.score(), 7);
+    QTemporaryDir dir;
+    lab::ReportLayout layout;
+    const QByteArray pdf = lab::reportPdf(w, kMade, &layout);
+    const QString text = pdfText(pdf, dir);
+    const QString flat = tokens(text).join(QLatin1Char(' '));
+    for (const char *expected : {"Иванова Мария Петровна", "Группа ТМ-21", "Вариант 7", "Баллы 7 из 9",
+                                 "Кодер и декодер кода Хэмминга, версия", "Задание 1. Кодирование — верно",
+                                 "Задание 2. Предсказание — неверно", "Задание 3. Декодирование — неверно",
+                                 "Задание 4. Длина слова — верно", "Задание 5. Две ошибки — верно",
+                                 "Временная диаграмма кодера", "Временная диаграмма декодера",
+                                 "Итого: 7 из 9 баллов."})
+        EXPECT_TRUE(flat.contains(QString::fromUtf8(expected))) << expected;
+    // Every try with its mark, and the right answers.
+    EXPECT_EQ(flat.count(QStringLiteral("Попытка 2 из 2")), 2);
+    EXPECT_EQ(flat.count(QStringLiteral(" — неверно (")), 4) << "two of main memory, one syndrome, one prediction";
+    EXPECT_EQ(flat.count(QStringLiteral(" — верно (")), 7);
+    EXPECT_TRUE(flat.contains(QStringLiteral("Правильный ответ %1").arg(w.key().decoderSteps)));
+    // The diagram captions are text too.
+    for (const char *caption : {"DD15(8)", "DD14(1)", "DD17(6)", "ЛС"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(caption))) << caption;
+
+    // Every face is embedded.
+    const QString path = dir.filePath(QStringLiteral("read.pdf"));
+    const QStringList fonts = QString::fromUtf8(poppler(QStringLiteral("pdffonts"), {path})).split('\n', Qt::SkipEmptyParts).mid(2);
+    ASSERT_FALSE(fonts.isEmpty());
+    for (const QString &font : fonts)
+        EXPECT_EQ(tokens(font).value(tokens(font).size() - 5), QStringLiteral("yes")) << font.toStdString();
+    EXPECT_EQ(layout.diagrams.size(), 2u);
+}
+
+// The screens and the report draw the same diagram: a picture made without
+// the screen is the screen's own, and the rasterised report shows in every
+// cell the level the screen's grab shows.
+class ReportDiagrams : public ProgramTest {};
+
+TEST_F(ReportDiagrams, APictureWithoutTheScreenIsTheScreens)
+{
+    reach(Form2);
+    const timing_diagram::Colours look{kDesktopFace, Qt::black, kDesktopFace};
+    for (DiagramScreen *screen : {static_cast<DiagramScreen *>(&program->form2()),
+                                  static_cast<DiagramScreen *>(&program->form5())}) {
+        const timing_diagram::Picture shown = screen->content();
+        const bool encoder = screen == &program->form2();
+        const timing_diagram::Picture made = timing_diagram::pictureOf(
+            encoder ? TForm2::kClient : TForm5::kClient, encoder ? TForm2::rows() : TForm5::rows(), shown.data, look);
+        EXPECT_EQ(made.size, shown.size);
+        EXPECT_EQ(made.face, shown.face);
+        EXPECT_EQ(made.levelZero, shown.levelZero);
+        ASSERT_EQ(made.captions.size(), shown.captions.size());
+        for (size_t i = 0; i < made.captions.size(); ++i) {
+            EXPECT_EQ(made.captions[i].rect, shown.captions[i].rect) << i;
+            EXPECT_EQ(made.captions[i].text, shown.captions[i].text);
+            EXPECT_EQ(made.captions[i].font, shown.captions[i].font);
+            EXPECT_EQ(made.captions[i].colour, shown.captions[i].colour);
+        }
+        ASSERT_EQ(made.baselines.size(), shown.baselines.size());
+        for (size_t i = 0; i < made.baselines.size(); ++i)
+            EXPECT_EQ(made.baselines[i].rect, shown.baselines[i].rect) << i;
+    }
+}
+
+bool whiteAt(const QImage &image, QPointF at)
+{
+    const QColor c = image.pixelColor(at.toPoint());
+    return c.red() > 245 && c.green() > 245 && c.blue() > 245;
+}
+
+TEST_F(ReportDiagrams, RasterisedPagesShowTheColumnsOfTheScreensGrab)
+{
+    const lab::Work w = sampleWork();
+    const lab::Variant &v = w.variant();
+    // The screens after the lab's words, as a student runs them.
+    reach(Form2);
+    lab::setUpEncoder(program->encoder(), v);
+    program->encoder().automaticRun();
+    program->decoder().holdWord({v.decoderSent(), v.decoderError()});
+    program->decoder().presetForDecoderChoice();
+    program->decoder().automaticRun();
+    nav().Show(Form5);
+    const QImage grabs[] = {program->form2().client()->grab().toImage(), program->form5().client()->grab().toImage()};
+    const int steps[] = {program->encoder().steps(), program->decoder().steps()};
+    const int rows[] = {EncoderCircuit::kTraceCount, DecoderCircuit::kTraceCount};
+
+    QTemporaryDir dir;
+    lab::ReportLayout layout;
+    const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+    {
+        QFile f(pdf);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(lab::reportPdf(w, kMade, &layout));
+    }
+    ASSERT_EQ(layout.diagrams.size(), 2u);
+    constexpr double dpi = 150;
+    // Paper units are tenths of a point from the 15 mm margins.
+    const double margin = 15 / 25.4 * 72;
+    for (size_t d = 0; d < 2; ++d) {
+        SCOPED_TRACE(d == 0 ? "encoder" : "decoder");
+        const lab::PlacedDiagram &placed = layout.diagrams[d];
+        const QString page = QString::number(placed.page);
+        poppler(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi),
+                                             QStringLiteral("-f"), page, QStringLiteral("-l"), page,
+                                             QStringLiteral("-singlefile"), pdf, dir.filePath(QStringLiteral("page"))});
+        const QImage raster(dir.filePath(QStringLiteral("page.png")));
+        ASSERT_FALSE(raster.isNull());
+        const QImage &grab = grabs[d];
+        const double scale = placed.rect.width() / grab.width();
+        const auto onPage = [&](QPointF client) {
+            const QPointF units = placed.rect.topLeft() + client * scale;
+            return (QPointF(margin, margin) + units / paper::kUnitsPerPoint) * (dpi / 72);
+        };
+        int ones = 0, differ = 0;
+        for (int n = 1; n <= steps[d]; ++n)
+            for (int k = 1; k <= rows[d]; ++k) {
+                const QPointF middle = QRectF(timing_diagram::cellAt(k, n).levelZero).center();
+                const bool screen = whiteAt(grab, middle);
+                ones += screen;
+                differ += screen != whiteAt(raster, onPage(middle));
+            }
+        EXPECT_GT(ones, 20);
+        EXPECT_EQ(differ, 0);
+        // Right of the word's last column, no box on either.
+        const QPointF past = QRectF(timing_diagram::cellAt(1, steps[d] + 2).levelZero).center();
+        EXPECT_FALSE(whiteAt(grab, past));
+        EXPECT_FALSE(whiteAt(raster, onPage(past)));
+    }
+}
+
+// ---- Writing files -------------------------------------------------------------
+
+TEST(PaperFile, AFailedWriteNamesTheFileAndLeavesNothingBehind)
+{
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir(QStringLiteral("locked"));
+    QString locked = dir.filePath(QStringLiteral("locked"));
+    QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner);
+    if (QFile probe(locked + "/probe"); probe.open(QIODevice::WriteOnly)) {
+        probe.remove();
+        locked = QStringLiteral("/proc"); // the superuser writes anywhere else
+    }
+    const struct {
+        QString path;
+        const char *why;
+    } cases[] = {
+        {dir.filePath(QStringLiteral("missing/key.pdf")), "папки «"},
+        {locked + QStringLiteral("/key.pdf"), "в эту папку нельзя записывать"},
+        {QStringLiteral("/dev/full"), "запись прервалась, возможно, на диске нет места"},
+        {dir.path(), "это папка"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        const QString problem = lab::writeWhole(c.path, "%PDF-1.4 something");
+        EXPECT_TRUE(problem.startsWith(QStringLiteral("Не удаётся записать файл «%1»: ").arg(c.path)))
+            << problem.toStdString();
+        EXPECT_TRUE(problem.contains(QString::fromUtf8(c.why))) << problem.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("missing"))));
+    EXPECT_TRUE(QFileInfo(QStringLiteral("/dev/full")).isFile() == false) << "the device stays a device";
+
+    // A disk that fills up during the write: an older file stays whole.
+    const QString path = dir.filePath(QStringLiteral("report.pdf"));
+    const QByteArray older = "the report written before";
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(older);
+    }
+    rlimit was{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &was), 0);
+    rlimit small = was;
+    small.rlim_cur = 64;
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const QString problem = lab::writeWhole(path, lab::keyPdf({1, 2}, kMade));
+    setrlimit(RLIMIT_FSIZE, &was);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_TRUE(problem.contains(QStringLiteral("«%1»").arg(path)) && problem.endsWith(QStringLiteral("Прежний файл не изменён.")))
+        << problem.toStdString();
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), older);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"report.pdf"}) << "nothing else left behind";
+}
+
+// ---- The lab window and the diagram screens ---------------------------------------
+
+class PaperFromTheScreens : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QDir(lab::workFolder()).removeRecursively();
+        ProgramTest::SetUp();
+    }
+    void TearDown() override
+    {
+        setSaveFileHandler({});
+        setPrintHandler({});
+        setPrinterCheck({});
+        ProgramTest::TearDown();
+        QDir(lab::workFolder()).removeRecursively();
+    }
+    LabScreen &signedIn()
+    {
+        reach(FormLab);
+        LabScreen &lab = program->lab();
+        lab.studentEdit->setText(QStringLiteral("Петров Пётр"));
+        lab.groupEdit->setText(QStringLiteral("ТМ-22"));
+        lab.variantBox->setValue(12);
+        click(lab.beginButton);
+        return lab;
+    }
+    // Answers the print preview: the pages go into a PDF.
+    void printInto(QByteArray &pdf, QString &title)
+    {
+        setPrinterCheck([] { return true; });
+        setPrintHandler([&pdf, &title](QWidget *, const QString &t, const PagePainter &paint) {
+            title = t;
+            QBuffer buffer(&pdf);
+            buffer.open(QIODevice::WriteOnly);
+            QPdfWriter writer(&buffer);
+            paper::setA4(writer);
+            paint(writer);
+        });
+    }
+};
+
+TEST_F(PaperFromTheScreens, ReportButtonWritesThePdfWhereTheDialogSays)
+{
+    LabScreen &lab = signedIn();
+    ASSERT_TRUE(lab.reportButton->isVisible());
+    QTemporaryDir dir;
+    // A name without its suffix gets ".pdf"; a folder that cannot be written
+    // is named in a message.
+    std::vector<QString> asked;
+    QString answer = dir.filePath(QStringLiteral("отчёт"));
+    setSaveFileHandler([&](QWidget *, const QString &, const QString &suggested, const QStringList &filters,
+                           const QString &) {
+        asked.push_back(suggested);
+        EXPECT_EQ(filters, QStringList{QStringLiteral("Документ PDF (*.pdf)")});
+        return SaveFileChoice{answer, filters.value(0)};
+    });
+    click(lab.reportButton);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_TRUE(asked[0].endsWith(QStringLiteral("Отчёт, вариант 12.pdf"))) << asked[0].toStdString();
+    EXPECT_TRUE(messages.empty());
+    const QString written = dir.filePath(QStringLiteral("отчёт.pdf"));
+    ASSERT_TRUE(QFileInfo::exists(written));
+    const QString text = QString::fromUtf8(poppler(QStringLiteral("pdftotext"), {written, QStringLiteral("-")}));
+    EXPECT_TRUE(text.contains(QStringLiteral("Петров Пётр")));
+    EXPECT_TRUE(lab.statusLabel->text().contains(written));
+
+    // A name taken by a folder.
+    answer = dir.filePath(QStringLiteral("taken.pdf"));
+    QDir(dir.path()).mkdir(QStringLiteral("taken.pdf"));
+    click(lab.reportButton);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("«%1»").arg(answer))) << messages[0].toStdString();
+}
+
+TEST_F(PaperFromTheScreens, CtrlPPrintsTheReportAndTheDiagrams)
+{
+    LabScreen &lab = signedIn();
+    QByteArray pdf;
+    QString title;
+    printInto(pdf, title);
+    ASSERT_TRUE(activate(&lab));
+    QTest::keyClick(&lab, Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(title, QStringLiteral("Отчёт, вариант 12"));
+    QTemporaryDir dir;
+    EXPECT_TRUE(pdfText(pdf, dir).contains(QStringLiteral("Петров Пётр")));
+
+    for (ScreenId id : {Form2, Form5}) {
+        pdf.clear();
+        title.clear();
+        nav().Hide(FormLab);
+        reach(id);
+        auto *screen = static_cast<DiagramScreen *>(nav().screen(id));
+        ASSERT_TRUE(activate(screen));
+        QTest::keyClick(screen, Qt::Key_P, Qt::ControlModifier);
+        EXPECT_EQ(title, screen->windowTitle());
+        EXPECT_TRUE(pdfText(pdf, dir).contains(QStringLiteral("DD11")));
+        EXPECT_TRUE(screen->pictureMenu->actions().contains(screen->printItem));
+    }
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(PaperFromTheScreens, WithNoPrinterAMessageSaysSo)
+{
+    LabScreen &lab = signedIn();
+    setPrinterCheck([] { return false; });
+    bool previewed = false;
+    setPrintHandler([&previewed](QWidget *, const QString &, const PagePainter &) { previewed = true; });
+    lab.printItem->trigger();
+    nav().Hide(FormLab);
+    reach(Form2);
+    program->form2().printItem->trigger();
+    EXPECT_FALSE(previewed);
+    ASSERT_EQ(messages.size(), 2u);
+    for (const QString &m : messages)
+        EXPECT_TRUE(m.startsWith(QStringLiteral("Принтер не найден"))) << m.toStdString();
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("«Отчёт»")));
+    EXPECT_EQ(visible(), std::vector<ScreenId>{Form2});
+}
+
+} // namespace
