@@ -19,6 +19,8 @@ TForm10::TForm10(Navigation &nav)
 {
     Image1 = new PictureLabel(pictures::startPicture(), client());
     Image1->setGeometry(0, 0, 393, 289);
+    // The collage carries the title; a screen reader reads it by that.
+    Image1->setAccessibleName(QStringLiteral("Кодер и декодер кода Хэмминга"));
 
     BitBtn1 = glyphButton(client(), QStringLiteral("Выход"), pictures::exitGlyph(), 40, 216);
     BitBtn2 = glyphButton(client(), QStringLiteral("Вход"), pictures::enterGlyph(), 264, 216);
