@@ -387,10 +387,10 @@ struct Bit {
 
 class BitAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
-    BitAccessible(QWidget *box, const Bit &bit)
-        : QAccessibleWidget(box, bit.press ? QAccessible::Button : QAccessible::StaticText), bit_(bit)
-    {
-    }
+    BitAccessible(QWidget *box, const Bit &bit) : QAccessibleWidget(box, QAccessible::StaticText), bit_(bit) {}
+    // A box the student may set is a button; it may become one after its
+    // interface was made.
+    QAccessible::Role role() const override { return bit_.press ? QAccessible::Button : QAccessible::StaticText; }
     QString text(QAccessible::Text t) const override
     {
         switch (t) {
