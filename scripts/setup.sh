@@ -17,6 +17,10 @@ packages=(
   # the package checks (tests/packaging_check.sh): Debian's package checker and
   # man's own check of the manual page
   lintian man-db
+  # the accessibility check through the desktop's bus (tests/atspi_run.sh): a
+  # session bus, the accessibility bus and its registry, and the AT-SPI
+  # client library for Python
+  dbus dbus-bin at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-gi
 )
 
 missing=()

@@ -254,6 +254,8 @@ TEST_F(AccessibleTest, BitBoxesReadAsTheirBitAndLevel)
         EXPECT_EQ(box->valueInterface()->currentValue().toString(), f.digit(position)->text());
     }
     EXPECT_EQ(of(f.value(1))->text(QAccessible::Value), QStringLiteral("1"));
+    EXPECT_EQ(of(f.value(3))->role(), QAccessible::Button) << "a5 can be set";
+    EXPECT_EQ(of(f.value(4))->role(), QAccessible::StaticText) << "a4 follows the others";
     // A settable bit is pressed through its action as by a click.
     QAccessibleInterface *a5 = of(f.value(3));
     ASSERT_NE(a5->actionInterface(), nullptr);
