@@ -41,15 +41,20 @@ SchematicScreen::SchematicScreen(Navigation &nav, ScreenId id, const ScreenDesig
         if (const int label = reading.indicator(net))
             netOfLabel.emplace(label, net);
     for (const schematic::IndicatorPlace &p : drawing.indicators) {
-        const bool known = std::any_of(readNodes_.begin(), readNodes_.end(),
-                                       [&](const ReadNode &r) { return r.node == p.node; });
-        if (p.node != schematic::kNoNode && known)
-            continue;
         const auto net = netOfLabel.find(p.label);
         QString name = net == netOfLabel.end() ? QString() : reading.signalName(net->second);
         if (name.isEmpty())
             name = QStringLiteral("Индикатор %1").arg(p.label);
-        readNodes_.push_back({p.node, p.label, name, indicators_.at(p.label)->geometry()});
+        // The indicator itself reads as its signal and level, as the tooltip
+        // over it tells them.
+        Indicator *shown = indicators_.at(p.label);
+        indicatorNames_[shown] = name;
+        nameIndicator(shown);
+        const bool known = std::any_of(readNodes_.begin(), readNodes_.end(),
+                                       [&](const ReadNode &r) { return r.node == p.node; });
+        if (p.node != schematic::kNoNode && known)
+            continue;
+        readNodes_.push_back({p.node, p.label, name, shown->geometry()});
     }
     circuit_.setShowLevel([this](int node, int32_t level) { showLevel(node, level); });
     // A screen made after its circuit has moved shows where the circuit stands.
@@ -157,6 +162,11 @@ int32_t SchematicScreen::nodeLevel(int node) const
     return node != schematic::kNoNode && circuit_.shownLevel(node) == 1 ? 1 : 0;
 }
 
+void SchematicScreen::nameIndicator(Indicator *shown)
+{
+    shown->setAccessibleName(QStringLiteral("%1 = %2").arg(indicatorNames_.at(shown), shown->text()));
+}
+
 void SchematicScreen::announceLevels()
 {
     QStringList changed;
@@ -166,6 +176,8 @@ void SchematicScreen::announceLevels()
             continue;
         heard_[i] = level;
         changed << QStringLiteral("%1 = %2").arg(readNodes_[i].name).arg(level);
+        for (Indicator *shown : byNode_[readNodes_[i].node])
+            nameIndicator(shown);
         accessibility::tellNodeLevel(canvas_, static_cast<int>(i), level);
     }
     const int steps = circuit_.steps();

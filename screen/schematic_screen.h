@@ -165,4 +165,7 @@ private:
     // node read out whose level changed, and the step's announcement as the
     // accessible description of "Шаг".
     void announceLevels();
+    // The names the indicators read by: their signal and the level shown.
+    std::map<const Indicator *, QString> indicatorNames_;
+    void nameIndicator(Indicator *shown);
 };

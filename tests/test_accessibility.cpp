@@ -8,8 +8,10 @@
 
 #include <QAccessible>
 #include <QAccessibleValueChangeEvent>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QStandardPaths>
 
 #include <functional>
 #include <map>
@@ -154,8 +156,10 @@ TEST_P(SchematicReading, EveryStepTellsTheLevelsItChanged)
         EXPECT_TRUE(told.startsWith(QStringLiteral("Шаг %1.").arg(steps))) << told.toStdString();
         for (size_t i = 0; i < nodes.size(); ++i) {
             QAccessibleInterface *node = canvas->child(chips + static_cast<int>(i));
-            const Indicator *indicator = s.indicator(nodes[i].label);
+            Indicator *indicator = s.indicator(nodes[i].label);
             EXPECT_EQ(after[i], indicator->text()) << "step " << steps << ", " << nodes[i].name.toStdString();
+            // The indicator reads as its signal and level too.
+            EXPECT_EQ(of(indicator)->text(QAccessible::Name), nodes[i].name + QStringLiteral(" = ") + after[i]);
             const auto sent = g_valueChanges.find(node);
             const QString part = nodes[i].name + QStringLiteral(" = ") + after[i];
             if (after[i] != before[i]) {
@@ -328,7 +332,8 @@ TEST_F(AccessibleTest, EveryControlOfEveryScreenHasAName)
         EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(QLatin1Char('\n')).toStdString();
         nav().Hide(id);
     }
-    // The lab's task page too.
+    // The lab's task page too; its work file goes where tests keep theirs.
+    QStandardPaths::setTestModeEnabled(true);
     LabScreen &lab = program->lab();
     nav().Show(FormLab);
     lab.studentEdit->setText(QStringLiteral("Иванов Иван"));
@@ -337,6 +342,7 @@ TEST_F(AccessibleTest, EveryControlOfEveryScreenHasAName)
     QStringList unnamed;
     collectUnnamed(of(&lab), lab.windowTitle(), unnamed);
     EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(QLatin1Char('\n')).toStdString();
+    QFile::remove(lab.workPath());
 }
 
 // ---- the keyboard ----------------------------------------------------------------
