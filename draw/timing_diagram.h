@@ -180,6 +180,8 @@ public:
 
     QLabel *label(int row) const { return labels_.at(row - 1); }
     QWidget *shape(int row) const { return shapes_.at(row - 1); }
+    // The layer the columns are painted on, over the whole client.
+    QWidget *columns() const { return columns_; }
     // What the client shows now, read off its controls and the traces, with
     // every recorded column: wider than the client, captions and baselines
     // moved right, where the screen cannot show them all.

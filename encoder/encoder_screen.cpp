@@ -38,6 +38,12 @@ TForm1::TForm1(Navigation &nav, EncoderCircuit &encoder, DecoderCircuit &decoder
     for (size_t i = 0; i < std::size(boxes); ++i) {
         auto *box = new QCheckBox(client());
         box->setGeometry(23, kInformationBitRows[i].top, 18, 17);
+        // Its caption is drawn with the schematic; a screen reader reads the
+        // bit's name and what the wire from the box tells under the pointer.
+        box->setAccessibleName(QStringLiteral("a%1").arg(QLatin1String(kInformationBitRows[i].digit)));
+        const QString wire = QStringLiteral("CheckBox%1").arg(i == 0 ? 1 : 5 - static_cast<int>(i));
+        if (const schematic::SignalName *name = encoderSchematic().signalName(wire))
+            box->setAccessibleDescription(name->text);
         *boxes[i] = box;
         bool EncoderCircuit::*bit = bits[i];
         box->setChecked(circuit_.*bit);

@@ -80,16 +80,20 @@ void LabScreen::buildSignIn()
                                        "уровней, декодирование. Укажите фамилию и имя, группу и номер варианта, "
                                        "который дал преподаватель."));
     intro->setWordWrap(true);
-    label(page, {24, 96, 150, 23}, QCoreApplication::translate("LabScreen", "Фамилия и имя:"));
+    // Each field is read by the caption left of it.
+    auto *studentLabel = label(page, {24, 96, 150, 23}, QCoreApplication::translate("LabScreen", "Фамилия и имя:"));
     studentEdit = new QLineEdit(page);
+    studentLabel->setBuddy(studentEdit);
     studentEdit->setGeometry(180, 96, 300, 23);
     studentEdit->setMaxLength(200);
-    label(page, {24, 128, 150, 23}, QCoreApplication::translate("LabScreen", "Группа:"));
+    auto *groupLabel = label(page, {24, 128, 150, 23}, QCoreApplication::translate("LabScreen", "Группа:"));
     groupEdit = new QLineEdit(page);
+    groupLabel->setBuddy(groupEdit);
     groupEdit->setGeometry(180, 128, 160, 23);
     groupEdit->setMaxLength(100);
-    label(page, {24, 160, 150, 23}, QCoreApplication::translate("LabScreen", "Вариант (1–99):"));
+    auto *variantLabel = label(page, {24, 160, 150, 23}, QCoreApplication::translate("LabScreen", "Вариант (1–99):"));
     variantBox = new QSpinBox(page);
+    variantLabel->setBuddy(variantBox);
     variantBox->setGeometry(180, 160, 70, 23);
     variantBox->setRange(lab::kFirstVariant, lab::kLastVariant);
     beginButton = button(page, {180, 204, 100, 25}, QCoreApplication::translate("LabScreen", "Начать"));
@@ -130,6 +134,7 @@ void LabScreen::buildWork()
     }
     numberBox = new QSpinBox(page);
     numberBox->setGeometry(202, 184, 70, 25);
+    numberBox->setAccessibleName(QCoreApplication::translate("LabScreen", "Ответ"));
     yesButton = new QRadioButton(QCoreApplication::translate("LabScreen", "да"), page);
     yesButton->setGeometry(202, 184, 60, 25);
     noButton = new QRadioButton(QCoreApplication::translate("LabScreen", "нет"), page);

@@ -1,5 +1,6 @@
 #include "screen/diagram_screen.h"
 
+#include "screen/accessibility.h"
 #include "screen/diagram_file.h"
 #include "screen/messages.h"
 #include "screen/paper.h"
@@ -46,10 +47,12 @@ DiagramScreen::DiagramScreen(Navigation &nav, ScreenId id, const ScreenDesign &d
     client()->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(client(), &QWidget::customContextMenuRequested, this,
             [this](QPoint at) { pictureMenu->popup(client()->mapToGlobal(at)); });
+    accessibility::exposeDiagram(this);
 }
 
 QLabel *DiagramScreen::label(int row) const { return view_->label(row); }
 QWidget *DiagramScreen::shape(int row) const { return view_->shape(row); }
+QWidget *DiagramScreen::table() const { return view_->columns(); }
 
 void DiagramScreen::showReading(QPoint at) { view_->showReading(at); }
 

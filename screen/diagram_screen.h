@@ -38,6 +38,8 @@ public:
     // Caption LabelK and baseline ShapeK of row k (from 1).
     QLabel *label(int row) const;
     QWidget *shape(int row) const;
+    // Where the columns are painted; it reads as the diagram's table.
+    QWidget *table() const;
 
     void N1Click();
     void FormClose() override;

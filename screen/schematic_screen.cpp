@@ -4,16 +4,20 @@
 #include "draw/indicator.h"
 #include "draw/schematic_painter.h"
 #include "draw/schematic_reading.h"
+#include "screen/accessibility.h"
 #include "screen/messages.h"
 #include "screen/paced_play.h"
 #include "screen/prediction_mark.h"
 
 #include <QAbstractButton>
+#include <QStringList>
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QCoreApplication>
+
+#include <algorithm>
 
 SchematicScreen::SchematicScreen(Navigation &nav, ScreenId id, const ScreenDesign &design,
                                  const schematic::Schematic &drawing, Circuit &circuit, LessonSettings &lesson)
@@ -30,9 +34,35 @@ SchematicScreen::SchematicScreen(Navigation &nav, ScreenId id, const ScreenDesig
         byNode_[p.node].push_back(indicator);
         nodePlace_.emplace(p.node, p.at);
     }
+    // The nodes a screen reader reads, in the order of their indicators,
+    // each named as the tooltip of the net its indicator stands on.
+    const schematic::Reading &reading = canvas_->reading();
+    std::map<int, int> netOfLabel;
+    for (int net = 0; net < reading.nets().count; ++net)
+        if (const int label = reading.indicator(net))
+            netOfLabel.emplace(label, net);
+    for (const schematic::IndicatorPlace &p : drawing.indicators) {
+        const auto net = netOfLabel.find(p.label);
+        QString name = net == netOfLabel.end() ? QString() : reading.signalName(net->second);
+        if (name.isEmpty())
+            name = QStringLiteral("Индикатор %1").arg(p.label);
+        // The indicator itself reads as its signal and level, as the tooltip
+        // over it tells them.
+        Indicator *shown = indicators_.at(p.label);
+        indicatorNames_[shown] = name;
+        nameIndicator(shown);
+        const bool known = std::any_of(readNodes_.begin(), readNodes_.end(),
+                                       [&](const ReadNode &r) { return r.node == p.node; });
+        if (p.node != schematic::kNoNode && known)
+            continue;
+        readNodes_.push_back({p.node, p.label, name, shown->geometry()});
+    }
     circuit_.setShowLevel([this](int node, int32_t level) { showLevel(node, level); });
     // A screen made after its circuit has moved shows where the circuit stands.
     showCircuitLevels();
+    for (const ReadNode &r : readNodes_)
+        heard_.push_back(nodeLevel(r.node));
+    accessibility::exposeSchematic(this);
 
     // Keys act like the controls they stand for, wherever the focus is.
     auto keys = [this](std::initializer_list<QKeySequence> sequences) {
@@ -128,6 +158,41 @@ void SchematicScreen::showLevel(int node, int32_t level)
         i->setLevel(level);
 }
 
+int32_t SchematicScreen::nodeLevel(int node) const
+{
+    return node != schematic::kNoNode && circuit_.shownLevel(node) == 1 ? 1 : 0;
+}
+
+void SchematicScreen::nameIndicator(Indicator *shown)
+{
+    shown->setAccessibleName(QStringLiteral("%1 = %2").arg(indicatorNames_.at(shown), shown->text()));
+}
+
+void SchematicScreen::announceLevels()
+{
+    QStringList changed;
+    for (size_t i = 0; i < readNodes_.size(); ++i) {
+        const int32_t level = nodeLevel(readNodes_[i].node);
+        if (level == heard_[i])
+            continue;
+        heard_[i] = level;
+        changed << QStringLiteral("%1 = %2").arg(readNodes_[i].name).arg(level);
+        for (Indicator *shown : byNode_[readNodes_[i].node])
+            nameIndicator(shown);
+        accessibility::tellNodeLevel(canvas_, static_cast<int>(i), level);
+    }
+    const int steps = circuit_.steps();
+    if (steps == 0)
+        announcement_.clear();
+    else if (changed.isEmpty())
+        announcement_ = QStringLiteral("Шаг %1. Уровни не изменились.").arg(steps);
+    else
+        announcement_ = QStringLiteral("Шаг %1. Изменились: %2.").arg(steps).arg(changed.join(QStringLiteral("; ")));
+    // Without a step to tell, a screen reader reads the keys of the tooltip.
+    if (Button1)
+        Button1->setAccessibleDescription(announcement_);
+}
+
 QString SchematicScreen::netText(int net) const
 {
     const schematic::Reading &reading = canvas_->reading();
@@ -199,6 +264,10 @@ void SchematicScreen::askPrediction(const std::vector<int> &nodes, PredictionDon
     QWidget *previous = Button1;
     for (int node : nodes) {
         auto *mark = new PredictionMark(client(), nodePlace_.at(node));
+        const auto read = std::find_if(readNodes_.begin(), readNodes_.end(),
+                                       [node](const ReadNode &r) { return r.node == node; });
+        if (read != readNodes_.end())
+            mark->setAccessibleName(QStringLiteral("Предсказание: %1").arg(read->name));
         mark->show();
         marks_.push_back(mark);
         setTabOrder(previous, mark);
@@ -295,6 +364,9 @@ void SchematicScreen::showEvent(QShowEvent *event)
     // The circuit may have been reset from elsewhere while the screen was
     // hidden (a word handed over from the encoder).
     syncStepButton();
+    // The circuit may have moved while the screen was hidden: a screen
+    // reader hears the levels it shows now.
+    announceLevels();
     // "Шаг" takes the focus whenever the screen opens.
     if (Button1 && Button1->isEnabled())
         Button1->setFocus();
@@ -304,6 +376,7 @@ void SchematicScreen::showEvent(QShowEvent *event)
 void SchematicScreen::afterStep()
 {
     canvas_->levelsChanged();
+    announceLevels();
     refreshPanel();
     emit stepped();
 }

@@ -4,6 +4,9 @@
 #include "screen/screen.h"
 #include "screen/word_panel.h"
 
+#include <QRect>
+#include <QString>
+
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -16,7 +19,6 @@ class PacedPlay;
 class QAction;
 class QMenu;
 class QPushButton;
-class QRect;
 namespace schematic {
 struct Schematic;
 class SchematicView;
@@ -91,6 +93,23 @@ public:
     // (a supply) or as the check box at its free end is set.
     QString netText(int net) const;
 
+    // What a screen reader reads of the drawing: each node that an indicator
+    // shows, named as its net's tooltip names the signal, with the place of
+    // its indicator. A node shown by several indicators is read once.
+    struct ReadNode {
+        int node; // kNoNode: a chip that is not modelled, always 0
+        int label;
+        QString name;
+        QRect rect;
+    };
+    const std::vector<ReadNode> &readNodes() const { return readNodes_; }
+    // The level the circuit shows on a node: 0 or 1.
+    int32_t nodeLevel(int node) const;
+    // What the last step changed, as "Шаг" tells it: the step number and each
+    // node read out whose level changed, with its new level. Empty before the
+    // first step of a word.
+    QString stepAnnouncement() const { return announcement_; }
+
 protected:
     // Places "Шаг"; a click on it steps the circuit.
     QPushButton *makeStepButton(const QRect &geometry);
@@ -139,4 +158,15 @@ private:
     std::vector<int> predictedNodes_;
     PredictionDone predictionDone_;
     std::map<int, QPoint> nodePlace_;
+    std::vector<ReadNode> readNodes_;
+    // The levels of readNodes_ as the last announcement left them.
+    std::vector<int32_t> heard_;
+    QString announcement_;
+    // Tells a screen reader what the step changed: a value change of every
+    // node read out whose level changed, and the step's announcement as the
+    // accessible description of "Шаг".
+    void announceLevels();
+    // The names the indicators read by: their signal and the level shown.
+    std::map<const Indicator *, QString> indicatorNames_;
+    void nameIndicator(Indicator *shown);
 };

@@ -22,6 +22,10 @@ packages=(
   # the paper tests read the PDFs back: text (pdftotext), pages as pictures
   # (pdftoppm), the fonts embedded (pdffonts)
   poppler-utils
+  # the accessibility check through the desktop's bus (tests/atspi_run.sh): a
+  # session bus, the accessibility bus and its registry, and the AT-SPI
+  # client library for Python
+  dbus dbus-bin at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-gi
 )
 
 missing=()

@@ -15,7 +15,6 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSpinBox>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <csignal>
@@ -429,7 +428,7 @@ class PaperFromTheScreens : public ProgramTest {
 protected:
     void SetUp() override
     {
-        QStandardPaths::setTestModeEnabled(true);
+        useOwnDataFolder();
         QDir(lab::workFolder()).removeRecursively();
         ProgramTest::SetUp();
     }

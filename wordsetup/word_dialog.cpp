@@ -1,6 +1,7 @@
 #include "wordsetup/word_dialog.h"
 
 #include "model/word_setup.h"
+#include "screen/accessibility.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -20,11 +21,16 @@ WordDialog::WordDialog(Navigation &nav, ScreenId id, const ScreenDesign &design,
                                   c.captionAt);
         if (!c.hint.isEmpty())
             header->setToolTip(c.hint);
+        header->setAccessibleName(QString::fromLatin1(c.name));
         *headers[i] = header;
         auto *value = new BitBox(client(), {c.left, valueTop, c.width, 33}, c.value);
         *values[i] = value;
         *digits[i] = new BitDigit(value);
     }
+    // A screen reader reads each value box as its bit, "a5", and the level.
+    for (int position = 1; position <= 7; ++position)
+        accessibility::exposeBit(value(position), header(position)->caption(),
+                                 [this, position] { return level(position); }, {});
     wordChanged_ = words_.onChange([this] { showWord(); });
     connect(qApp, &QApplication::focusChanged, this, &WordDialog::showEnterButton);
 }
@@ -53,7 +59,14 @@ void WordDialog::showWord()
         digit(position)->showLevel(level(position));
 }
 
-void WordDialog::markClickable(int position) { value(position)->makeClickable(); }
+void WordDialog::markClickable(int position)
+{
+    BitBox *box = value(position);
+    box->makeClickable();
+    // It can be pressed from a screen reader as well.
+    accessibility::exposeBit(box, header(position)->caption(), [this, position] { return level(position); },
+                             [box] { emit box->clicked(); });
+}
 
 void WordDialog::setDefaultButton(QPushButton *button)
 {

@@ -1,0 +1,536 @@
+#include "screen/accessibility.h"
+
+#include "draw/schematic_painter.h"
+#include "screen/diagram_screen.h"
+#include "screen/schematic_screen.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QPointer>
+
+#include <functional>
+#include <map>
+#include <utility>
+#include <vector>
+
+namespace accessibility {
+
+namespace {
+
+QString levelText(int32_t level) { return level == 1 ? QStringLiteral("1") : QStringLiteral("0"); }
+
+// A part of a drawing read out on its own: it has no widget of its own and
+// lives as long as the interface of the drawing that holds it.
+class Part : public QAccessibleInterface {
+public:
+    explicit Part(QAccessibleInterface *whole) : whole_(whole) {}
+
+    bool isValid() const override { return whole_->isValid(); }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override { return whole_->window(); }
+    QAccessibleInterface *parent() const override { return whole_; }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    void setText(QAccessible::Text, const QString &) override {}
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        s.readOnly = true;
+        s.invisible = whole_->state().invisible;
+        return s;
+    }
+
+protected:
+    QAccessibleInterface *whole_;
+};
+
+// Registers parts made on first use and removes them with the drawing's
+// interface, so that every reader asking for part i gets the same one.
+class Parts {
+public:
+    ~Parts()
+    {
+        for (auto &[key, part] : parts_)
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(part));
+    }
+    QAccessibleInterface *get(int key, const std::function<QAccessibleInterface *()> &make) const
+    {
+        auto it = parts_.find(key);
+        if (it == parts_.end()) {
+            QAccessibleInterface *part = make();
+            QAccessible::registerAccessibleInterface(part);
+            it = parts_.emplace(key, part).first;
+        }
+        return it->second;
+    }
+    int keyOf(const QAccessibleInterface *part) const
+    {
+        for (const auto &[key, p] : parts_)
+            if (p == part)
+                return key;
+        return -1;
+    }
+
+private:
+    mutable std::map<int, QAccessibleInterface *> parts_;
+};
+
+// ---- the schematic ----
+
+
+// A chip: its designation, and its role in the circuit.
+class ChipPart : public Part {
+public:
+    ChipPart(QAccessibleInterface *whole, QWidget *canvas, const schematic::Chip &chip, QString role)
+        : Part(whole), canvas_(canvas), chip_(chip), role_(std::move(role))
+    {
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        switch (t) {
+        case QAccessible::Name:
+            return chip_.designation();
+        case QAccessible::Description:
+            return role_;
+        default:
+            return {};
+        }
+    }
+    QRect rect() const override { return {canvas_->mapToGlobal(chip_.at), chip_.size}; }
+    QAccessible::Role role() const override { return QAccessible::Graphic; }
+
+private:
+    QWidget *canvas_;
+    const schematic::Chip &chip_;
+    QString role_;
+};
+
+// A node: the signal's name, and its level as a value, 0 or 1.
+class NodePart : public Part, public QAccessibleValueInterface {
+public:
+    NodePart(QAccessibleInterface *whole, SchematicScreen *screen, QWidget *canvas, int index)
+        : Part(whole), screen_(screen), canvas_(canvas), index_(index)
+    {
+    }
+    const SchematicScreen::ReadNode &node() const { return screen_->readNodes().at(static_cast<size_t>(index_)); }
+    int32_t level() const { return screen_->nodeLevel(node().node); }
+
+    QString text(QAccessible::Text t) const override
+    {
+        switch (t) {
+        case QAccessible::Name:
+            return node().name;
+        case QAccessible::Value:
+            return levelText(level());
+        default:
+            return {};
+        }
+    }
+    QRect rect() const override { return {canvas_->mapToGlobal(node().rect.topLeft()), node().rect.size()}; }
+    QAccessible::Role role() const override { return QAccessible::StaticText; }
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ValueInterface ? static_cast<QAccessibleValueInterface *>(this) : nullptr;
+    }
+
+    QVariant currentValue() const override { return level(); }
+    void setCurrentValue(const QVariant &) override {}
+    QVariant maximumValue() const override { return 1; }
+    QVariant minimumValue() const override { return 0; }
+    QVariant minimumStepSize() const override { return 1; }
+
+private:
+    SchematicScreen *screen_;
+    QWidget *canvas_;
+    int index_;
+};
+
+class CanvasAccessible;
+
+// The canvases that a reader has asked for, with their interfaces: only they
+// are told of level changes.
+std::map<const QWidget *, CanvasAccessible *> &readCanvases()
+{
+    static std::map<const QWidget *, CanvasAccessible *> map;
+    return map;
+}
+
+// The canvas: the chips in the order of the schematic, then the nodes.
+class CanvasAccessible : public QAccessibleWidget {
+public:
+    CanvasAccessible(schematic::SchematicView *canvas, SchematicScreen *screen)
+        : QAccessibleWidget(canvas, QAccessible::Canvas), canvas_(canvas), screen_(screen)
+    {
+        readCanvases()[canvas] = this;
+    }
+    ~CanvasAccessible() override
+    {
+        if (auto it = readCanvases().find(canvas_); it != readCanvases().end() && it->second == this)
+            readCanvases().erase(it);
+    }
+
+    int chipCount() const { return static_cast<int>(canvas_->reading().schematic().chips.size()); }
+    int nodeCount() const { return static_cast<int>(screen_->readNodes().size()); }
+
+    QString text(QAccessible::Text t) const override
+    {
+        switch (t) {
+        case QAccessible::Name:
+            return QStringLiteral("Схема");
+        case QAccessible::Description:
+            return QStringLiteral("Микросхемы схемы и уровни её узлов");
+        default:
+            return QAccessibleWidget::text(t);
+        }
+    }
+    int childCount() const override { return chipCount() + nodeCount(); }
+    QAccessibleInterface *child(int index) const override
+    {
+        if (index < 0 || index >= childCount())
+            return nullptr;
+        auto *self = const_cast<CanvasAccessible *>(this);
+        return parts_.get(index, [&]() -> QAccessibleInterface * {
+            if (index < chipCount()) {
+                const schematic::Schematic &drawing = canvas_->reading().schematic();
+                const schematic::Chip &chip = drawing.chips[static_cast<size_t>(index)];
+                const schematic::ChipRole *role = drawing.role(chip.number);
+                return new ChipPart(self, canvas_, chip, role ? role->text : QString());
+            }
+            return new NodePart(self, screen_, canvas_, index - chipCount());
+        });
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override { return parts_.keyOf(child); }
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        // Nodes lie over the chips' edges: they come first.
+        for (int i = childCount() - 1; i >= 0; --i)
+            if (child(i)->rect().contains(x, y))
+                return child(i);
+        return nullptr;
+    }
+
+    // The node read out at `index` among the nodes.
+    QAccessibleInterface *node(int index) const { return child(chipCount() + index); }
+
+private:
+    schematic::SchematicView *canvas_;
+    SchematicScreen *screen_;
+    Parts parts_;
+};
+
+// ---- the timing diagram ----
+
+class TableAccessible;
+
+// One cell: the level of a signal at a step.
+class CellPart : public Part, public QAccessibleTableCellInterface {
+public:
+    CellPart(QAccessibleInterface *whole, DiagramScreen *screen, int row, int column)
+        : Part(whole), screen_(screen), row_(row), column_(column)
+    {
+    }
+    QString text(QAccessible::Text t) const override;
+    QRect rect() const override
+    {
+        const QRect r = timing_diagram::cellAt(row_ + 1, column_ + 1).levelOne;
+        return {screen_->table()->mapToGlobal(r.topLeft()), r.size()};
+    }
+    QAccessible::Role role() const override { return QAccessible::Cell; }
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::TableCellInterface ? static_cast<QAccessibleTableCellInterface *>(this) : nullptr;
+    }
+
+    bool isSelected() const override { return false; }
+    QList<QAccessibleInterface *> columnHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface *> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override { return column_; }
+    int rowIndex() const override { return row_; }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface *table() const override { return whole_; }
+
+private:
+    DiagramScreen *screen_;
+    int row_;
+    int column_;
+};
+
+// The diagram: a row per signal, a column per step recorded.
+class TableAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
+public:
+    TableAccessible(QWidget *table, DiagramScreen *screen)
+        : QAccessibleWidget(table, QAccessible::Table), screen_(screen)
+    {
+    }
+
+    timing_diagram::Picture content() const { return screen_->content(); }
+    QString rowCaption(int row) const
+    {
+        const timing_diagram::Picture p = content();
+        return row >= 0 && row < static_cast<int>(p.captions.size()) ? p.captions[static_cast<size_t>(row)].text
+                                                                     : QString();
+    }
+    int32_t level(int row, int column) const
+    {
+        const timing_diagram::Picture p = content();
+        if (row < 0 || row >= static_cast<int>(p.data.rows.size()) || column < 0 ||
+            column >= timing_diagram::drawnColumns(p.data.stepCount))
+            return 0;
+        return p.data.rows[static_cast<size_t>(row)][static_cast<size_t>(column + 1)] == 1 ? 1 : 0;
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        switch (t) {
+        case QAccessible::Name:
+            return screen_->windowTitle();
+        case QAccessible::Description:
+            return QStringLiteral("Строка на сигнал, столбец на шаг; в клетке уровень 0 или 1");
+        default:
+            return QAccessibleWidget::text(t);
+        }
+    }
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TableInterface)
+            return static_cast<QAccessibleTableInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    int childCount() const override { return rowCount() * columnCount(); }
+    QAccessibleInterface *child(int index) const override
+    {
+        const int columns = columnCount();
+        if (index < 0 || columns == 0 || index >= childCount())
+            return nullptr;
+        return cellAt(index / columns, index % columns);
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        const int key = parts_.keyOf(child);
+        if (key < 0)
+            return -1;
+        const int row = key / timing_diagram::kColumns;
+        const int column = key % timing_diagram::kColumns;
+        return column < columnCount() ? row * columnCount() + column : -1;
+    }
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        const QPoint at = screen_->table()->mapFromGlobal(QPoint(x, y));
+        const timing_diagram::Picture p = content();
+        const int rows = static_cast<int>(p.captions.size());
+        const int column = timing_diagram::columnAt(at, rows, p.data.stepCount);
+        if (column == 0)
+            return nullptr;
+        for (int row = 0; row < rows; ++row)
+            if (at.y() <= timing_diagram::baselineY(row + 1))
+                return cellAt(row, column - 1);
+        return nullptr;
+    }
+
+    QAccessibleInterface *caption() const override { return nullptr; }
+    QAccessibleInterface *summary() const override { return nullptr; }
+    QAccessibleInterface *cellAt(int row, int column) const override
+    {
+        if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
+            return nullptr;
+        auto *self = const_cast<TableAccessible *>(this);
+        return parts_.get(row * timing_diagram::kColumns + column,
+                          [&] { return new CellPart(self, screen_, row, column); });
+    }
+    int selectedCellCount() const override { return 0; }
+    QList<QAccessibleInterface *> selectedCells() const override { return {}; }
+    QString columnDescription(int column) const override { return QStringLiteral("Шаг %1").arg(column + 1); }
+    QString rowDescription(int row) const override { return rowCaption(row); }
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return 0; }
+    int columnCount() const override { return timing_diagram::drawnColumns(content().data.stepCount); }
+    int rowCount() const override { return static_cast<int>(content().captions.size()); }
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override { return {}; }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int) const override { return false; }
+    bool selectRow(int) override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    void modelChange(QAccessibleTableModelChangeEvent *) override {}
+
+private:
+    DiagramScreen *screen_;
+    Parts parts_;
+};
+
+QString CellPart::text(QAccessible::Text t) const
+{
+    const auto *table = static_cast<const TableAccessible *>(whole_);
+    switch (t) {
+    case QAccessible::Name:
+    case QAccessible::Value:
+        return levelText(table->level(row_, column_));
+    case QAccessible::Description:
+        return QStringLiteral("%1, шаг %2").arg(table->rowCaption(row_)).arg(column_ + 1);
+    default:
+        return {};
+    }
+}
+
+// ---- the bits of a word ----
+
+struct Bit {
+    QString name;
+    std::function<int32_t()> level;
+    std::function<void()> press;
+};
+
+class BitAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    BitAccessible(QWidget *box, const Bit &bit) : QAccessibleWidget(box, QAccessible::StaticText), bit_(bit) {}
+    // A box the student may set is a button; it may become one after its
+    // interface was made.
+    QAccessible::Role role() const override { return bit_.press ? QAccessible::Button : QAccessible::StaticText; }
+    QString text(QAccessible::Text t) const override
+    {
+        switch (t) {
+        case QAccessible::Name:
+            return bit_.name;
+        case QAccessible::Value:
+            return levelText(bit_.level());
+        default:
+            return QAccessibleWidget::text(t);
+        }
+    }
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    // The digit inside is the value itself.
+    int childCount() const override { return 0; }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (bit_.press)
+            names.prepend(pressAction());
+        return names;
+    }
+    void doAction(const QString &name) override
+    {
+        if (name == pressAction() && bit_.press)
+            bit_.press();
+        else
+            QAccessibleWidget::doAction(name);
+    }
+
+    QVariant currentValue() const override { return levelText(bit_.level()); }
+    void setCurrentValue(const QVariant &) override {}
+    QVariant maximumValue() const override { return 1; }
+    QVariant minimumValue() const override { return 0; }
+    QVariant minimumStepSize() const override { return 1; }
+
+private:
+    const Bit &bit_;
+};
+
+// ---- the factory ----
+
+Watcher &watcher()
+{
+    static Watcher w;
+    return w;
+}
+
+// The widgets read as drawings, and the screens they belong to.
+std::map<const QObject *, QPointer<SchematicScreen>> &canvases()
+{
+    static std::map<const QObject *, QPointer<SchematicScreen>> map;
+    return map;
+}
+std::map<const QObject *, QPointer<DiagramScreen>> &tables()
+{
+    static std::map<const QObject *, QPointer<DiagramScreen>> map;
+    return map;
+}
+
+std::map<const QObject *, Bit> &bits()
+{
+    static std::map<const QObject *, Bit> map;
+    return map;
+}
+
+QAccessibleInterface *factory(const QString &, QObject *object)
+{
+    if (auto it = bits().find(object); it != bits().end())
+        return new BitAccessible(static_cast<QWidget *>(object), it->second);
+    if (auto it = canvases().find(object); it != canvases().end() && it->second)
+        return new CanvasAccessible(static_cast<schematic::SchematicView *>(object), it->second);
+    if (auto it = tables().find(object); it != tables().end() && it->second)
+        return new TableAccessible(static_cast<QWidget *>(object), it->second);
+    return nullptr;
+}
+
+void install()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(factory);
+        return true;
+    }();
+    (void)installed;
+}
+
+// A reader may have asked for the widget while it was being made, before it
+// was known as a drawing: that plain interface goes, and the next question
+// gets the drawing's.
+void forgetEarlyInterface(QWidget *widget)
+{
+    if (!QAccessible::isActive())
+        return;
+    if (QAccessibleInterface *early = QAccessible::queryAccessibleInterface(widget);
+        early && !dynamic_cast<CanvasAccessible *>(early) && !dynamic_cast<TableAccessible *>(early) &&
+        !dynamic_cast<BitAccessible *>(early))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(early));
+}
+
+template <class Map, class What>
+void expose(Map &map, QWidget *widget, What what)
+{
+    install();
+    map[widget] = std::move(what);
+    QObject::connect(widget, &QObject::destroyed, [&map, widget] { map.erase(widget); });
+    forgetEarlyInterface(widget);
+}
+
+} // namespace
+
+void exposeSchematic(SchematicScreen *screen) { expose(canvases(), screen->canvas(), screen); }
+
+void exposeDiagram(DiagramScreen *screen) { expose(tables(), screen->table(), screen); }
+
+void exposeBit(QWidget *box, const QString &name, std::function<int32_t()> level, std::function<void()> press)
+{
+    expose(bits(), box, Bit{name, std::move(level), std::move(press)});
+}
+
+void setWatcher(Watcher w) { watcher() = std::move(w); }
+
+void tellNodeLevel(QWidget *canvas, int index, int32_t level)
+{
+    // Nobody reads a canvas whose interface was never asked for.
+    const auto it = readCanvases().find(canvas);
+    if (it == readCanvases().end())
+        return;
+    if (QAccessibleInterface *node = it->second->node(index)) {
+        QAccessibleValueChangeEvent event(node, level);
+        if (watcher())
+            watcher()(&event);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+} // namespace accessibility

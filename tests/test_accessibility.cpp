@@ -1,0 +1,388 @@
+#include "fixture.h"
+
+#include "draw/indicator.h"
+#include "draw/schematic_painter.h"
+#include "lab/lab_screen.h"
+#include "screen/accessibility.h"
+#include "wordsetup/bit_box.h"
+
+#include <QAccessible>
+#include <QAccessibleValueChangeEvent>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenuBar>
+
+#include <functional>
+#include <map>
+#include <set>
+
+namespace {
+
+// The value changes a screen reader is sent, by the interface that changed.
+std::map<QAccessibleInterface *, QVariant> g_valueChanges;
+
+void recordUpdate(QAccessibleEvent *event)
+{
+    if (event->type() == QAccessible::ValueChanged)
+        g_valueChanges[event->accessibleInterface()] = static_cast<QAccessibleValueChangeEvent *>(event)->value();
+}
+
+// The program as a screen reader sees it, with every event it is sent
+// recorded.
+class AccessibleTest : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        accessibility::setWatcher(recordUpdate);
+        ProgramTest::SetUp();
+    }
+    void TearDown() override
+    {
+        ProgramTest::TearDown();
+        accessibility::setWatcher({});
+        g_valueChanges.clear();
+    }
+
+    static QAccessibleInterface *of(QObject *object) { return QAccessible::queryAccessibleInterface(object); }
+};
+
+// ---- the schematics ----------------------------------------------------------
+
+struct CircuitCase {
+    const char *name;
+    ScreenId id;
+};
+
+class SchematicReading : public AccessibleTest, public ::testing::WithParamInterface<CircuitCase> {
+protected:
+    SchematicScreen &screen()
+    {
+        return GetParam().id == Form1 ? static_cast<SchematicScreen &>(program->form1())
+                                      : static_cast<SchematicScreen &>(program->form3());
+    }
+    // Sets a word with ones and zeros on both circuits.
+    void setWord()
+    {
+        if (GetParam().id == Form1) {
+            click(program->form1().CheckBox2); // a7
+            click(program->form1().CheckBox1); // a3
+        } else {
+            program->words().clickCodeBit(1); // a7
+            program->words().clickCodeBit(3); // a5
+            program->words().clickErrorBit(2); // an error in a6
+        }
+    }
+};
+
+// Every chip reads as its designation and role, every node read out as the
+// signal its net's tooltip names, with the level the circuit shows.
+TEST_P(SchematicReading, ChipsAndNodesReadAsTheirTooltipsTell)
+{
+    reach(GetParam().id);
+    SchematicScreen &s = screen();
+    QAccessibleInterface *canvas = of(s.canvas());
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_EQ(canvas->role(), QAccessible::Canvas);
+    EXPECT_EQ(canvas->parent(), of(s.client()));
+    EXPECT_GE(canvas->parent()->indexOfChild(canvas), 0) << "the canvas is among the client's children";
+
+    const schematic::Schematic &drawing = s.canvas()->reading().schematic();
+    const auto &nodes = s.readNodes();
+    ASSERT_EQ(canvas->childCount(), static_cast<int>(drawing.chips.size() + nodes.size()));
+    for (size_t i = 0; i < drawing.chips.size(); ++i) {
+        QAccessibleInterface *chip = canvas->child(static_cast<int>(i));
+        const schematic::Chip &c = drawing.chips[i];
+        EXPECT_EQ(chip->text(QAccessible::Name), c.designation());
+        ASSERT_NE(drawing.role(c.number), nullptr) << c.designation().toStdString();
+        EXPECT_EQ(chip->text(QAccessible::Description), drawing.role(c.number)->text);
+        EXPECT_EQ(chip->parent(), canvas);
+        EXPECT_EQ(canvas->indexOfChild(chip), static_cast<int>(i));
+        EXPECT_EQ(canvas->child(static_cast<int>(i)), chip) << "the same interface every time";
+    }
+    std::set<QString> names;
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        QAccessibleInterface *node = canvas->child(static_cast<int>(drawing.chips.size() + i));
+        const QString name = node->text(QAccessible::Name);
+        EXPECT_FALSE(name.isEmpty());
+        EXPECT_TRUE(names.insert(name).second) << "two nodes read as " << name.toStdString();
+        // The tooltip over the indicator tells the same signal and level.
+        const QPoint middle = nodes[i].rect.center();
+        EXPECT_EQ(s.canvas()->toolTipAt(middle), name + QStringLiteral(" = ") + node->text(QAccessible::Value))
+            << name.toStdString();
+        ASSERT_NE(node->valueInterface(), nullptr);
+        EXPECT_EQ(node->valueInterface()->currentValue().toInt(), node->text(QAccessible::Value).toInt());
+        EXPECT_EQ(canvas->childAt(node->rect().center().x(), node->rect().center().y()), node);
+    }
+}
+
+// Whether an announcement names this node's change: "…: name = 1; …" or
+// "…; name = 0."
+bool mentions(const QString &told, const QString &part)
+{
+    for (const QString &before : {QStringLiteral(": "), QStringLiteral("; ")})
+        for (const QString &after : {QStringLiteral(";"), QStringLiteral(".")})
+            if (told.contains(before + part + after))
+                return true;
+    return false;
+}
+
+// After every step of a word, each node reads the level its indicator shows;
+// exactly the nodes whose level changed are sent a value change, and "Шаг"
+// tells the step and those nodes.
+TEST_P(SchematicReading, EveryStepTellsTheLevelsItChanged)
+{
+    setWord();
+    reach(GetParam().id);
+    SchematicScreen &s = screen();
+    QAccessibleInterface *canvas = of(s.canvas());
+    const int chips = static_cast<int>(s.canvas()->reading().schematic().chips.size());
+    const auto &nodes = s.readNodes();
+    auto values = [&] {
+        std::vector<QString> v;
+        for (size_t i = 0; i < nodes.size(); ++i)
+            v.push_back(canvas->child(chips + static_cast<int>(i))->text(QAccessible::Value));
+        return v;
+    };
+    std::vector<QString> before = values();
+    int steps = 0;
+    int changes = 0;
+    while (s.Button1->isEnabled()) {
+        g_valueChanges.clear();
+        click(s.Button1);
+        ++steps;
+        const std::vector<QString> after = values();
+        const QString told = s.Button1->accessibleDescription();
+        EXPECT_TRUE(told.startsWith(QStringLiteral("Шаг %1.").arg(steps))) << told.toStdString();
+        for (size_t i = 0; i < nodes.size(); ++i) {
+            QAccessibleInterface *node = canvas->child(chips + static_cast<int>(i));
+            Indicator *indicator = s.indicator(nodes[i].label);
+            EXPECT_EQ(after[i], indicator->text()) << "step " << steps << ", " << nodes[i].name.toStdString();
+            // The indicator reads as its signal and level too.
+            EXPECT_EQ(of(indicator)->text(QAccessible::Name), nodes[i].name + QStringLiteral(" = ") + after[i]);
+            const auto sent = g_valueChanges.find(node);
+            const QString part = nodes[i].name + QStringLiteral(" = ") + after[i];
+            if (after[i] != before[i]) {
+                ++changes;
+                ASSERT_NE(sent, g_valueChanges.end()) << "step " << steps << ", " << nodes[i].name.toStdString();
+                EXPECT_EQ(sent->second.toInt(), after[i].toInt());
+                EXPECT_TRUE(mentions(told, part)) << told.toStdString();
+            } else {
+                EXPECT_EQ(sent, g_valueChanges.end()) << "step " << steps << ", " << nodes[i].name.toStdString();
+                EXPECT_FALSE(mentions(told, part)) << told.toStdString();
+            }
+        }
+        before = after;
+    }
+    EXPECT_GT(steps, 40);
+    EXPECT_GT(changes, steps) << "a word changes many levels";
+
+    // A step back tells the levels it restores.
+    g_valueChanges.clear();
+    s.stepBack();
+    EXPECT_TRUE(s.Button1->accessibleDescription().startsWith(QStringLiteral("Шаг %1.").arg(steps - 1)));
+    EXPECT_EQ(values() != before, !g_valueChanges.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Circuits, SchematicReading,
+                         ::testing::Values(CircuitCase{"Encoder", Form1}, CircuitCase{"Decoder", Form3}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// ---- the timing diagrams --------------------------------------------------------
+
+TEST_F(AccessibleTest, DiagramReadsAsATableOfLevelsCellByCell)
+{
+    click(program->form1().CheckBox3); // a6
+    reach(Form1);
+    choose(program->form1().N4); // the whole word
+    choose(program->form1().File1);
+    TForm2 &d = program->form2();
+    QAccessibleInterface *table = of(d.table());
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->role(), QAccessible::Table);
+    EXPECT_EQ(table->text(QAccessible::Name), d.windowTitle());
+    QAccessibleTableInterface *t = table->tableInterface();
+    ASSERT_NE(t, nullptr);
+    const EncoderCircuit &encoder = program->encoder();
+    const int steps = encoder.steps();
+    ASSERT_GT(steps, 40);
+    ASSERT_EQ(t->rowCount(), EncoderCircuit::kTraceCount);
+    ASSERT_EQ(t->columnCount(), steps);
+    EXPECT_EQ(table->childCount(), EncoderCircuit::kTraceCount * steps);
+    for (int row = 0; row < t->rowCount(); ++row) {
+        EXPECT_EQ(t->rowDescription(row), d.label(row + 1)->text());
+        for (int column = 0; column < steps; ++column) {
+            QAccessibleInterface *cell = t->cellAt(row, column);
+            ASSERT_NE(cell, nullptr);
+            const int32_t level = encoder.state().traces[static_cast<size_t>(row)][static_cast<size_t>(column + 1)];
+            EXPECT_EQ(cell->text(QAccessible::Name), level == 1 ? QStringLiteral("1") : QStringLiteral("0"))
+                << "row " << row << ", step " << column + 1;
+            EXPECT_EQ(cell->tableCellInterface()->rowIndex(), row);
+            EXPECT_EQ(cell->tableCellInterface()->columnIndex(), column);
+            EXPECT_EQ(table->indexOfChild(cell), row * steps + column);
+        }
+    }
+    EXPECT_EQ(t->columnDescription(11), QStringLiteral("Шаг 12"));
+    EXPECT_EQ(t->cellAt(0, steps), nullptr);
+    EXPECT_EQ(t->cellAt(t->rowCount(), 0), nullptr);
+    // The cell under a point of the screen is the one drawn there.
+    QAccessibleInterface *cell = t->cellAt(3, 9);
+    EXPECT_EQ(table->childAt(cell->rect().center().x(), cell->rect().center().y()), cell);
+}
+
+TEST_F(AccessibleTest, DecoderDiagramHasARowPerSignal)
+{
+    reach(Form3);
+    choose(program->form3().N5);
+    choose(program->form3().N1);
+    QAccessibleTableInterface *t = of(program->form5().table())->tableInterface();
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->rowCount(), DecoderCircuit::kTraceCount);
+    EXPECT_EQ(t->columnCount(), program->decoder().steps());
+}
+
+// ---- the word dialogs --------------------------------------------------------------
+
+TEST_F(AccessibleTest, BitBoxesReadAsTheirBitAndLevel)
+{
+    reach(Form6);
+    TForm6 &f = program->form6();
+    QTest::mouseClick(f.value(1), Qt::LeftButton); // a7
+    for (int position = 1; position <= 7; ++position) {
+        QAccessibleInterface *box = of(f.value(position));
+        const QString name = QStringLiteral("a%1").arg(8 - position);
+        EXPECT_EQ(box->text(QAccessible::Name), name);
+        EXPECT_EQ(of(f.header(position))->text(QAccessible::Name), name);
+        EXPECT_EQ(box->text(QAccessible::Value), f.digit(position)->text()) << name.toStdString();
+        ASSERT_NE(box->valueInterface(), nullptr);
+        EXPECT_EQ(box->valueInterface()->currentValue().toString(), f.digit(position)->text());
+    }
+    EXPECT_EQ(of(f.value(1))->text(QAccessible::Value), QStringLiteral("1"));
+    EXPECT_EQ(of(f.value(3))->role(), QAccessible::Button) << "a5 can be set";
+    EXPECT_EQ(of(f.value(4))->role(), QAccessible::StaticText) << "a4 follows the others";
+    // A settable bit is pressed through its action as by a click.
+    QAccessibleInterface *a5 = of(f.value(3));
+    ASSERT_NE(a5->actionInterface(), nullptr);
+    EXPECT_TRUE(a5->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    a5->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(a5->text(QAccessible::Value), QStringLiteral("1"));
+    EXPECT_EQ(program->words().codeWord()[3], 1);
+    // The check bits follow the others and cannot be pressed.
+    EXPECT_FALSE(of(f.value(4))->actionInterface() &&
+                 of(f.value(4))->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+}
+
+// ---- every control of every screen ------------------------------------------------
+
+// What a screen reader takes for a control: whatever the user acts on.
+bool isControl(QAccessibleInterface *i)
+{
+    switch (i->role()) {
+    case QAccessible::Button:
+    case QAccessible::CheckBox:
+    case QAccessible::RadioButton:
+    case QAccessible::MenuItem:
+    case QAccessible::EditableText:
+    case QAccessible::SpinBox:
+    case QAccessible::ComboBox:
+    case QAccessible::PageTab:
+    case QAccessible::Table:
+    case QAccessible::Canvas:
+    case QAccessible::Graphic:
+    case QAccessible::Link:
+        return true;
+    default:
+        return i->state().focusable;
+    }
+}
+
+void collectUnnamed(QAccessibleInterface *i, const QString &path, QStringList &unnamed, int depth = 0)
+{
+    // What is not on view is not read.
+    if (!i || depth > 12 || i->state().invisible)
+        return;
+    if (isControl(i) && i->text(QAccessible::Name).trimmed().isEmpty())
+        unnamed << QStringLiteral("%1 / role %2 (%3)")
+                       .arg(path)
+                       .arg(i->role())
+                       .arg(i->object() ? QString::fromLatin1(i->object()->metaObject()->className()) : QString());
+    // A table's cells are checked where it is read.
+    if (i->role() == QAccessible::Table)
+        return;
+    for (int k = 0; k < i->childCount(); ++k)
+        collectUnnamed(i->child(k), path + QLatin1Char('/') + QString::number(k), unnamed, depth + 1);
+}
+
+TEST_F(AccessibleTest, EveryControlOfEveryScreenHasAName)
+{
+    const ScreenId screens[] = {Form10, Form4, Form1, Form2, Form3, Form5, Form6, Form7, Form8, Form9, FormLab};
+    for (ScreenId id : screens) {
+        Screen *screen = nav().screen(id);
+        nav().Show(id);
+        QStringList unnamed;
+        collectUnnamed(of(screen), screen->windowTitle(), unnamed);
+        // The items of the menus that drop down from the bar, each read by its
+        // text.
+        for (QMenu *menu : screen->findChildren<QMenu *>()) {
+            QAccessibleInterface *m = of(menu);
+            for (int k = 0; k < m->childCount(); ++k)
+                if (m->child(k)->role() == QAccessible::MenuItem && m->child(k)->text(QAccessible::Name).isEmpty())
+                    unnamed << screen->windowTitle() + QStringLiteral(" menu ") + menu->title();
+        }
+        EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(QLatin1Char('\n')).toStdString();
+        nav().Hide(id);
+    }
+    // The lab's task page too; its work file goes where tests keep theirs.
+    useOwnDataFolder();
+    LabScreen &lab = program->lab();
+    nav().Show(FormLab);
+    lab.studentEdit->setText(QStringLiteral("Иванов Иван"));
+    lab.groupEdit->setText(QStringLiteral("ТМ-11"));
+    lab.beginButton->click();
+    QStringList unnamed;
+    collectUnnamed(of(&lab), lab.windowTitle(), unnamed);
+    EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(QLatin1Char('\n')).toStdString();
+    QFile::remove(lab.workPath());
+}
+
+// ---- the keyboard ----------------------------------------------------------------
+
+// Tab goes over the controls of each screen as they are read: row by row from
+// the top, left to right in a row, and comes round to where it started.
+TEST_F(AccessibleTest, TabOrderFollowsReadingOrderOnEveryScreen)
+{
+    const ScreenId screens[] = {Form10, Form4, Form1, Form3, Form6, Form7, Form8, FormLab};
+    for (ScreenId id : screens) {
+        reach(id);
+        Screen *screen = nav().screen(id);
+        ASSERT_TRUE(screen->isVisible()) << screen->windowTitle().toStdString();
+        std::vector<QWidget *> chain;
+        QWidget *w = screen;
+        for (int guard = 0; guard < 500; ++guard) {
+            w = w->nextInFocusChain();
+            if (w == screen)
+                break;
+            // A widget that hands its focus on (a tab widget to its tabs) is
+            // not a stop of its own.
+            if ((w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled() && !w->focusProxy() &&
+                !qobject_cast<QMenu *>(w->window()) && w->window() == screen)
+                chain.push_back(w);
+        }
+        ASSERT_FALSE(chain.empty()) << screen->windowTitle().toStdString();
+        for (size_t i = 1; i < chain.size(); ++i) {
+            const QPoint a = chain[i - 1]->mapTo(screen, QPoint(0, 0));
+            const QPoint b = chain[i]->mapTo(screen, QPoint(0, 0));
+            // A row: tops within a few pixels of each other.
+            const bool sameRow = std::abs(a.y() - b.y()) <= 8;
+            EXPECT_TRUE(sameRow ? a.x() < b.x() : a.y() < b.y())
+                << screen->windowTitle().toStdString() << ": " << chain[i - 1]->metaObject()->className() << " at "
+                << a.x() << "," << a.y() << " before " << chain[i]->metaObject()->className() << " at " << b.x()
+                << "," << b.y();
+        }
+        program->navigation().Hide(id);
+        // Back to the start for the next screen.
+        program.reset();
+        ProgramTest::SetUp();
+    }
+}
+
+} // namespace
