@@ -21,7 +21,7 @@ TForm10::TForm10(Navigation &nav)
     Image1 = new PictureLabel(pictures::startPicture(), client());
     Image1->setGeometry(0, 0, 393, 289);
     // The collage carries the title; a screen reader reads it by that.
-    Image1->setAccessibleName(QStringLiteral("Кодер и декодер кода Хэмминга"));
+    Image1->setAccessibleName(QCoreApplication::translate("TForm10", "Кодер и декодер кода Хэмминга"));
 
     BitBtn1 = glyphButton(client(), QCoreApplication::translate("TForm10", "Выход"), pictures::exitGlyph(), 40, 216);
     BitBtn2 = glyphButton(client(), QCoreApplication::translate("TForm10", "Вход"), pictures::enterGlyph(), 264, 216);

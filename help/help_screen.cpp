@@ -64,7 +64,7 @@ HelpScreen::HelpScreen(Navigation &nav, ScreenId id, ScreenId circuit, const QSt
 
     PageControl1 = new QTabWidget(client());
     PageControl1->setGeometry(0, 0, 497, 321);
-    PageControl1->setAccessibleName(QStringLiteral("Разделы справки"));
+    PageControl1->setAccessibleName(QCoreApplication::translate("HelpScreen", "Разделы справки"));
     TabSheet1 = new QWidget;
     TabSheet2 = new QWidget;
     TabSheet3 = new QWidget;
@@ -73,9 +73,9 @@ HelpScreen::HelpScreen(Navigation &nav, ScreenId id, ScreenId circuit, const QSt
     PageControl1->addTab(TabSheet3, QCoreApplication::translate("HelpScreen", "О программе"));
 
     RichEdit1 = descriptionBox(TabSheet1, helpTexts::encoder());
-    RichEdit1->setAccessibleName(QStringLiteral("Описание кодера"));
+    RichEdit1->setAccessibleName(QCoreApplication::translate("HelpScreen", "Описание кодера"));
     RichEdit2 = descriptionBox(TabSheet2, helpTexts::decoder());
-    RichEdit2->setAccessibleName(QStringLiteral("Описание декодера"));
+    RichEdit2->setAccessibleName(QCoreApplication::translate("HelpScreen", "Описание декодера"));
     buildAboutPage(version);
 
     // Made with the about page in front; each opening from the circuit
@@ -103,8 +103,8 @@ void HelpScreen::buildAboutPage(const QString &version)
     Image5 = image(page, {-16, -24, 169, 177}, aboutPictures::emblem());
     Image1 = image(page, {320, 0, 177, 65}, aboutPictures::banner());
     // What a screen reader reads of the pictures.
-    Image5->setAccessibleName(QStringLiteral("Эмблема"));
-    Image1->setAccessibleName(QStringLiteral("Учебная лаборатория телемеханики"));
+    Image5->setAccessibleName(QCoreApplication::translate("HelpScreen", "Эмблема"));
+    Image1->setAccessibleName(QCoreApplication::translate("HelpScreen", "Учебная лаборатория телемеханики"));
 
     QFont title = fonts::serif(15);
     title.setBold(true);
@@ -116,7 +116,7 @@ void HelpScreen::buildAboutPage(const QString &version)
     Label6 = text(page, {192, 184}, QStringLiteral("Contact points are:"), plain);
 
     Image6 = image(page, {88, 216, 41, 50}, aboutPictures::mail());
-    Image6->setAccessibleName(QStringLiteral("Почта"));
+    Image6->setAccessibleName(QCoreApplication::translate("HelpScreen", "Почта"));
     Label8 = new ContactLabel(QStringLiteral("kafedra@example.org"), page);
     Label8->move(144, 216);
     Label9 = new ContactLabel(QStringLiteral("telemech.lab@example.org"), page);

@@ -4,6 +4,7 @@
 #include "screen/diagram_screen.h"
 #include "screen/schematic_screen.h"
 
+#include <QCoreApplication>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QPointer>
@@ -178,9 +179,9 @@ public:
     {
         switch (t) {
         case QAccessible::Name:
-            return QStringLiteral("Схема");
+            return QCoreApplication::translate("Accessibility", "Схема");
         case QAccessible::Description:
-            return QStringLiteral("Микросхемы схемы и уровни её узлов");
+            return QCoreApplication::translate("Accessibility", "Микросхемы схемы и уровни её узлов");
         default:
             return QAccessibleWidget::text(t);
         }
@@ -288,7 +289,7 @@ public:
         case QAccessible::Name:
             return screen_->windowTitle();
         case QAccessible::Description:
-            return QStringLiteral("Строка на сигнал, столбец на шаг; в клетке уровень 0 или 1");
+            return QCoreApplication::translate("Accessibility", "Строка на сигнал, столбец на шаг; в клетке уровень 0 или 1");
         default:
             return QAccessibleWidget::text(t);
         }
@@ -342,7 +343,7 @@ public:
     }
     int selectedCellCount() const override { return 0; }
     QList<QAccessibleInterface *> selectedCells() const override { return {}; }
-    QString columnDescription(int column) const override { return QStringLiteral("Шаг %1").arg(column + 1); }
+    QString columnDescription(int column) const override { return QCoreApplication::translate("Accessibility", "Шаг %1").arg(column + 1); }
     QString rowDescription(int row) const override { return rowCaption(row); }
     int selectedColumnCount() const override { return 0; }
     int selectedRowCount() const override { return 0; }
@@ -371,7 +372,7 @@ QString CellPart::text(QAccessible::Text t) const
     case QAccessible::Value:
         return levelText(table->level(row_, column_));
     case QAccessible::Description:
-        return QStringLiteral("%1, шаг %2").arg(table->rowCaption(row_)).arg(column_ + 1);
+        return QCoreApplication::translate("Accessibility", "%1, шаг %2").arg(table->rowCaption(row_)).arg(column_ + 1);
     default:
         return {};
     }

@@ -81,10 +81,10 @@ void PredictionMark::redraw()
     setText(text);
     // A screen reader reads the node by the name the screen gives the mark,
     // and then what it holds.
-    setAccessibleDescription(!value_ ? QStringLiteral("не задано: пробел, 0 или 1")
-                             : !revealed_ ? QStringLiteral("предсказано %1").arg(*value_)
-                             : QStringLiteral("предсказано %1, %2").arg(*value_).arg(right_ ? QStringLiteral("верно")
-                                                                                            : QStringLiteral("неверно")));
+    setAccessibleDescription(!value_ ? QCoreApplication::translate("PredictionMark", "не задано: пробел, 0 или 1")
+                             : !revealed_ ? QCoreApplication::translate("PredictionMark", "предсказано %1").arg(*value_)
+                             : QCoreApplication::translate("PredictionMark", "предсказано %1, %2").arg(*value_).arg(right_ ? QCoreApplication::translate("PredictionMark", "верно")
+                                                                                            : QCoreApplication::translate("PredictionMark", "неверно")));
     QPalette p = palette();
     p.setColor(QPalette::WindowText, revealed_ && !right_ ? QColor(128, 0, 128) : kInk);
     setPalette(p);

@@ -45,7 +45,7 @@ SchematicScreen::SchematicScreen(Navigation &nav, ScreenId id, const ScreenDesig
         const auto net = netOfLabel.find(p.label);
         QString name = net == netOfLabel.end() ? QString() : reading.signalName(net->second);
         if (name.isEmpty())
-            name = QStringLiteral("Индикатор %1").arg(p.label);
+            name = QCoreApplication::translate("SchematicScreen", "Индикатор %1").arg(p.label);
         // The indicator itself reads as its signal and level, as the tooltip
         // over it tells them.
         Indicator *shown = indicators_.at(p.label);
@@ -185,9 +185,9 @@ void SchematicScreen::announceLevels()
     if (steps == 0)
         announcement_.clear();
     else if (changed.isEmpty())
-        announcement_ = QStringLiteral("Шаг %1. Уровни не изменились.").arg(steps);
+        announcement_ = QCoreApplication::translate("SchematicScreen", "Шаг %1. Уровни не изменились.").arg(steps);
     else
-        announcement_ = QStringLiteral("Шаг %1. Изменились: %2.").arg(steps).arg(changed.join(QStringLiteral("; ")));
+        announcement_ = QCoreApplication::translate("SchematicScreen", "Шаг %1. Изменились: %2.").arg(steps).arg(changed.join(QStringLiteral("; ")));
     // Without a step to tell, a screen reader reads the keys of the tooltip.
     if (Button1)
         Button1->setAccessibleDescription(announcement_);
@@ -267,7 +267,7 @@ void SchematicScreen::askPrediction(const std::vector<int> &nodes, PredictionDon
         const auto read = std::find_if(readNodes_.begin(), readNodes_.end(),
                                        [node](const ReadNode &r) { return r.node == node; });
         if (read != readNodes_.end())
-            mark->setAccessibleName(QStringLiteral("Предсказание: %1").arg(read->name));
+            mark->setAccessibleName(QCoreApplication::translate("SchematicScreen", "Предсказание: %1").arg(read->name));
         mark->show();
         marks_.push_back(mark);
         setTabOrder(previous, mark);
