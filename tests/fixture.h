@@ -14,6 +14,7 @@
 #include "help/help_screen.h"
 #include "wordsetup/code_word_dialog.h"
 #include "wordsetup/error_vector_dialog.h"
+#include "model/decoder_words.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -28,23 +29,7 @@
 #include <memory>
 #include <vector>
 
-// The labels of the indicators that show each node, as a schematic declares
-// them: model tests see the model's node reports on the labels a screen would
-// show them on.
-inline std::map<int, std::vector<int>> labelsByNode(const schematic::Schematic &drawing)
-{
-    std::map<int, std::vector<int>> labels;
-    for (const schematic::IndicatorPlace &p : drawing.indicators)
-        labels[p.node].push_back(p.label);
-    return labels;
-}
-
-// Makes the received word carry `level` at `position` (1 ... 7), the way an
-// accepted error would, whatever the code word dialog shows.
-inline void receive(WordSetup &words, int position, int32_t level)
-{
-    words.stateForTesting().appliedError[static_cast<size_t>(position)] = level ^ words.shownCodeBit(position);
-}
+using decoder_words::receive;
 
 // The whole program, built offscreen with the start screen showing. Message
 // boxes are recorded instead of shown and the program's end is counted
