@@ -2,8 +2,6 @@
 
 #include "model/word_setup.h"
 
-#include <iterator>
-
 namespace {
 
 // Steps the line trigger holds a symbol: the line is 1 for all but the last.
@@ -17,57 +15,6 @@ int32_t symbolLength(int32_t symbol)
 }
 
 int32_t bit(bool b) { return b ? 1 : 0; }
-
-// Each node's level in the state, in the order of the nodes.
-constexpr int32_t DecoderState::*kNodeLevels[] = {
-    &DecoderState::gOut,
-    &DecoderState::gOutInverted,
-    &DecoderState::dd12Out,
-    &DecoderState::dd12OutInverted,
-    &DecoderState::dd35Out,
-    &DecoderState::dd18Out1,
-    &DecoderState::dd18Out2,
-    &DecoderState::dd18Out4,
-    &DecoderState::dd17Out2,
-    &DecoderState::dd17Out4,
-    &DecoderState::dd17Out5,
-    &DecoderState::dd17Out6,
-    &DecoderState::dd14Out1,
-    &DecoderState::dd14Out2,
-    &DecoderState::dd14Out4,
-    &DecoderState::dd15Out0,
-    &DecoderState::dd15Out3,
-    &DecoderState::dd15Out5,
-    &DecoderState::dd15Out6,
-    &DecoderState::dd15Out7,
-    &DecoderState::dd25Out,
-    &DecoderState::dd27Out,
-    &DecoderState::dd29Out,
-    &DecoderState::dd1Out,
-    &DecoderState::dd2Out,
-    &DecoderState::dd3Out,
-    &DecoderState::dd13Out3,
-    &DecoderState::dd13Out5,
-    &DecoderState::dd13Out6,
-    &DecoderState::dd13Out7,
-    &DecoderState::dd31Out,
-    &DecoderState::dd32Out,
-    &DecoderState::dd16Out,
-    &DecoderState::dd33Out,
-    &DecoderState::dd21Out,
-    &DecoderState::dd22Out,
-    &DecoderState::dd23Out,
-    &DecoderState::dd24Out,
-    &DecoderState::dd4Out,
-    &DecoderState::dd5Out,
-    &DecoderState::dd6Out,
-    &DecoderState::dd7Out,
-    &DecoderState::dd8Out,
-    &DecoderState::dd9Out,
-    &DecoderState::dd10Out,
-    &DecoderState::dd11Out,
-};
-static_assert(std::size(kNodeLevels) == DecoderCircuit::kNodeCount);
 
 } // namespace
 
@@ -472,11 +419,7 @@ void DecoderCircuit::decoderStep()
     prevDd23Out = dd23Out;
     prevDd24Out = dd24Out;
 
-    const int32_t recorded[kTraceCount] = {
-        gOut,     dd14Out1, dd14Out2, dd14Out4, dd17Out2, dd17Out4, dd17Out5, dd17Out6,
-        dd12Out,  dd1Out,   dd2Out,   dd3Out,   dd8Out,   dd9Out,   dd10Out,  dd11Out,
-    };
-    record(recorded);
+    record(kDecoderTraces, [this](Node node) { return nodeLevel(node); });
 }
 
 void DecoderCircuit::decoderReset()
@@ -506,5 +449,5 @@ void DecoderCircuit::presetForDecoderChoice()
 
 int32_t DecoderCircuit::nodeLevel(Node node) const
 {
-    return state().*kNodeLevels[static_cast<size_t>(node)];
+    return state().*kDecoderNodes[static_cast<size_t>(node)].level;
 }

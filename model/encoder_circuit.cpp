@@ -1,24 +1,11 @@
 #include "model/encoder_circuit.h"
 
-#include <iterator>
-
 namespace {
 
 // Chip inputs react to a level of exactly 1 (or exactly 0); anything else
 // counts as the opposite case.
 constexpr bool isOne(int32_t v) { return v == 1; }
 constexpr bool isZero(int32_t v) { return v == 0; }
-
-// Each node's level in the state, in the order of the nodes.
-constexpr int32_t EncoderState::*kNodeLevels[] = {
-    &EncoderState::gOut,     &EncoderState::gOutInverted, &EncoderState::dd14Out,  &EncoderState::dd1Out1,
-    &EncoderState::dd1Out2,  &EncoderState::dd1Out4,      &EncoderState::dd17Out0, &EncoderState::dd17Out1,
-    &EncoderState::dd17Out2, &EncoderState::dd17Out3,     &EncoderState::dd5Out,   &EncoderState::dd6Out,
-    &EncoderState::dd7Out,   &EncoderState::dd8Out,       &EncoderState::dd9Out,   &EncoderState::dd18Out,
-    &EncoderState::dd11Out,  &EncoderState::dd13Out,      &EncoderState::dd15Out4, &EncoderState::dd15Out8,
-    &EncoderState::dd16Out,
-};
-static_assert(std::size(kNodeLevels) == EncoderCircuit::kNodeCount);
 
 // A JK trigger with J and K joined: toggles when its input is 1.
 constexpr int32_t modulo2Add(int32_t previous, int32_t input)
@@ -217,10 +204,7 @@ void EncoderCircuit::encoderStep()
     prevDd8Out = dd8Out;
     prevDd11Out = dd11Out;
 
-    const int32_t recorded[kTraceCount] = {
-        gOut, dd11Out, dd14Out, dd1Out4, dd1Out2, dd1Out1, dd15Out4, dd15Out8, dd6Out, dd7Out, dd8Out,
-    };
-    record(recorded);
+    record(kEncoderTraces, [this](Node node) { return nodeLevel(node); });
 }
 
 void EncoderCircuit::encoderReset()
@@ -243,5 +227,5 @@ void EncoderCircuit::presetForEncoderChoice()
 
 int32_t EncoderCircuit::nodeLevel(Node node) const
 {
-    return state().*kNodeLevels[static_cast<size_t>(node)];
+    return state().*kEncoderNodes[static_cast<size_t>(node)].level;
 }
