@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 
 class WordSetup;
@@ -120,6 +121,77 @@ inline constexpr TraceRowOf<DecoderState::Node> kDecoderTraces[] = {HAMMING_DECO
 #undef HAMMING_DECODER_NODE_ROW
 #undef HAMMING_DECODER_TRACE_ROW
 
+// The wiring: every chip input that a chip method reads, with the node wired
+// to it. The chip methods read their inputs through this table, and a test
+// holds it against the nets of the drawing. Not here: the line coming in (the
+// line trigger reads the received word), DD34 and the supply before the
+// distributor (DD34 is not modelled: the distributor reads the line
+// trigger's inverted output of the step before).
+inline constexpr ChipInput<DecoderState::Node> kDecoderInputs[] = {
+    {{35, "", 0}, DecoderState::Node::dd12Out}, // G and the line: the pulse counter's clock
+    {{35, "", 1}, DecoderState::Node::gOut},
+    {{18, "C", 0}, DecoderState::Node::dd35Out}, // pulse counter
+    {{18, "R", 0}, DecoderState::Node::dd12OutInverted},
+    {{18, "&", 0}, DecoderState::Node::dd12OutInverted},
+    {{17, "C", 0}, DecoderState::Node::gOutInverted}, // pulse-feature decoder
+    {{17, "X0", 0}, DecoderState::Node::dd18Out1},
+    {{17, "X1", 0}, DecoderState::Node::dd18Out2},
+    {{17, "X2", 0}, DecoderState::Node::dd18Out4},
+    {{14, "R", 0}, DecoderState::Node::dd17Out5}, // distributor
+    {{15, "C", 0}, DecoderState::Node::dd17Out2}, // distributor decoder
+    {{15, "X0", 0}, DecoderState::Node::dd14Out1},
+    {{15, "X1", 0}, DecoderState::Node::dd14Out2},
+    {{15, "X2", 0}, DecoderState::Node::dd14Out4},
+    {{25, "", 0}, DecoderState::Node::dd14Out1}, // syndrome gates
+    {{25, "", 1}, DecoderState::Node::dd17Out2},
+    {{27, "", 0}, DecoderState::Node::dd14Out2},
+    {{27, "", 1}, DecoderState::Node::dd17Out2},
+    {{29, "", 0}, DecoderState::Node::dd14Out4},
+    {{29, "", 1}, DecoderState::Node::dd17Out2},
+    {{1, "С", 0}, DecoderState::Node::dd25Out}, // syndrome triggers (their clock "С" as drawn)
+    {{1, "R", 0}, DecoderState::Node::dd17Out6},
+    {{2, "С", 0}, DecoderState::Node::dd27Out},
+    {{2, "R", 0}, DecoderState::Node::dd17Out6},
+    {{3, "С", 0}, DecoderState::Node::dd29Out},
+    {{3, "R", 0}, DecoderState::Node::dd17Out6},
+    {{13, "C", 0}, DecoderState::Node::dd17Out5}, // error position decoder
+    {{13, "X0", 0}, DecoderState::Node::dd1Out},
+    {{13, "X1", 0}, DecoderState::Node::dd2Out},
+    {{13, "X2", 0}, DecoderState::Node::dd3Out},
+    {{31, "", 0}, DecoderState::Node::dd15Out0},
+    {{32, "", 0}, DecoderState::Node::dd31Out},
+    {{32, "", 1}, DecoderState::Node::dd17Out4},
+    {{16, "S", 0}, DecoderState::Node::dd32Out}, // inhibit trigger
+    {{16, "R", 0}, DecoderState::Node::dd17Out6},
+    {{33, "", 0}, DecoderState::Node::dd17Out5}, // write strobe
+    {{33, "", 1}, DecoderState::Node::dd15Out0},
+    {{33, "", 2}, DecoderState::Node::dd16Out},
+    {{21, "", 0}, DecoderState::Node::dd15Out3}, // flip signals of the buffer: the position received or corrected
+    {{21, "", 1}, DecoderState::Node::dd13Out3},
+    {{22, "", 0}, DecoderState::Node::dd13Out5},
+    {{22, "", 1}, DecoderState::Node::dd15Out5},
+    {{23, "", 0}, DecoderState::Node::dd13Out6},
+    {{23, "", 1}, DecoderState::Node::dd15Out6},
+    {{24, "", 0}, DecoderState::Node::dd15Out7},
+    {{24, "", 1}, DecoderState::Node::dd13Out7},
+    {{4, "С", 0}, DecoderState::Node::dd21Out}, // buffer memory
+    {{4, "R", 0}, DecoderState::Node::dd17Out6},
+    {{5, "С", 0}, DecoderState::Node::dd22Out},
+    {{5, "R", 0}, DecoderState::Node::dd17Out6},
+    {{6, "С", 0}, DecoderState::Node::dd23Out},
+    {{6, "R", 0}, DecoderState::Node::dd17Out6},
+    {{7, "С", 0}, DecoderState::Node::dd24Out},
+    {{7, "R", 0}, DecoderState::Node::dd17Out6},
+    {{8, "C", 0}, DecoderState::Node::dd33Out}, // main memory
+    {{8, "D", 0}, DecoderState::Node::dd4Out},
+    {{9, "C", 0}, DecoderState::Node::dd33Out},
+    {{9, "D", 0}, DecoderState::Node::dd5Out},
+    {{10, "C", 0}, DecoderState::Node::dd33Out},
+    {{10, "D", 0}, DecoderState::Node::dd6Out},
+    {{11, "C", 0}, DecoderState::Node::dd33Out},
+    {{11, "D", 0}, DecoderState::Node::dd7Out},
+};
+
 // The receiving half-set: it takes the received word as a train of pulses,
 // tells the symbols apart by pulse length, forms the syndrome, corrects a
 // single wrong bit and writes the four information bits into its main memory.
@@ -206,6 +278,13 @@ protected:
     void step() override { decoderStep(); }
 
 private:
+    // An output of a decoder chip: its weight and its node.
+    struct Output {
+        int32_t weight;
+        Node node;
+    };
+    void decode(Node strobe, Node x0, Node x1, Node x2, std::initializer_list<Output> outputs);
+
     const WordSetup &words_;
     std::optional<Transmission> heldWord_;
     // The word the word setup holds now.

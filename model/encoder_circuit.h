@@ -78,6 +78,51 @@ inline constexpr TraceRowOf<EncoderState::Node> kEncoderTraces[] = {HAMMING_ENCO
 #undef HAMMING_ENCODER_NODE_ROW
 #undef HAMMING_ENCODER_TRACE_ROW
 
+// The wiring: every chip input that a chip method reads, with the node wired
+// to it. The chip methods read their inputs through this table, and a test
+// holds it against the nets of the drawing. Not here: the information bits
+// (the boxes, read by DD17) and the supplies (DD1's clock, the multiplexer's
+// D0), which are no nodes.
+inline constexpr ChipInput<EncoderState::Node> kEncoderInputs[] = {
+    {{14, "", 0}, EncoderState::Node::gOut}, // the line gate
+    {{14, "", 1}, EncoderState::Node::dd11Out},
+    {{1, "-1", 0}, EncoderState::Node::dd14Out}, // the distributor counts the line's rises
+    {{5, "", 0}, EncoderState::Node::dd1Out4},
+    {{5, "", 1}, EncoderState::Node::dd1Out2},
+    {{5, "", 2}, EncoderState::Node::dd1Out1},
+    {{6, "J", 0}, EncoderState::Node::dd1Out4}, // check triggers: J and K tied
+    {{6, "K", 0}, EncoderState::Node::dd1Out4},
+    {{6, "C", 0}, EncoderState::Node::dd11Out},
+    {{7, "J", 0}, EncoderState::Node::dd1Out2},
+    {{7, "K", 0}, EncoderState::Node::dd1Out2},
+    {{7, "C", 0}, EncoderState::Node::dd11Out},
+    {{8, "J", 0}, EncoderState::Node::dd1Out1},
+    {{8, "K", 0}, EncoderState::Node::dd1Out1},
+    {{8, "C", 0}, EncoderState::Node::dd11Out},
+    {{9, "X0", 0}, EncoderState::Node::dd1Out1}, // the multiplexer's address
+    {{9, "X1", 0}, EncoderState::Node::dd1Out2},
+    {{9, "X2", 0}, EncoderState::Node::dd1Out4},
+    {{9, "D1", 0}, EncoderState::Node::dd8Out}, // a1
+    {{9, "D2", 0}, EncoderState::Node::dd7Out}, // a2
+    {{9, "D3", 0}, EncoderState::Node::dd17Out0}, // a3
+    {{9, "D4", 0}, EncoderState::Node::dd6Out}, // a4
+    {{9, "D5", 0}, EncoderState::Node::dd17Out1}, // a5
+    {{9, "D6", 0}, EncoderState::Node::dd17Out2}, // a6
+    {{9, "D7", 0}, EncoderState::Node::dd17Out3}, // a7
+    {{18, "", 0}, EncoderState::Node::gOutInverted},
+    {{18, "", 1}, EncoderState::Node::dd9Out},
+    {{18, "", 2}, EncoderState::Node::dd11Out},
+    {{11, "S", 0}, EncoderState::Node::dd18Out},
+    {{11, "R", 0}, EncoderState::Node::dd16Out},
+    {{13, "", 0}, EncoderState::Node::dd11Out},
+    {{15, "C", 0}, EncoderState::Node::gOut},
+    {{15, "R", 0}, EncoderState::Node::dd13Out},
+    {{16, "", 0}, EncoderState::Node::dd5Out}, // AND-OR: the first pair of inputs ...
+    {{16, "", 1}, EncoderState::Node::dd15Out4},
+    {{16, "", 2}, EncoderState::Node::dd15Out8}, // ... or the second
+    {{16, "", 3}, EncoderState::Node::dd15Out8},
+};
+
 // The transmitting half-set: four information bits in, the Hamming (7,4) code
 // word a7 ... a1 and a phasing symbol out on the line as short (0), long (1)
 // and extra-long (phasing) pulses. One step is one half-period of the
