@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -213,6 +215,122 @@ TEST_F(DecoderModel, IndicatorsBeforeAndAfterStepOne)
     EXPECT_EQ(indicator(156), 1); // DD14 at 7 for a7
     EXPECT_EQ(shown.count(157), 0u);
 }
+
+// --- Every recorded row against the received word ---------------------------
+
+// What each row of the decoder's diagram must hold in every step of a word,
+// worked out from the received word alone: the symbols' pulse lengths, where
+// each symbol starts, what the pulse counter has counted at every even step,
+// the syndrome built from the long pulses, and the corrected information bits
+// written at the end.
+struct ExpectedRows {
+    int length = 0;                             // steps of the whole word
+    std::vector<std::array<int32_t, 16>> rows; // step n (from 1) -> every row
+
+    explicit ExpectedRows(const Bits &received) // a7 ... a1
+    {
+        // Symbols a7 ... a1 at positions 7 ... 1, then the end of the word
+        // at position 0: a 0 is high for 1 step, a 1 for 7, the end for 15,
+        // each followed by one low step.
+        struct Symbol {
+            int start, length, position;
+            bool one;
+        };
+        std::vector<Symbol> symbols;
+        int start = 1;
+        for (int i = 0; i <= 7; ++i) {
+            const bool end = i == 7;
+            const bool one = !end && received[static_cast<size_t>(i)] == 1;
+            const int symbolLength = end ? 16 : one ? 8 : 2;
+            symbols.push_back({start, symbolLength, 7 - i, one});
+            start += symbolLength;
+        }
+        length = start - 1;
+
+        // The syndrome: every long pulse adds its position; a syndrome naming
+        // an information bit (3, 5, 6, 7) corrects it.
+        int syndrome = 0;
+        for (const Symbol &sy : symbols)
+            if (sy.one)
+                syndrome ^= sy.position;
+        const auto corrected = [&](int position) {
+            const int32_t bit = received[static_cast<size_t>(7 - position)];
+            return syndrome == position ? 1 - bit : bit;
+        };
+        const Symbol &endOfWord = symbols.back();
+        const int write = endOfWord.start + 9; // the pulse counter at 5
+
+        rows.resize(static_cast<size_t>(length) + 1);
+        int decoded = -1; // the count the pulse-feature decoder last read, -1 none
+        int syndromeSoFar = 0;
+        for (int n = 1; n <= length; ++n) {
+            const Symbol &sy = *std::find_if(symbols.rbegin(), symbols.rend(),
+                                             [n](const Symbol &x) { return x.start <= n; });
+            const int k = n - sy.start;
+            const bool lastStep = k == sy.length - 1;
+            // The pulse counter: G pulses of the symbol so far, held at 7; the
+            // decoder reads it at every even step.
+            if (n % 2 == 0)
+                decoded = lastStep ? -1 : std::min((k + 1) / 2, 7);
+            // The syndrome gates rise with the second count of a long pulse.
+            if (k == 3 && sy.length > 2)
+                syndromeSoFar ^= sy.position;
+            const int32_t written = n >= write ? 1 : 0;
+            rows[static_cast<size_t>(n)] = {
+                n % 2,                        // G
+                sy.position & 1,              // DD14(1)
+                (sy.position >> 1) & 1,       // DD14(2)
+                (sy.position >> 2) & 1,       // DD14(4)
+                decoded == 2 ? 1 : 0,         // DD17(2)
+                decoded == 4 ? 1 : 0,         // DD17(4)
+                decoded == 5 ? 1 : 0,         // DD17(5)
+                decoded == 6 ? 1 : 0,         // DD17(6)
+                lastStep ? 0 : 1,             // ЛС
+                syndromeSoFar & 1,            // DD1
+                (syndromeSoFar >> 1) & 1,     // DD2
+                (syndromeSoFar >> 2) & 1,     // DD3
+                written & corrected(3),       // DD8: a3
+                written & corrected(5),       // DD9: a5
+                written & corrected(6),       // DD10: a6
+                written & corrected(7),       // DD11: a7
+            };
+        }
+    }
+};
+
+class EveryRow : public DecoderModel, public ::testing::WithParamInterface<std::tuple<int, int>> {};
+
+// Every row of the diagram, column by column, holds what the received word
+// gives; the rows are named here in the order the diagram shows them.
+TEST_P(EveryRow, HoldsWhatTheReceivedWordGivesInEveryColumn)
+{
+    const char *const names[] = {"G",       "DD14(1)", "DD14(2)", "DD14(4)", "DD17(2)", "DD17(4)",
+                                 "DD17(5)", "DD17(6)", "ЛС",      "DD1",     "DD2",     "DD3",
+                                 "DD8",     "DD9",     "DD10",    "DD11"};
+    static_assert(std::size(names) == DecoderCircuit::kTraceCount);
+    const auto [info, error] = GetParam();
+    const Bits received = withError(hammingWord(info), error);
+    setWord(words, received);
+    const ExpectedRows expected(received);
+
+    EXPECT_EQ(stepToEnd(), expected.length);
+    for (int row = 0; row < DecoderCircuit::kTraceCount; ++row) {
+        EXPECT_STREQ(kDecoderTraces[row].caption, names[row]);
+        for (int n = 1; n <= expected.length; ++n)
+            ASSERT_EQ(circuit.trace(row, n), expected.rows[static_cast<size_t>(n)][static_cast<size_t>(row)])
+                << names[row] << ", column " << n;
+    }
+}
+
+// A few words: none, one and all information bits, errors on an information
+// bit and on a check bit.
+INSTANTIATE_TEST_SUITE_P(Words, EveryRow,
+                         ::testing::Values(std::tuple{0, 0}, std::tuple{8, 0}, std::tuple{15, 0}, std::tuple{5, 3},
+                                           std::tuple{6, 7}, std::tuple{9, 4}, std::tuple{10, 1}),
+                         [](const ::testing::TestParamInfo<std::tuple<int, int>> &info) {
+                             return "info" + std::to_string(std::get<0>(info.param)) + "_error" +
+                                    std::to_string(std::get<1>(info.param));
+                         });
 
 // --- A word changed or interrupted while it is received -------------------
 
