@@ -28,6 +28,7 @@
 #include "encoder/encoder_screen.h"
 #include "help/contact_label.h"
 #include "help/help_screen.h"
+#include "screen/message_texts.h"
 #include "screen/messages.h"
 #include "screen/paced_play.h"
 #include "wordsetup/code_word_dialog.h"
@@ -70,8 +71,8 @@
 
 namespace {
 
-const QString kRefusal = QStringLiteral("Режим не может быть изменён по ходу выполнения программы !");
-const QString kWeight = QStringLiteral("Вес вектора ошибки не должен быть больше единицы !");
+const QString kRefusal = message_texts::kModeRefusal;
+const QString kWeight = message_texts::kErrorWeightRefusal;
 
 // The mail program: a click on an address of the about page lands here.
 class MailRecorder : public QObject {

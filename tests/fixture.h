@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screen/message_texts.h"
 #include "screen/messages.h"
 #include "screen/navigation.h"
 #include "app/operation_choice.h"

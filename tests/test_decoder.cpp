@@ -16,7 +16,7 @@ using namespace decoder_words;
 
 // --- The decoder screen ---------------------------------------------------
 
-const QString kRefusal = QStringLiteral("Режим не может быть изменён по ходу выполнения программы !");
+const QString kRefusal = message_texts::kModeRefusal;
 
 class DecoderScreen : public ProgramTest {
 protected:

@@ -13,7 +13,7 @@
 
 namespace {
 
-const QString kRefusal = QStringLiteral("Режим не может быть изменён по ходу выполнения программы !");
+const QString kRefusal = message_texts::kModeRefusal;
 
 // Every indicator of the encoder screen, by label number.
 constexpr int kLabels[] = {1, 2, 7, 87, 88, 89, 90, 91, 92, 93, 94, 95, 96, 97, 98, 99, 100, 101, 102, 103, 104};
