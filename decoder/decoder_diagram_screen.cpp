@@ -2,18 +2,10 @@
 
 #include "model/decoder_circuit.h"
 
-#include <iterator>
-#include <QCoreApplication>
-
 namespace {
 
-// The rows top to bottom, in the order of the decoder's traces.
-constexpr DiagramScreen::Caption kRows[] = {
-    {"G", 8},         {"DD14(1)", 32},  {"DD14(2)", 51},  {"DD14(4)", 72}, {"DD17(2)", 92},  {"DD17(4)", 112},
-    {"DD17(5)", 132}, {"DD17(6)", 152}, {"ЛС", 172},      {"DD1", 192},    {"DD2", 212},     {"DD3", 232},
-    {"DD8", 252},     {"DD9", 272},     {"DD10", 292},    {"DD11", 312},
-};
-static_assert(std::size(kRows) == DecoderCircuit::kTraceCount);
+// The rows top to bottom, captioned as the decoder's table of traces names them.
+constexpr auto kRows = DiagramScreen::captionsOf(kDecoderTraces);
 
 } // namespace
 

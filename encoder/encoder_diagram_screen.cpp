@@ -2,17 +2,10 @@
 
 #include "model/encoder_circuit.h"
 
-#include <iterator>
-#include <QCoreApplication>
-
 namespace {
 
-// The rows top to bottom, in the order of the encoder's traces.
-constexpr DiagramScreen::Caption kRows[] = {
-    {"G", 8},         {"DD11", 32},     {"ЛС", 51},  {"DD1(4)", 72}, {"DD1(2)", 92},  {"DD1(1)", 112},
-    {"DD15(4)", 132}, {"DD15(8)", 152}, {"DD6", 172}, {"DD7", 192},   {"DD8", 212},
-};
-static_assert(std::size(kRows) == EncoderCircuit::kTraceCount);
+// The rows top to bottom, captioned as the encoder's table of traces names them.
+constexpr auto kRows = DiagramScreen::captionsOf(kEncoderTraces);
 
 } // namespace
 

@@ -2,7 +2,7 @@
 
 #include "model/word_setup.h"
 
-#include <iterator>
+#include <string_view>
 
 namespace {
 
@@ -18,56 +18,12 @@ int32_t symbolLength(int32_t symbol)
 
 int32_t bit(bool b) { return b ? 1 : 0; }
 
-// Each node's level in the state, in the order of the nodes.
-constexpr int32_t DecoderState::*kNodeLevels[] = {
-    &DecoderState::gOut,
-    &DecoderState::gOutInverted,
-    &DecoderState::dd12Out,
-    &DecoderState::dd12OutInverted,
-    &DecoderState::dd35Out,
-    &DecoderState::dd18Out1,
-    &DecoderState::dd18Out2,
-    &DecoderState::dd18Out4,
-    &DecoderState::dd17Out2,
-    &DecoderState::dd17Out4,
-    &DecoderState::dd17Out5,
-    &DecoderState::dd17Out6,
-    &DecoderState::dd14Out1,
-    &DecoderState::dd14Out2,
-    &DecoderState::dd14Out4,
-    &DecoderState::dd15Out0,
-    &DecoderState::dd15Out3,
-    &DecoderState::dd15Out5,
-    &DecoderState::dd15Out6,
-    &DecoderState::dd15Out7,
-    &DecoderState::dd25Out,
-    &DecoderState::dd27Out,
-    &DecoderState::dd29Out,
-    &DecoderState::dd1Out,
-    &DecoderState::dd2Out,
-    &DecoderState::dd3Out,
-    &DecoderState::dd13Out3,
-    &DecoderState::dd13Out5,
-    &DecoderState::dd13Out6,
-    &DecoderState::dd13Out7,
-    &DecoderState::dd31Out,
-    &DecoderState::dd32Out,
-    &DecoderState::dd16Out,
-    &DecoderState::dd33Out,
-    &DecoderState::dd21Out,
-    &DecoderState::dd22Out,
-    &DecoderState::dd23Out,
-    &DecoderState::dd24Out,
-    &DecoderState::dd4Out,
-    &DecoderState::dd5Out,
-    &DecoderState::dd6Out,
-    &DecoderState::dd7Out,
-    &DecoderState::dd8Out,
-    &DecoderState::dd9Out,
-    &DecoderState::dd10Out,
-    &DecoderState::dd11Out,
-};
-static_assert(std::size(kNodeLevels) == DecoderCircuit::kNodeCount);
+// The node wired to a chip input, by the wiring table (pins counted from
+// the top among those of the same name).
+consteval DecoderCircuit::Node in(int chip, std::string_view pin = "", int ordinal = 0)
+{
+    return inputNode(kDecoderInputs, {chip, pin, ordinal});
+}
 
 } // namespace
 
@@ -125,17 +81,17 @@ void DecoderCircuit::DD12()
 // G and the line: the pulse counter's clock.
 void DecoderCircuit::DD35()
 {
-    dd35Out = bit(gOut == 1 && dd12Out == 1);
+    dd35Out = bit(nodeLevel(in(35, "", 1)) == 1 && nodeLevel(in(35, "", 0)) == 1);
     showLevel(Node::dd35Out, dd35Out);
 }
 
 // Pulse counter: G pulses while the line is 1, held at 7 beyond.
 void DecoderCircuit::DD18()
 {
-    if (dd12OutInverted != 0) {
+    if (nodeLevel(in(18, "R")) != 0) {
         dd18Count = 0;
         dd18Out1 = dd18Out2 = dd18Out4 = 0;
-    } else if (dd35Out == 1) {
+    } else if (nodeLevel(in(18, "C")) == 1) {
         ++dd18Count;
         if (dd18Count > 7)
             return;
@@ -150,39 +106,20 @@ void DecoderCircuit::DD18()
     showLevel(Node::dd18Out4, dd18Out4);
 }
 
-// Pulse-feature decoder, strobed by the complement of G.
+// Pulse-feature decoder, strobed by the complement of G: the pulse counter
+// at 2 tells a long pulse, at 4 an extra-long one; at 5 it corrects and writes
+// to main memory, at 6 it resets.
 void DecoderCircuit::DD17()
 {
-    if (gOutInverted == 1) {
-        dd17Out2 = dd17Out4 = dd17Out5 = dd17Out6 = 0;
-        switch (4 * dd18Out4 + 2 * dd18Out2 + dd18Out1) {
-        case 2:
-            dd17Out2 = 1; // long pulse
-            break;
-        case 4:
-            dd17Out4 = 1; // extra-long pulse
-            break;
-        case 5:
-            dd17Out5 = 1; // correct and write to main memory
-            break;
-        case 6:
-            dd17Out6 = 1; // general reset
-            break;
-        default:
-            break;
-        }
-    }
-    showLevel(Node::dd17Out2, dd17Out2);
-    showLevel(Node::dd17Out4, dd17Out4);
-    showLevel(Node::dd17Out5, dd17Out5);
-    showLevel(Node::dd17Out6, dd17Out6);
+    decode(in(17, "C"), in(17, "X0"), in(17, "X1"), in(17, "X2"),
+           {{2, Node::dd17Out2}, {4, Node::dd17Out4}, {5, Node::dd17Out5}, {6, Node::dd17Out6}});
 }
 
 // Distributor: counts the symbol positions down, 7 for a7 ... 0 for the
 // end-of-word symbol, advancing at the start of every symbol.
 void DecoderCircuit::DD14()
 {
-    if (dd17Out5 != 0 || dd12OutInvertedBefore != 1)
+    if (nodeLevel(in(14, "R")) != 0 || dd12OutInvertedBefore != 1)
         return;
     ++dd14Count;
     if (dd14Count > 8)
@@ -200,33 +137,8 @@ void DecoderCircuit::DD14()
 // information bit or the end-of-word symbol.
 void DecoderCircuit::DD15()
 {
-    if (dd17Out2 == 1) {
-        dd15Out0 = dd15Out3 = dd15Out5 = dd15Out6 = dd15Out7 = 0;
-        switch (4 * dd14Out4 + 2 * dd14Out2 + dd14Out1) {
-        case 0:
-            dd15Out0 = 1;
-            break;
-        case 3:
-            dd15Out3 = 1;
-            break;
-        case 5:
-            dd15Out5 = 1;
-            break;
-        case 6:
-            dd15Out6 = 1;
-            break;
-        case 7:
-            dd15Out7 = 1;
-            break;
-        default:
-            break;
-        }
-    }
-    showLevel(Node::dd15Out0, dd15Out0);
-    showLevel(Node::dd15Out3, dd15Out3);
-    showLevel(Node::dd15Out5, dd15Out5);
-    showLevel(Node::dd15Out6, dd15Out6);
-    showLevel(Node::dd15Out7, dd15Out7);
+    decode(in(15, "C"), in(15, "X0"), in(15, "X1"), in(15, "X2"),
+           {{0, Node::dd15Out0}, {3, Node::dd15Out3}, {5, Node::dd15Out5}, {6, Node::dd15Out6}, {7, Node::dd15Out7}});
 }
 
 // Syndrome gates: a long pulse at a position whose number has the bit of
@@ -234,21 +146,21 @@ void DecoderCircuit::DD15()
 void DecoderCircuit::DD25()
 {
     prevDd25Out = dd25Out;
-    dd25Out = bit(dd17Out2 == 1 && dd14Out1 == 1);
+    dd25Out = bit(nodeLevel(in(25, "", 1)) == 1 && nodeLevel(in(25, "", 0)) == 1);
     showLevel(Node::dd25Out, dd25Out);
 }
 
 void DecoderCircuit::DD27()
 {
     prevDd27Out = dd27Out;
-    dd27Out = bit(dd17Out2 == 1 && dd14Out2 == 1);
+    dd27Out = bit(nodeLevel(in(27, "", 1)) == 1 && nodeLevel(in(27, "", 0)) == 1);
     showLevel(Node::dd27Out, dd27Out);
 }
 
 void DecoderCircuit::DD29()
 {
     prevDd29Out = dd29Out;
-    dd29Out = bit(dd17Out2 == 1 && dd14Out4 == 1);
+    dd29Out = bit(nodeLevel(in(29, "", 1)) == 1 && nodeLevel(in(29, "", 0)) == 1);
     showLevel(Node::dd29Out, dd29Out);
 }
 
@@ -256,21 +168,21 @@ void DecoderCircuit::DD29()
 // blocks it (the reset does not clear it).
 void DecoderCircuit::DD1()
 {
-    if (dd25Out == 1 && prevDd25Out == 0 && dd17Out6 == 0)
+    if (nodeLevel(in(1, "С")) == 1 && prevDd25Out == 0 && nodeLevel(in(1, "R")) == 0)
         dd1Out = 1 - dd1Out;
     showLevel(Node::dd1Out, dd1Out);
 }
 
 void DecoderCircuit::DD2()
 {
-    if (dd27Out == 1 && prevDd27Out == 0 && dd17Out6 == 0)
+    if (nodeLevel(in(2, "С")) == 1 && prevDd27Out == 0 && nodeLevel(in(2, "R")) == 0)
         dd2Out = 1 - dd2Out;
     showLevel(Node::dd2Out, dd2Out);
 }
 
 void DecoderCircuit::DD3()
 {
-    if (dd29Out == 1 && prevDd29Out == 0 && dd17Out6 == 0)
+    if (nodeLevel(in(3, "С")) == 1 && prevDd29Out == 0 && nodeLevel(in(3, "R")) == 0)
         dd3Out = 1 - dd3Out;
     showLevel(Node::dd3Out, dd3Out);
 }
@@ -279,47 +191,41 @@ void DecoderCircuit::DD3()
 // information bits are decoded.
 void DecoderCircuit::DD13()
 {
-    if (dd17Out5 == 1) {
-        dd13Out3 = dd13Out5 = dd13Out6 = dd13Out7 = 0;
-        switch (4 * dd3Out + 2 * dd2Out + dd1Out) {
-        case 3:
-            dd13Out3 = 1;
-            break;
-        case 5:
-            dd13Out5 = 1;
-            break;
-        case 6:
-            dd13Out6 = 1;
-            break;
-        case 7:
-            dd13Out7 = 1;
-            break;
-        default:
-            break;
-        }
+    decode(in(13, "C"), in(13, "X0"), in(13, "X1"), in(13, "X2"),
+           {{3, Node::dd13Out3}, {5, Node::dd13Out5}, {6, Node::dd13Out6}, {7, Node::dd13Out7}});
+}
+
+// A decoder chip: while its strobe is 1 the output weighted by the address
+// X2 X1 X0 goes to 1 and the others to 0; otherwise they hold. Every output
+// is shown either way.
+void DecoderCircuit::decode(Node strobe, Node x0, Node x1, Node x2, std::initializer_list<Output> outputs)
+{
+    DecoderState &s = *this;
+    if (nodeLevel(strobe) == 1) {
+        const int32_t address = 4 * nodeLevel(x2) + 2 * nodeLevel(x1) + nodeLevel(x0);
+        for (const Output &o : outputs)
+            s.*kDecoderNodes[static_cast<size_t>(o.node)].level = bit(o.weight == address);
     }
-    showLevel(Node::dd13Out3, dd13Out3);
-    showLevel(Node::dd13Out5, dd13Out5);
-    showLevel(Node::dd13Out6, dd13Out6);
-    showLevel(Node::dd13Out7, dd13Out7);
+    for (const Output &o : outputs)
+        showLevel(o.node, s.*kDecoderNodes[static_cast<size_t>(o.node)].level);
 }
 
 void DecoderCircuit::DD31()
 {
-    dd31Out = bit(dd15Out0 != 1);
+    dd31Out = bit(nodeLevel(in(31)) != 1);
     showLevel(Node::dd31Out, dd31Out);
 }
 
 void DecoderCircuit::DD32()
 {
-    dd32Out = bit(!(dd17Out4 == 1 && dd31Out == 1));
+    dd32Out = bit(!(nodeLevel(in(32, "", 1)) == 1 && nodeLevel(in(32, "", 0)) == 1));
     showLevel(Node::dd32Out, dd32Out);
 }
 
 // Inhibit trigger: 1 allows writing to main memory.
 void DecoderCircuit::DD16()
 {
-    dd16Out = bit(!(dd17Out6 == 1 && dd32Out == 0));
+    dd16Out = bit(!(nodeLevel(in(16, "R")) == 1 && nodeLevel(in(16, "S")) == 0));
     showLevel(Node::dd16Out, dd16Out);
 }
 
@@ -327,7 +233,7 @@ void DecoderCircuit::DD16()
 // with the distributor at 0.
 void DecoderCircuit::DD33()
 {
-    dd33Out = bit(dd16Out == 1 && dd17Out5 == 1 && dd15Out0 == 1);
+    dd33Out = bit(nodeLevel(in(33, "", 2)) == 1 && nodeLevel(in(33, "", 0)) == 1 && nodeLevel(in(33, "", 1)) == 1);
     showLevel(Node::dd33Out, dd33Out);
 }
 
@@ -335,10 +241,10 @@ void DecoderCircuit::DD33()
 // the syndrome names it.
 void DecoderCircuit::DD21_24()
 {
-    dd21Out = bit(dd13Out3 == 1 || dd15Out3 == 1);
-    dd22Out = bit(dd13Out5 == 1 || dd15Out5 == 1);
-    dd23Out = bit(dd13Out6 == 1 || dd15Out6 == 1);
-    dd24Out = bit(dd13Out7 == 1 || dd15Out7 == 1);
+    dd21Out = bit(nodeLevel(in(21, "", 0)) == 1 || nodeLevel(in(21, "", 1)) == 1);
+    dd22Out = bit(nodeLevel(in(22, "", 0)) == 1 || nodeLevel(in(22, "", 1)) == 1);
+    dd23Out = bit(nodeLevel(in(23, "", 0)) == 1 || nodeLevel(in(23, "", 1)) == 1);
+    dd24Out = bit(nodeLevel(in(24, "", 0)) == 1 || nodeLevel(in(24, "", 1)) == 1);
     showLevel(Node::dd21Out, dd21Out);
     showLevel(Node::dd22Out, dd22Out);
     showLevel(Node::dd23Out, dd23Out);
@@ -349,7 +255,8 @@ void DecoderCircuit::DD21_24()
 // by the general reset.
 void DecoderCircuit::DD4_7()
 {
-    if (dd17Out6 != 0) {
+    // The reset inputs are tied together: DD4's stands for all four.
+    if (nodeLevel(in(4, "R")) != 0) {
         dd4Out = dd5Out = dd6Out = dd7Out = 0;
         showLevel(Node::dd4Out, dd4Out);
         showLevel(Node::dd5Out, dd5Out);
@@ -363,10 +270,10 @@ void DecoderCircuit::DD4_7()
         Node node;
     };
     const Trigger triggers[] = {
-        {dd4Out, dd21Out, prevDd21Out, Node::dd4Out},
-        {dd5Out, dd22Out, prevDd22Out, Node::dd5Out},
-        {dd6Out, dd23Out, prevDd23Out, Node::dd6Out},
-        {dd7Out, dd24Out, prevDd24Out, Node::dd7Out},
+        {dd4Out, nodeLevel(in(4, "С")), prevDd21Out, Node::dd4Out},
+        {dd5Out, nodeLevel(in(5, "С")), prevDd22Out, Node::dd5Out},
+        {dd6Out, nodeLevel(in(6, "С")), prevDd23Out, Node::dd6Out},
+        {dd7Out, nodeLevel(in(7, "С")), prevDd24Out, Node::dd7Out},
     };
     for (const Trigger &t : triggers) {
         if (t.gate == 1 && t.prevGate == 0) {
@@ -380,7 +287,8 @@ void DecoderCircuit::DD4_7()
 // reset.
 void DecoderCircuit::DD8_11()
 {
-    if (dd33Out != 1)
+    // The clocks are tied together: DD8's stands for all four.
+    if (nodeLevel(in(8, "C")) != 1)
         return;
     struct Trigger {
         int32_t &out;
@@ -388,10 +296,10 @@ void DecoderCircuit::DD8_11()
         Node node;
     };
     const Trigger triggers[] = {
-        {dd8Out, dd4Out, Node::dd8Out},
-        {dd9Out, dd5Out, Node::dd9Out},
-        {dd10Out, dd6Out, Node::dd10Out},
-        {dd11Out, dd7Out, Node::dd11Out},
+        {dd8Out, nodeLevel(in(8, "D")), Node::dd8Out},
+        {dd9Out, nodeLevel(in(9, "D")), Node::dd9Out},
+        {dd10Out, nodeLevel(in(10, "D")), Node::dd10Out},
+        {dd11Out, nodeLevel(in(11, "D")), Node::dd11Out},
     };
     for (const Trigger &t : triggers) {
         if (t.buffer == 1) {
@@ -472,11 +380,7 @@ void DecoderCircuit::decoderStep()
     prevDd23Out = dd23Out;
     prevDd24Out = dd24Out;
 
-    const int32_t recorded[kTraceCount] = {
-        gOut,     dd14Out1, dd14Out2, dd14Out4, dd17Out2, dd17Out4, dd17Out5, dd17Out6,
-        dd12Out,  dd1Out,   dd2Out,   dd3Out,   dd8Out,   dd9Out,   dd10Out,  dd11Out,
-    };
-    record(recorded);
+    record(kDecoderTraces, [this](Node node) { return nodeLevel(node); });
 }
 
 void DecoderCircuit::decoderReset()
@@ -506,5 +410,5 @@ void DecoderCircuit::presetForDecoderChoice()
 
 int32_t DecoderCircuit::nodeLevel(Node node) const
 {
-    return state().*kNodeLevels[static_cast<size_t>(node)];
+    return state().*kDecoderNodes[static_cast<size_t>(node)].level;
 }

@@ -1,6 +1,6 @@
 #include "model/encoder_circuit.h"
 
-#include <iterator>
+#include <string_view>
 
 namespace {
 
@@ -9,23 +9,25 @@ namespace {
 constexpr bool isOne(int32_t v) { return v == 1; }
 constexpr bool isZero(int32_t v) { return v == 0; }
 
-// Each node's level in the state, in the order of the nodes.
-constexpr int32_t EncoderState::*kNodeLevels[] = {
-    &EncoderState::gOut,     &EncoderState::gOutInverted, &EncoderState::dd14Out,  &EncoderState::dd1Out1,
-    &EncoderState::dd1Out2,  &EncoderState::dd1Out4,      &EncoderState::dd17Out0, &EncoderState::dd17Out1,
-    &EncoderState::dd17Out2, &EncoderState::dd17Out3,     &EncoderState::dd5Out,   &EncoderState::dd6Out,
-    &EncoderState::dd7Out,   &EncoderState::dd8Out,       &EncoderState::dd9Out,   &EncoderState::dd18Out,
-    &EncoderState::dd11Out,  &EncoderState::dd13Out,      &EncoderState::dd15Out4, &EncoderState::dd15Out8,
-    &EncoderState::dd16Out,
-};
-static_assert(std::size(kNodeLevels) == EncoderCircuit::kNodeCount);
-
-// A JK trigger with J and K joined: toggles when its input is 1.
-constexpr int32_t modulo2Add(int32_t previous, int32_t input)
+// The node wired to a chip input, by the wiring table (pins counted from
+// the top among those of the same name).
+consteval EncoderCircuit::Node in(int chip, std::string_view pin = "", int ordinal = 0)
 {
-    if (isOne(input))
-        return isZero(previous) ? 1 : 0;
-    return isZero(previous) ? 0 : 1;
+    return inputNode(kEncoderInputs, {chip, pin, ordinal});
+}
+
+// A JK trigger clocked from its previous value: both inputs 1 toggle it, one
+// alone sets or clears it, none holds it (a value that is not 0 counts as 1).
+constexpr int32_t jkTrigger(int32_t previous, int32_t j, int32_t k)
+{
+    const int32_t q = isZero(previous) ? 0 : 1;
+    if (isOne(j) && isOne(k))
+        return 1 - q;
+    if (isOne(j))
+        return 1;
+    if (isOne(k))
+        return 0;
+    return q;
 }
 
 } // namespace
@@ -50,7 +52,7 @@ void EncoderCircuit::DD10()
 // every evaluation, for the distributor's edge detector.
 void EncoderCircuit::DD14()
 {
-    dd14Out = (isOne(gOut) || isOne(dd11Out)) ? 1 : 0;
+    dd14Out = (isOne(nodeLevel(in(14, "", 0))) || isOne(nodeLevel(in(14, "", 1)))) ? 1 : 0;
     showLevel(Node::dd14Out, dd14Out);
     dd14OutBefore = dd14OutLast;
     dd14OutLast = dd14Out;
@@ -60,7 +62,7 @@ void EncoderCircuit::DD14()
 // 7 for a7 down to 0 for the phasing symbol.
 void EncoderCircuit::DD1()
 {
-    if (!(isZero(dd14OutBefore) && isOne(dd14Out)))
+    if (!(isZero(dd14OutBefore) && isOne(nodeLevel(in(1, "-1")))))
         return;
     ++dd1Count;
     if (dd1Count < 1 || dd1Count > 8)
@@ -90,7 +92,7 @@ void EncoderCircuit::DD17()
 // 1 while the distributor stands at a non-zero number.
 void EncoderCircuit::DD5()
 {
-    dd5Out = (isOne(dd1Out4) || isOne(dd1Out2) || isOne(dd1Out1)) ? 1 : 0;
+    dd5Out = (isOne(nodeLevel(in(5, "", 0))) || isOne(nodeLevel(in(5, "", 1))) || isOne(nodeLevel(in(5, "", 2)))) ? 1 : 0;
     showLevel(Node::dd5Out, dd5Out);
 }
 
@@ -99,41 +101,51 @@ void EncoderCircuit::DD5()
 // previous step, so repeated evaluations in one step agree.
 void EncoderCircuit::DD678()
 {
-    const bool rise = isOne(dd11Out) && isZero(prevDd11Out);
-    if (!rise)
-        return;
-    dd6Out = modulo2Add(prevDd6Out, dd1Out4);
-    dd7Out = modulo2Add(prevDd7Out, dd1Out2);
-    dd8Out = modulo2Add(prevDd8Out, dd1Out1);
-    showLevel(Node::dd6Out, dd6Out);
-    showLevel(Node::dd7Out, dd7Out);
-    showLevel(Node::dd8Out, dd8Out);
+    struct CheckTrigger {
+        int32_t &out;
+        int32_t previous;
+        Node j, k, clock, node;
+    };
+    const CheckTrigger triggers[] = {
+        {dd6Out, prevDd6Out, in(6, "J"), in(6, "K"), in(6, "C"), Node::dd6Out},
+        {dd7Out, prevDd7Out, in(7, "J"), in(7, "K"), in(7, "C"), Node::dd7Out},
+        {dd8Out, prevDd8Out, in(8, "J"), in(8, "K"), in(8, "C"), Node::dd8Out},
+    };
+    // The clock's level at the end of the previous step is the coding
+    // trigger's, remembered.
+    for (const CheckTrigger &t : triggers) {
+        if (!(isOne(nodeLevel(t.clock)) && isZero(prevDd11Out)))
+            continue;
+        t.out = jkTrigger(t.previous, nodeLevel(t.j), nodeLevel(t.k));
+        showLevel(t.node, t.out);
+    }
 }
 
-// Multiplexer: parallel code to serial, output inverted. D0 is tied high, so
-// the phasing symbol always sets the coding trigger.
+// Multiplexer: parallel code to serial, output inverted; the distributor's
+// number is the address, 7 for a7 down to 0 for the phasing symbol. D0 is
+// tied high, so the phasing symbol always sets the coding trigger. Before the
+// distributor's first step and past its last no input is selected.
 void EncoderCircuit::DD9()
 {
-    int32_t selected = 0;
-    switch (dd1Count) {
-    case 1: selected = dd17Out3; break; // a7
-    case 2: selected = dd17Out2; break; // a6
-    case 3: selected = dd17Out1; break; // a5
-    case 4: selected = dd6Out; break;   // a4
-    case 5: selected = dd17Out0; break; // a3
-    case 6: selected = dd7Out; break;   // a2
-    case 7: selected = dd8Out; break;   // a1
-    case 8: selected = 1; break;        // phasing symbol
-    default: return;                    // no input selected
-    }
-    dd9Out = isOne(selected) ? 0 : 1;
+    if (dd1Count < 1 || dd1Count > 8)
+        return;
+    const int address = (isOne(nodeLevel(in(9, "X2"))) ? 4 : 0) + (isOne(nodeLevel(in(9, "X1"))) ? 2 : 0) +
+                        (isOne(nodeLevel(in(9, "X0"))) ? 1 : 0);
+    const int32_t data[8] = {
+        1, // D0, the supply
+        nodeLevel(in(9, "D1")), nodeLevel(in(9, "D2")), nodeLevel(in(9, "D3")), nodeLevel(in(9, "D4")),
+        nodeLevel(in(9, "D5")), nodeLevel(in(9, "D6")), nodeLevel(in(9, "D7")),
+    };
+    dd9Out = isOne(data[address]) ? 0 : 1;
     showLevel(Node::dd9Out, dd9Out);
 }
 
 // Set input of the coding trigger, active at 0.
 void EncoderCircuit::DD18()
 {
-    dd18Out = (isOne(dd9Out) || isOne(dd11Out) || isOne(gOutInverted)) ? 1 : 0;
+    dd18Out = (isOne(nodeLevel(in(18, "", 0))) || isOne(nodeLevel(in(18, "", 1))) || isOne(nodeLevel(in(18, "", 2))))
+                  ? 1
+                  : 0;
     showLevel(Node::dd18Out, dd18Out);
 }
 
@@ -141,9 +153,9 @@ void EncoderCircuit::DD18()
 // holds its value from the end of the previous step.
 void EncoderCircuit::DD11()
 {
-    if (!isOne(dd16Out))
+    if (!isOne(nodeLevel(in(11, "R"))))
         dd11Out = 0;
-    else if (isZero(dd18Out))
+    else if (isZero(nodeLevel(in(11, "S"))))
         dd11Out = 1;
     else
         dd11Out = prevDd11Out;
@@ -152,7 +164,7 @@ void EncoderCircuit::DD11()
 
 void EncoderCircuit::DD13()
 {
-    dd13Out = isOne(dd11Out) ? 0 : 1;
+    dd13Out = isOne(nodeLevel(in(13))) ? 0 : 1;
     showLevel(Node::dd13Out, dd13Out);
 }
 
@@ -160,7 +172,7 @@ void EncoderCircuit::DD13()
 // is set. At 8 the word is over and the step button goes off.
 void EncoderCircuit::DD15()
 {
-    if (!isZero(dd13Out)) {
+    if (!isZero(nodeLevel(in(15, "R")))) {
         dd15Out4 = 0;
         dd15Out8 = 0;
         dd15Count = 0;
@@ -168,7 +180,7 @@ void EncoderCircuit::DD15()
         showLevel(Node::dd15Out8, dd15Out8);
         return;
     }
-    if (!isZero(gOut))
+    if (!isZero(nodeLevel(in(15, "C"))))
         return;
     ++dd15Count;
     if (dd15Count < 1 || dd15Count > 8)
@@ -185,7 +197,8 @@ void EncoderCircuit::DD15()
 // DD15 = 4 and the phasing symbol at DD15 = 8.
 void EncoderCircuit::DD16()
 {
-    const bool end = isOne(dd15Out8) || (isOne(dd5Out) && isOne(dd15Out4));
+    const bool end = (isOne(nodeLevel(in(16, "", 0))) && isOne(nodeLevel(in(16, "", 1)))) ||
+                     (isOne(nodeLevel(in(16, "", 2))) && isOne(nodeLevel(in(16, "", 3))));
     dd16Out = end ? 0 : 1;
     showLevel(Node::dd16Out, dd16Out);
 }
@@ -217,10 +230,7 @@ void EncoderCircuit::encoderStep()
     prevDd8Out = dd8Out;
     prevDd11Out = dd11Out;
 
-    const int32_t recorded[kTraceCount] = {
-        gOut, dd11Out, dd14Out, dd1Out4, dd1Out2, dd1Out1, dd15Out4, dd15Out8, dd6Out, dd7Out, dd8Out,
-    };
-    record(recorded);
+    record(kEncoderTraces, [this](Node node) { return nodeLevel(node); });
 }
 
 void EncoderCircuit::encoderReset()
@@ -243,5 +253,5 @@ void EncoderCircuit::presetForEncoderChoice()
 
 int32_t EncoderCircuit::nodeLevel(Node node) const
 {
-    return state().*kNodeLevels[static_cast<size_t>(node)];
+    return state().*kEncoderNodes[static_cast<size_t>(node)].level;
 }

@@ -1,54 +1,57 @@
 #pragma once
 
+#include "model/circuit_tables.h"
 #include "model/stepped_circuit.h"
 
 #include <array>
 #include <cstdint>
 
+// The nodes that indicators show, each named by the level it carries (the
+// state member of the same name), with the chip output that drives it:
+// X(node, chip, output, which of the chip's outputs of that name from the top).
+#define HAMMING_ENCODER_NODES(X)                                                                                      \
+    X(gOut, 10, "", 0)         /* DD10 direct output G */                                                              \
+    X(gOutInverted, 10, "", 1) /* DD10 inverted output */                                                              \
+    X(dd14Out, 14, "", 0)      /* DD14 output, the line */                                                             \
+    X(dd1Out1, 1, "1", 0)      /* distributor outputs */                                                               \
+    X(dd1Out2, 1, "2", 0)                                                                                              \
+    X(dd1Out4, 1, "4", 0)                                                                                              \
+    X(dd17Out0, 17, "0", 0)    /* information register outputs: a3, a5, a6, a7 */                                      \
+    X(dd17Out1, 17, "1", 0)                                                                                            \
+    X(dd17Out2, 17, "2", 0)                                                                                            \
+    X(dd17Out3, 17, "3", 0)                                                                                            \
+    X(dd5Out, 5, "", 0)                                                                                                \
+    X(dd6Out, 6, "", 0)        /* check triggers */                                                                    \
+    X(dd7Out, 7, "", 0)                                                                                                \
+    X(dd8Out, 8, "", 0)                                                                                                \
+    X(dd9Out, 9, "", 0)        /* multiplexer */                                                                       \
+    X(dd18Out, 18, "", 0)      /* set input of the coding trigger */                                                   \
+    X(dd11Out, 11, "", 0)      /* coding trigger */                                                                    \
+    X(dd13Out, 13, "", 0)                                                                                              \
+    X(dd15Out4, 15, "4", 0)    /* pulse-length counter */                                                              \
+    X(dd15Out8, 15, "8", 0)                                                                                            \
+    X(dd16Out, 16, "", 0)      /* reset input of the coding trigger */
+
+// The recorded signals, in the order of the timing diagram's rows:
+// X(row, caption, the node it records).
+#define HAMMING_ENCODER_TRACES(X)                                                                                     \
+    X(TraceG, "G", gOut)                                                                                               \
+    X(TraceDD11, "DD11", dd11Out)                                                                                      \
+    X(TraceLS, "ЛС", dd14Out) /* the line */                                                                           \
+    X(TraceDD1_4, "DD1(4)", dd1Out4)                                                                                   \
+    X(TraceDD1_2, "DD1(2)", dd1Out2)                                                                                   \
+    X(TraceDD1_1, "DD1(1)", dd1Out1)                                                                                   \
+    X(TraceDD15_4, "DD15(4)", dd15Out4)                                                                                \
+    X(TraceDD15_8, "DD15(8)", dd15Out8)                                                                                \
+    X(TraceDD6, "DD6", dd6Out)                                                                                         \
+    X(TraceDD7, "DD7", dd7Out)                                                                                         \
+    X(TraceDD8, "DD8", dd8Out)
+
 // The encoder's whole state as a plain value: levels, counters, remembered
 // values, what each indicator shows and the recorded signals.
 struct EncoderState : StepState {
-    // Recorded signals, in the order of the timing diagram's rows.
-    enum Trace : int {
-        TraceG,      // "G"        gOut
-        TraceDD11,   // "DD11"     dd11Out
-        TraceLS,     // "ЛС"       dd14Out, the line
-        TraceDD1_4,  // "DD1(4)"   dd1Out4
-        TraceDD1_2,  // "DD1(2)"   dd1Out2
-        TraceDD1_1,  // "DD1(1)"   dd1Out1
-        TraceDD15_4, // "DD15(4)"  dd15Out4
-        TraceDD15_8, // "DD15(8)"  dd15Out8
-        TraceDD6,    // "DD6"      dd6Out
-        TraceDD7,    // "DD7"      dd7Out
-        TraceDD8,    // "DD8"      dd8Out
-        kTraceCount
-    };
-
-    // The nodes that indicators show, each named by the level it carries.
-    enum class Node : int {
-        gOut,         // DD10 direct output G
-        gOutInverted, // DD10 inverted output
-        dd14Out,      // DD14 output, the line
-        dd1Out1,      // distributor outputs
-        dd1Out2,
-        dd1Out4,
-        dd17Out0, // information register outputs: a3, a5, a6, a7
-        dd17Out1,
-        dd17Out2,
-        dd17Out3,
-        dd5Out,
-        dd6Out, // check triggers
-        dd7Out,
-        dd8Out,
-        dd9Out,   // multiplexer
-        dd18Out,  // set input of the coding trigger
-        dd11Out,  // coding trigger
-        dd13Out,
-        dd15Out4, // pulse-length counter
-        dd15Out8,
-        dd16Out, // reset input of the coding trigger
-        kCount
-    };
+    enum Trace : int { HAMMING_ENCODER_TRACES(HAMMING_TRACE_ENUMERATOR) kTraceCount };
+    enum class Node : int { HAMMING_ENCODER_NODES(HAMMING_NODE_ENUMERATOR) kCount };
 
     int32_t gOut = 0, gOutInverted = 0, gCount = 0, gPhase = 0;
     int32_t dd14Out = 0, dd14OutLast = 0, dd14OutBefore = 0;
@@ -64,6 +67,60 @@ struct EncoderState : StepState {
     std::array<TraceRow, kTraceCount> traces{};
 
     bool operator==(const EncoderState &) const = default;
+};
+
+#define HAMMING_ENCODER_NODE_ROW(...) HAMMING_NODE_ROW(EncoderState, __VA_ARGS__)
+#define HAMMING_ENCODER_TRACE_ROW(row, caption, node) {caption, EncoderState::Node::node},
+// Every node, in the order of the nodes.
+inline constexpr NodeRow<EncoderState> kEncoderNodes[] = {HAMMING_ENCODER_NODES(HAMMING_ENCODER_NODE_ROW)};
+// Every row of the timing diagram, top to bottom.
+inline constexpr TraceRowOf<EncoderState::Node> kEncoderTraces[] = {HAMMING_ENCODER_TRACES(HAMMING_ENCODER_TRACE_ROW)};
+#undef HAMMING_ENCODER_NODE_ROW
+#undef HAMMING_ENCODER_TRACE_ROW
+
+// The wiring: every chip input that a chip method reads, with the node wired
+// to it. The chip methods read their inputs through this table, and a test
+// holds it against the nets of the drawing. Not here: the information bits
+// (the boxes, read by DD17) and the supplies (DD1's clock, the multiplexer's
+// D0), which are no nodes.
+inline constexpr ChipInput<EncoderState::Node> kEncoderInputs[] = {
+    {{14, "", 0}, EncoderState::Node::gOut}, // the line gate
+    {{14, "", 1}, EncoderState::Node::dd11Out},
+    {{1, "-1", 0}, EncoderState::Node::dd14Out}, // the distributor counts the line's rises
+    {{5, "", 0}, EncoderState::Node::dd1Out4},
+    {{5, "", 1}, EncoderState::Node::dd1Out2},
+    {{5, "", 2}, EncoderState::Node::dd1Out1},
+    {{6, "J", 0}, EncoderState::Node::dd1Out4}, // check triggers: J and K tied
+    {{6, "K", 0}, EncoderState::Node::dd1Out4},
+    {{6, "C", 0}, EncoderState::Node::dd11Out},
+    {{7, "J", 0}, EncoderState::Node::dd1Out2},
+    {{7, "K", 0}, EncoderState::Node::dd1Out2},
+    {{7, "C", 0}, EncoderState::Node::dd11Out},
+    {{8, "J", 0}, EncoderState::Node::dd1Out1},
+    {{8, "K", 0}, EncoderState::Node::dd1Out1},
+    {{8, "C", 0}, EncoderState::Node::dd11Out},
+    {{9, "X0", 0}, EncoderState::Node::dd1Out1}, // the multiplexer's address
+    {{9, "X1", 0}, EncoderState::Node::dd1Out2},
+    {{9, "X2", 0}, EncoderState::Node::dd1Out4},
+    {{9, "D1", 0}, EncoderState::Node::dd8Out}, // a1
+    {{9, "D2", 0}, EncoderState::Node::dd7Out}, // a2
+    {{9, "D3", 0}, EncoderState::Node::dd17Out0}, // a3
+    {{9, "D4", 0}, EncoderState::Node::dd6Out}, // a4
+    {{9, "D5", 0}, EncoderState::Node::dd17Out1}, // a5
+    {{9, "D6", 0}, EncoderState::Node::dd17Out2}, // a6
+    {{9, "D7", 0}, EncoderState::Node::dd17Out3}, // a7
+    {{18, "", 0}, EncoderState::Node::gOutInverted},
+    {{18, "", 1}, EncoderState::Node::dd9Out},
+    {{18, "", 2}, EncoderState::Node::dd11Out},
+    {{11, "S", 0}, EncoderState::Node::dd18Out},
+    {{11, "R", 0}, EncoderState::Node::dd16Out},
+    {{13, "", 0}, EncoderState::Node::dd11Out},
+    {{15, "C", 0}, EncoderState::Node::gOut},
+    {{15, "R", 0}, EncoderState::Node::dd13Out},
+    {{16, "", 0}, EncoderState::Node::dd5Out}, // AND-OR: the first pair of inputs ...
+    {{16, "", 1}, EncoderState::Node::dd15Out4},
+    {{16, "", 2}, EncoderState::Node::dd15Out8}, // ... or the second
+    {{16, "", 3}, EncoderState::Node::dd15Out8},
 };
 
 // The transmitting half-set: four information bits in, the Hamming (7,4) code

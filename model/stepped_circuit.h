@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/circuit.h"
+#include "model/circuit_tables.h"
 #include "model/trace.h"
 
 #include <array>
@@ -111,13 +112,15 @@ protected:
             showLevel(static_cast<Node>(n), this->shown[static_cast<size_t>(n)]);
     }
 
-    // Column stepCount of every trace, while it lies within the traces.
-    void record(std::span<const int32_t> levels)
+    // Column stepCount of every trace, while it lies within the traces: each
+    // row records the level of its node.
+    template <class LevelOf>
+    void record(std::span<const TraceRowOf<Node>> rows, LevelOf levelOf)
     {
         if (this->stepCount < 1 || this->stepCount > kTraceColumns)
             return;
-        for (size_t row = 0; row < levels.size() && row < this->traces.size(); ++row)
-            this->traces[row][static_cast<size_t>(this->stepCount)] = levels[row];
+        for (size_t row = 0; row < rows.size() && row < this->traces.size(); ++row)
+            this->traces[row][static_cast<size_t>(this->stepCount)] = levelOf(rows[row].node);
     }
 
     // The reset: every state variable back to its start value (0, the step

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "draw/timing_diagram.h"
+#include "model/circuit_tables.h"
 #include "screen/screen.h"
 
 #include <QImage>
 #include <QString>
+#include <array>
 #include <functional>
 #include <span>
 
@@ -22,6 +24,18 @@ class DiagramScreen : public Screen {
     Q_OBJECT
 public:
     using Caption = timing_diagram::View::Caption;
+
+    // The captions of a circuit's rows, from its table of trace rows: the
+    // first three stand at 8, 32 and 51 from the top, each further one 20
+    // pixels below the one before.
+    template <class Node, size_t N>
+    static constexpr std::array<Caption, N> captionsOf(const TraceRowOf<Node> (&rows)[N])
+    {
+        std::array<Caption, N> captions{};
+        for (size_t i = 0; i < N; ++i)
+            captions[i] = {rows[i].caption, i == 0 ? 8 : i == 1 ? 32 : i == 2 ? 51 : 20 * static_cast<int>(i) + 12};
+        return captions;
+    }
 
     // `mouseMove` is the screen's handler of a mouse move over its client.
     DiagramScreen(Navigation &nav, ScreenId id, const ScreenDesign &design, ScreenId circuit,

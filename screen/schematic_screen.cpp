@@ -1,4 +1,5 @@
 #include "screen/schematic_screen.h"
+#include "screen/message_texts.h"
 
 #include "model/circuit.h"
 #include "draw/indicator.h"
@@ -314,7 +315,7 @@ void SchematicScreen::runAutomatically()
     holdIndicators_ = false;
     showCircuitLevels();
     if (!ran)
-        showInformation(this, QCoreApplication::translate("SchematicScreen", "Режим не может быть изменён по ходу выполнения программы !"));
+        showInformation(this, message_texts::modeRefusal());
     afterStep();
     syncStepButton();
 }

@@ -32,6 +32,7 @@
 #include "help/help_screen.h"
 #include "lab/lab_screen.h"
 #include "lab/lab_work.h"
+#include "screen/message_texts.h"
 #include "screen/messages.h"
 #include "screen/paced_play.h"
 #include "screen/prediction_mark.h"
@@ -81,8 +82,8 @@
 namespace {
 
 // The two refusals, in the program's language.
-QString refusal() { return QCoreApplication::translate("SchematicScreen", "Режим не может быть изменён по ходу выполнения программы !"); }
-QString weightRefusal() { return QCoreApplication::translate("TForm7", "Вес вектора ошибки не должен быть больше единицы !"); }
+QString refusal() { return message_texts::modeRefusal(); }
+QString weightRefusal() { return message_texts::errorWeightRefusal(); }
 
 // The mail program: a click on an address of the about page lands here.
 class MailRecorder : public QObject {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screen/message_texts.h"
 #include "screen/messages.h"
 #include "screen/navigation.h"
 #include "app/operation_choice.h"
@@ -14,6 +15,7 @@
 #include "help/help_screen.h"
 #include "wordsetup/code_word_dialog.h"
 #include "wordsetup/error_vector_dialog.h"
+#include "model/decoder_words.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -29,23 +31,7 @@
 #include <memory>
 #include <vector>
 
-// The labels of the indicators that show each node, as a schematic declares
-// them: model tests see the model's node reports on the labels a screen would
-// show them on.
-inline std::map<int, std::vector<int>> labelsByNode(const schematic::Schematic &drawing)
-{
-    std::map<int, std::vector<int>> labels;
-    for (const schematic::IndicatorPlace &p : drawing.indicators)
-        labels[p.node].push_back(p.label);
-    return labels;
-}
-
-// Makes the received word carry `level` at `position` (1 ... 7), the way an
-// accepted error would, whatever the code word dialog shows.
-inline void receive(WordSetup &words, int position, int32_t level)
-{
-    words.stateForTesting().appliedError[static_cast<size_t>(position)] = level ^ words.shownCodeBit(position);
-}
+using decoder_words::receive;
 
 // The work files the lab writes go to a data folder of this test process's
 // own: tests run side by side never share, take up or clear each other's.

@@ -6,7 +6,7 @@
 
 namespace {
 
-const QString kRefusal = QStringLiteral("Режим не может быть изменён по ходу выполнения программы !");
+const QString kRefusal = message_texts::modeRefusal();
 
 // One circuit screen as the keys see it.
 struct CircuitScreen {

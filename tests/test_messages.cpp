@@ -111,7 +111,7 @@ TEST_F(QtTexts, StandardDialogsSpeakTheLanguageLoaded)
         infoButtons = buttonTexts(box);
         static_cast<QMessageBox *>(box)->accept();
     });
-    showInformation(&program->form10(), QStringLiteral("Вес вектора ошибки не должен быть больше единицы !"));
+    showInformation(&program->form10(), message_texts::errorWeightRefusal());
     EXPECT_EQ(infoButtons, QStringList{"OK"});
 
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Отмена"));

@@ -75,7 +75,7 @@ TEST_F(ProgramTest, RefusedErrorVectorStaysOnItsDialogWithTheMessage)
     EXPECT_EQ(visible(), std::vector<ScreenId>{Form7});
     EXPECT_TRUE(nav().closeHandlersRun().empty());
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0], QStringLiteral("Вес вектора ошибки не должен быть больше единицы !"));
+    EXPECT_EQ(messages[0], message_texts::errorWeightRefusal());
 }
 
 TEST_F(ProgramTest, ButtonsOfTheStartScreenAndTheChoiceAnswerRealClicks)

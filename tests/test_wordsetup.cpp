@@ -13,7 +13,7 @@
 
 namespace {
 
-const QString kWeightRefusal = QStringLiteral("Вес вектора ошибки не должен быть больше единицы !");
+const QString kWeightRefusal = message_texts::errorWeightRefusal();
 
 // Positions 1 ... 7 (a7 ... a1 or e7 ... e1) as a string of digits, a7 first.
 template <size_t N>

@@ -1,4 +1,5 @@
 #include "wordsetup/error_vector_dialog.h"
+#include "screen/message_texts.h"
 
 #include "screen/messages.h"
 #include "wordsetup/bit_box.h"
@@ -64,7 +65,7 @@ void TForm7::Panel13Click() { words_.clickErrorBit(7); }
 void TForm7::Button1Click()
 {
     if (!words_.acceptError()) {
-        showInformation(this, QCoreApplication::translate("TForm7", "Вес вектора ошибки не должен быть больше единицы !"));
+        showInformation(this, message_texts::errorWeightRefusal());
         return;
     }
     nav.Close(Form7);
