@@ -188,20 +188,20 @@ CommandLine answerCommandLine(const QStringList &arguments)
                                     .arg(parser.value(variant))));
     }
     if (parser.isSet(report) && parser.isSet(answerKey))
-        return ended(refuse(QStringLiteral("Укажите что-то одно: --report или --answer-key.")));
+        return ended(refuse(QCoreApplication::translate("CommandLine", "Укажите что-то одно: --report или --answer-key.")));
     if (parser.isSet(output) && !parser.isSet(report) && !parser.isSet(answerKey))
-        return ended(refuse(QStringLiteral("--output пишет отчёт (--report) или ключ (--answer-key).")));
+        return ended(refuse(QCoreApplication::translate("CommandLine", "--output пишет отчёт (--report) или ключ (--answer-key).")));
     if (parser.isSet(output) && parser.value(output).trimmed().isEmpty())
-        return ended(refuse(QStringLiteral("Не указано имя файла для --output.")));
+        return ended(refuse(QCoreApplication::translate("CommandLine", "Не указано имя файла для --output.")));
     if (parser.isSet(report) || parser.isSet(answerKey)) {
         if (asked.lab)
-            return ended(refuse(QStringLiteral("Отчёт и ключ составляются без окна: --lab с ними не нужен.")));
+            return ended(refuse(QCoreApplication::translate("CommandLine", "Отчёт и ключ составляются без окна: --lab с ними не нужен.")));
         asked.output = parser.isSet(output) ? QFileInfo(parser.value(output)).absoluteFilePath() : QString();
     }
     if (parser.isSet(report)) {
         const QString file = parser.value(report);
         if (file.trimmed().isEmpty())
-            return ended(refuse(QStringLiteral("Не указан файл работы для --report.")));
+            return ended(refuse(QCoreApplication::translate("CommandLine", "Не указан файл работы для --report.")));
         asked.paper = CommandLine::Paper::Report;
         asked.workFile = QFileInfo(file).absoluteFilePath();
         if (asked.output.isEmpty()) {
@@ -211,7 +211,7 @@ CommandLine answerCommandLine(const QStringList &arguments)
         const QFileInfo out(asked.output), work(asked.workFile);
         if (out.absoluteFilePath() == work.absoluteFilePath() ||
             (out.exists() && work.exists() && out.canonicalFilePath() == work.canonicalFilePath()))
-            return ended(refuse(QStringLiteral("Отчёт нельзя записать поверх файла работы «%1».")
+            return ended(refuse(QCoreApplication::translate("CommandLine", "Отчёт нельзя записать поверх файла работы «%1».")
                                     .arg(QDir::toNativeSeparators(asked.workFile))));
     }
     if (parser.isSet(answerKey)) {
@@ -249,7 +249,7 @@ int makePaper(const CommandLine &asked)
         QString problem;
         const std::optional<lab::Work> work = lab::load(asked.workFile, &problem);
         if (!work)
-            return refuse(QStringLiteral("Файл работы «%1» не удаётся открыть: %2.")
+            return refuse(QCoreApplication::translate("CommandLine", "Файл работы «%1» не удаётся открыть: %2.")
                               .arg(QDir::toNativeSeparators(asked.workFile), problem));
         bytes = lab::reportPdf(*work, now);
     } else if (asked.paper == CommandLine::Paper::AnswerKey) {

@@ -39,6 +39,9 @@ int main(int argc, char *argv[])
                 qtOwn(type, context, message);
         });
         const QGuiApplication paper(argc, argv);
+        // The report, the key and their messages speak the program's
+        // language, as the windows do.
+        useProgramTexts(asked.language);
         return makePaper(asked);
     }
     applyScale(asked.scale);

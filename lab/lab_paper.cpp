@@ -12,6 +12,7 @@
 #include "version/version.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -28,11 +29,11 @@ namespace lab {
 
 namespace {
 
-const QString kProgram = QStringLiteral("Кодер и декодер кода Хэмминга");
-
 QString programLine()
 {
-    return QStringLiteral("%1, версия %2").arg(kProgram, QLatin1String(programVersion::number));
+    return QCoreApplication::translate("LabPaper", "%1, версия %2")
+        .arg(QCoreApplication::translate("LabPaper", "Кодер и декодер кода Хэмминга"),
+             QLatin1String(programVersion::number));
 }
 
 QString timeText(const QDateTime &t) { return t.toLocalTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")); }
@@ -108,19 +109,19 @@ ReportLayout paintReport(QPagedPaintDevice &device, const Work &work, const QDat
     const Variant &v = work.variant();
     const Key &k = work.key();
 
-    pages.paragraph(QStringLiteral("Отчёт о лабораторной работе «Код Хэмминга (7,4)»"), title, 60);
+    pages.paragraph(QCoreApplication::translate("LabPaper", "Отчёт о лабораторной работе «Код Хэмминга (7,4)»"), title, 60);
     pages.paragraph(programLine(), body, 120);
-    pair(pages, QStringLiteral("Студент"), work.student(), bold, names);
-    pair(pages, QStringLiteral("Группа"), work.group().isEmpty() ? QStringLiteral("—") : work.group(), body, names);
-    pair(pages, QStringLiteral("Вариант"), QString::number(work.variantNumber()), body, names);
-    pair(pages, QStringLiteral("Работа начата"), timeText(work.started()), body, names);
-    pair(pages, QStringLiteral("Отчёт составлен"), timeText(made), body, names);
+    pair(pages, QCoreApplication::translate("LabPaper", "Студент"), work.student(), bold, names);
+    pair(pages, QCoreApplication::translate("LabPaper", "Группа"), work.group().isEmpty() ? QStringLiteral("—") : work.group(), body, names);
+    pair(pages, QCoreApplication::translate("LabPaper", "Вариант"), QString::number(work.variantNumber()), body, names);
+    pair(pages, QCoreApplication::translate("LabPaper", "Работа начата"), timeText(work.started()), body, names);
+    pair(pages, QCoreApplication::translate("LabPaper", "Отчёт составлен"), timeText(made), body, names);
     pages.y += 80;
-    pair(pages, QStringLiteral("Баллы"), QStringLiteral("%1 из %2").arg(work.score()).arg(kPartCount), heading, names);
+    pair(pages, QCoreApplication::translate("LabPaper", "Баллы"), QCoreApplication::translate("LabPaper", "%1 из %2").arg(work.score()).arg(kPartCount), heading, names);
     pages.y += 60;
     for (int t = 0; t < kTaskCount; ++t) {
         const Mark m = work.mark(static_cast<Task>(t));
-        pair(pages, QStringLiteral("Задание %1").arg(t + 1),
+        pair(pages, QCoreApplication::translate("LabPaper", "Задание %1").arg(t + 1),
              QStringLiteral("%1 — %2").arg(taskName(static_cast<Task>(t)), markText(m)), body, names, markColour(m));
     }
     pages.y += 100;
@@ -130,7 +131,7 @@ ReportLayout paintReport(QPagedPaintDevice &device, const Work &work, const QDat
         const auto task = static_cast<Task>(t);
         const Mark taskMark = work.mark(task);
         pages.keep(1200);
-        pages.paragraph(QStringLiteral("Задание %1. %2 — %3").arg(t + 1).arg(taskName(task), markText(taskMark)),
+        pages.paragraph(QCoreApplication::translate("LabPaper", "Задание %1. %2 — %3").arg(t + 1).arg(taskName(task), markText(taskMark)),
                         heading, 60, markColour(taskMark));
         for (int i = 0; i < kPartCount; ++i) {
             const auto part = static_cast<Part>(i);
@@ -142,18 +143,18 @@ ReportLayout paintReport(QPagedPaintDevice &device, const Work &work, const QDat
             for (size_t n = 0; n < tries.size(); ++n) {
                 const bool isRight = tries[n].value == right;
                 pair(pages,
-                     triesAllowed(part) > 1 ? QStringLiteral("Попытка %1 из %2").arg(n + 1).arg(triesAllowed(part))
-                                            : QStringLiteral("Ответ"),
+                     triesAllowed(part) > 1 ? QCoreApplication::translate("LabPaper", "Попытка %1 из %2").arg(n + 1).arg(triesAllowed(part))
+                                            : QCoreApplication::translate("LabPaper", "Ответ"),
                      QStringLiteral("%1 — %2 (%3)")
                          .arg(valueText(part, tries[n].value),
-                              isRight ? QStringLiteral("верно") : QStringLiteral("неверно"), timeText(tries[n].time)),
+                              isRight ? QCoreApplication::translate("LabPaper", "верно") : QCoreApplication::translate("LabPaper", "неверно"), timeText(tries[n].time)),
                      body, names, isRight ? markColour(Mark::Right) : markColour(Mark::Wrong));
             }
             if (tries.empty())
-                pair(pages, QStringLiteral("Ответ"), QStringLiteral("не дан"), body, names, markColour(Mark::NotAnswered));
-            pair(pages, QStringLiteral("Правильный ответ"), valueText(part, right), body, names);
+                pair(pages, QCoreApplication::translate("LabPaper", "Ответ"), QCoreApplication::translate("LabPaper", "не дан"), body, names, markColour(Mark::NotAnswered));
+            pair(pages, QCoreApplication::translate("LabPaper", "Правильный ответ"), valueText(part, right), body, names);
             const Mark m = work.mark(part);
-            pair(pages, QStringLiteral("Оценка"), markText(m), bold, names, markColour(m));
+            pair(pages, QCoreApplication::translate("LabPaper", "Оценка"), markText(m), bold, names, markColour(m));
             pages.y += 80;
         }
         pages.y += 60;
@@ -170,8 +171,8 @@ ReportLayout paintReport(QPagedPaintDevice &device, const Work &work, const QDat
         pages.keep(700 + p.size.height() * width / p.size.width());
     };
     keepWithDiagram(encoder);
-    pages.paragraph(QStringLiteral("Временная диаграмма кодера"), heading, 40);
-    pages.paragraph(QStringLiteral("Информационные биты a7 a6 a5 a3 = %1; слово на линии a7 … a1 = %2; шагов: %3.")
+    pages.paragraph(QCoreApplication::translate("LabPaper", "Временная диаграмма кодера"), heading, 40);
+    pages.paragraph(QCoreApplication::translate("LabPaper", "Информационные биты a7 a6 a5 a3 = %1; слово на линии a7 … a1 = %2; шагов: %3.")
                         .arg(infoText(v.encoderInfo), bitsText(k.sentByEncoder))
                         .arg(c->encoder.steps()),
                     body, 60);
@@ -179,8 +180,8 @@ ReportLayout paintReport(QPagedPaintDevice &device, const Work &work, const QDat
     layout.diagrams.push_back({pages.page(), atEncoder});
     pages.y += 200;
     keepWithDiagram(decoder);
-    pages.paragraph(QStringLiteral("Временная диаграмма декодера"), heading, 40);
-    pages.paragraph(QStringLiteral("Принято слово a7 … a1 = %1; синдром %2; в основной памяти a7 a6 a5 a3 = %3; "
+    pages.paragraph(QCoreApplication::translate("LabPaper", "Временная диаграмма декодера"), heading, 40);
+    pages.paragraph(QCoreApplication::translate("LabPaper", "Принято слово a7 … a1 = %1; синдром %2; в основной памяти a7 a6 a5 a3 = %3; "
                                    "шагов: %4.")
                         .arg(bitsText(k.received))
                         .arg(k.syndrome)
@@ -190,10 +191,10 @@ ReportLayout paintReport(QPagedPaintDevice &device, const Work &work, const QDat
     const QRectF atDecoder = pages.diagram(decoder, width);
     layout.diagrams.push_back({pages.page(), atDecoder});
     pages.y += 200;
-    pages.paragraph(QStringLiteral("Под строками — линейка шагов: деление на каждый шаг, номер на каждом десятом."),
+    pages.paragraph(QCoreApplication::translate("LabPaper", "Под строками — линейка шагов: деление на каждый шаг, номер на каждом десятом."),
                     small, 120);
     pages.rule(80);
-    pages.paragraph(QStringLiteral("Итого: %1 из %2 баллов.").arg(work.score()).arg(kPartCount), heading);
+    pages.paragraph(QCoreApplication::translate("LabPaper", "Итого: %1 из %2 баллов.").arg(work.score()).arg(kPartCount), heading);
     layout.pages = pages.page();
     return layout;
 }
@@ -205,7 +206,7 @@ QByteArray reportPdf(const Work &work, const QDateTime &made, ReportLayout *layo
     buffer.open(QIODevice::WriteOnly);
     {
         const std::unique_ptr<QPdfWriter> pdf(newPdf(
-            &buffer, QStringLiteral("Отчёт: %1, вариант %2").arg(work.student()).arg(work.variantNumber()),
+            &buffer, QCoreApplication::translate("LabPaper", "Отчёт: %1, вариант %2").arg(work.student()).arg(work.variantNumber()),
             QPageLayout::Portrait));
         const ReportLayout drawn = paintReport(*pdf, work, made);
         if (layout)
@@ -218,10 +219,10 @@ std::optional<std::vector<int>> parseVariants(const QString &text, QString *prob
 {
     auto fail = [&](const QString &why) -> std::optional<std::vector<int>> {
         if (problem)
-            *problem = QStringLiteral("Неверные варианты «%1»: %2").arg(text, why);
+            *problem = QCoreApplication::translate("LabPaper", "Неверные варианты «%1»: %2").arg(text, why);
         return std::nullopt;
     };
-    const QString hint = QStringLiteral("нужны номера от %1 до %2, например 1-30 или 3,7,12.")
+    const QString hint = QCoreApplication::translate("LabPaper", "нужны номера от %1 до %2, например 1-30 или 3,7,12.")
                              .arg(kFirstVariant)
                              .arg(kLastVariant);
     if (text.trimmed().isEmpty())
@@ -245,7 +246,7 @@ std::optional<std::vector<int>> parseVariants(const QString &text, QString *prob
         if (!isVariant(first) || !isVariant(last))
             return fail(hint);
         if (first > last)
-            return fail(QStringLiteral("диапазон %1-%2 идёт назад, нужно %2-%1.").arg(first).arg(last));
+            return fail(QCoreApplication::translate("LabPaper", "диапазон %1-%2 идёт назад, нужно %2-%1.").arg(first).arg(last));
         for (int n = first; n <= last; ++n)
             if (std::find(variants.begin(), variants.end(), n) == variants.end())
                 variants.push_back(n);
@@ -322,15 +323,14 @@ void paintKey(QPagedPaintDevice &device, const std::vector<int> &variants, const
                         : QStringLiteral("%1–%2").arg(variants[i]).arg(variants[j]));
         i = j + 1;
     }
-    pages.paragraph(QStringLiteral("Ключ к лабораторной работе «Код Хэмминга (7,4)», %1 %2")
-                        .arg(variants.size() == 1 ? QStringLiteral("вариант") : QStringLiteral("варианты"),
+    pages.paragraph(QCoreApplication::translate("LabPaper", "Ключ к лабораторной работе «Код Хэмминга (7,4)», %1 %2")
+                        .arg(variants.size() == 1 ? QCoreApplication::translate("LabPaper", "вариант") : QCoreApplication::translate("LabPaper", "варианты"),
                              runs.join(QStringLiteral(", "))),
                     paper::font(14, true), 40);
-    pages.paragraph(QStringLiteral("%1; составлен %2. Все ответы получены пошаговым прогоном слов на моделях схем.")
+    pages.paragraph(QCoreApplication::translate("LabPaper", "%1; составлен %2. Все ответы получены пошаговым прогоном слов на моделях схем.")
                         .arg(programLine(), timeText(made)),
                     paper::font(9), 60);
-    pages.paragraph(QStringLiteral(
-                        "info — информационные биты a3 a5 a6 a7 (задание 1); code_word — слово кодера a7 … a1; "
+    pages.paragraph(QCoreApplication::translate("LabPaper", "info — информационные биты a3 a5 a6 a7 (задание 1); code_word — слово кодера a7 … a1; "
                         "received — слово, принятое декодером, a7 … a1; error_position — номер искажённого бита (0 — "
                         "без ошибки); syndrome — синдром DD3 DD2 DD1 числом; memory — основная память a3 a5 a6 a7 "
                         "после слова; decoder_steps — шагов декодера; prediction_N — шаг:уровни трёх узлов после "
@@ -398,7 +398,7 @@ QByteArray keyPdf(const std::vector<int> &variants, const QDateTime &made)
     buffer.open(QIODevice::WriteOnly);
     {
         const std::unique_ptr<QPdfWriter> pdf(
-            newPdf(&buffer, QStringLiteral("Ключ к лабораторной работе"), QPageLayout::Landscape));
+            newPdf(&buffer, QCoreApplication::translate("LabPaper", "Ключ к лабораторной работе"), QPageLayout::Landscape));
         paintKey(*pdf, variants, made);
     }
     return bytes;
@@ -409,15 +409,15 @@ QString writeWhole(const QString &path, const QByteArray &bytes)
     const QString shown = QDir::toNativeSeparators(path);
     const QFileInfo info(path);
     const auto failed = [&](const QString &why) {
-        return QStringLiteral("Не удаётся записать файл «%1»: %2.").arg(shown, why);
+        return QCoreApplication::translate("LabPaper", "Не удаётся записать файл «%1»: %2.").arg(shown, why);
     };
     if (info.isDir())
-        return failed(QStringLiteral("это папка"));
+        return failed(QCoreApplication::translate("LabPaper", "это папка"));
     const QFileInfo folder(info.absolutePath());
     if (!folder.isDir())
-        return failed(QStringLiteral("папки «%1» нет").arg(QDir::toNativeSeparators(folder.filePath())));
-    const QString kept = info.isFile() ? QStringLiteral(" Прежний файл не изменён.") : QString();
-    const QString full = failed(QStringLiteral("запись прервалась, возможно, на диске нет места"));
+        return failed(QCoreApplication::translate("LabPaper", "папки «%1» нет").arg(QDir::toNativeSeparators(folder.filePath())));
+    const QString kept = info.isFile() ? QCoreApplication::translate("LabPaper", " Прежний файл не изменён.") : QString();
+    const QString full = failed(QCoreApplication::translate("LabPaper", "запись прервалась, возможно, на диске нет места"));
     // Unbuffered, so that the one write's length tells whether all of it
     // reached the disk.
     if (info.exists() && !info.isFile()) {
@@ -425,14 +425,14 @@ QString writeWhole(const QString &path, const QByteArray &bytes)
         // its place.
         QFile device(path);
         if (!device.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-            return failed(QStringLiteral("его нельзя открыть для записи"));
+            return failed(QCoreApplication::translate("LabPaper", "его нельзя открыть для записи"));
         if (device.write(bytes) != bytes.size() || !device.flush())
             return full;
         return {};
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return failed(QStringLiteral("в эту папку нельзя записывать")) + kept;
+        return failed(QCoreApplication::translate("LabPaper", "в эту папку нельзя записывать")) + kept;
     if (bytes.isEmpty() || file.write(bytes) != bytes.size())
         file.cancelWriting();
     if (!file.commit())

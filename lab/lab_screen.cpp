@@ -163,10 +163,10 @@ void LabScreen::buildWork()
     connect(closeButton, &QPushButton::clicked, this, [this] { this->nav.Close(FormLab); });
 
     // Under the score, where the left column is free.
-    reportButton = button(page, {12, 200, 120, 25}, QStringLiteral("Отчёт"));
-    reportButton->setToolTip(QStringLiteral("Отчёт о работе в PDF; Ctrl+P печатает его"));
+    reportButton = button(page, {12, 200, 120, 25}, QCoreApplication::translate("LabScreen", "Отчёт"));
+    reportButton->setToolTip(QCoreApplication::translate("LabScreen", "Отчёт о работе в PDF; Ctrl+P печатает его"));
     connect(reportButton, &QPushButton::clicked, this, &LabScreen::writeReport);
-    printItem = new QAction(QStringLiteral("Печать отчёта…"), this);
+    printItem = new QAction(QCoreApplication::translate("LabScreen", "Печать отчёта…"), this);
     printItem->setShortcut(QKeySequence::Print);
     printItem->setShortcutContext(Qt::WindowShortcut);
     addAction(printItem);
@@ -479,13 +479,13 @@ void LabScreen::writeReport()
 {
     if (!work_)
         return;
-    const QStringList filters{QStringLiteral("Документ PDF (*.pdf)")};
+    const QStringList filters{QCoreApplication::translate("LabScreen", "Документ PDF (*.pdf)")};
     const QString folder = path_.isEmpty() || QFileInfo(path_).absolutePath() == QDir(lab::workFolder()).absolutePath()
                                ? QDir::homePath()
                                : QFileInfo(path_).absolutePath();
     const QString suggested =
-        QDir(folder).filePath(QStringLiteral("Отчёт, вариант %1.pdf").arg(work_->variantNumber()));
-    const SaveFileChoice choice = askSaveFileName(this, QStringLiteral("Сохранить отчёт"), suggested, filters);
+        QDir(folder).filePath(QCoreApplication::translate("LabScreen", "Отчёт, вариант %1.pdf").arg(work_->variantNumber()));
+    const SaveFileChoice choice = askSaveFileName(this, QCoreApplication::translate("LabScreen", "Сохранить отчёт"), suggested, filters);
     if (choice.path.isEmpty())
         return;
     const QString path = savedFileName(choice.path, choice.filter, filters);
@@ -494,7 +494,7 @@ void LabScreen::writeReport()
         showInformation(this, failure);
         return;
     }
-    statusLabel->setText(QStringLiteral("Отчёт сохранён: %1").arg(QDir::toNativeSeparators(path)));
+    statusLabel->setText(QCoreApplication::translate("LabScreen", "Отчёт сохранён: %1").arg(QDir::toNativeSeparators(path)));
 }
 
 void LabScreen::printReport()
@@ -503,9 +503,9 @@ void LabScreen::printReport()
         return;
     const lab::Work work = *work_;
     printPages(
-        this, QStringLiteral("Отчёт, вариант %1").arg(work.variantNumber()),
+        this, QCoreApplication::translate("LabScreen", "Отчёт, вариант %1").arg(work.variantNumber()),
         [work](QPagedPaintDevice &device) { lab::paintReport(device, work, QDateTime::currentDateTime()); },
-        QStringLiteral("Отчёт можно сохранить в PDF кнопкой «Отчёт» и напечатать позже."));
+        QCoreApplication::translate("LabScreen", "Отчёт можно сохранить в PDF кнопкой «Отчёт» и напечатать позже."));
 }
 
 void LabScreen::FormClose()
@@ -615,7 +615,7 @@ void LabScreen::showQuestion()
     case Part::CheckBits: {
         const int info = v.encoderInfo;
         const auto bit = [this](int i) { return QString::number(bitButtons[static_cast<size_t>(i)]->isChecked() ? 1 : 0); };
-        q += QStringLiteral("\nКодовое слово a7 … a1: %1 %2 %3 %4 %5 %6 %7")
+        q += QLatin1Char('\n') + QCoreApplication::translate("LabScreen", "Кодовое слово a7 … a1: %1 %2 %3 %4 %5 %6 %7")
                  .arg(info >> 3 & 1)
                  .arg(info >> 2 & 1)
                  .arg(info >> 1 & 1)

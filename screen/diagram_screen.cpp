@@ -34,7 +34,7 @@ DiagramScreen::DiagramScreen(Navigation &nav, ScreenId id, const ScreenDesign &d
     saveItem = new QAction(QCoreApplication::translate("DiagramScreen", "Сохранить как…"), this);
     connect(saveItem, &QAction::triggered, this, &DiagramScreen::savePicture);
 
-    printItem = new QAction(QStringLiteral("Печать…"), this);
+    printItem = new QAction(QCoreApplication::translate("DiagramScreen", "Печать…"), this);
     printItem->setShortcut(QKeySequence::Print);
     printItem->setShortcutContext(Qt::WindowShortcut);
     addAction(printItem);
@@ -96,5 +96,5 @@ void DiagramScreen::printPicture()
     const timing_diagram::Picture picture = view_->picture();
     const QString title = windowTitle();
     printPages(this, title, [&](QPagedPaintDevice &device) { paper::paintDiagramPage(device, title, picture); },
-               QStringLiteral("Диаграмму можно сохранить в файл: «Сохранить как…» в меню правой кнопки мыши."));
+               QCoreApplication::translate("DiagramScreen", "Диаграмму можно сохранить в файл: «Сохранить как…» в меню правой кнопки мыши."));
 }

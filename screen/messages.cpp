@@ -216,7 +216,7 @@ void printPages(QWidget *parent, const QString &title, const PagePainter &paint,
 {
     const bool printer = printerCheck() ? printerCheck()() : !QPrinterInfo::availablePrinterNames().isEmpty();
     if (!printer) {
-        showInformation(parent, QStringLiteral("Принтер не найден: в системе не настроен ни один принтер. ") + noPrinter);
+        showInformation(parent, QCoreApplication::translate("Messages", "Принтер не найден: в системе не настроен ни один принтер. ") + noPrinter);
         return;
     }
     const FocusReturn focus(parent);

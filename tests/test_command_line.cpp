@@ -307,6 +307,13 @@ TEST(CommandLinePaper, ReportAndKeyPdfsAreWritten)
     r = run({"--report", file});
     EXPECT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_TRUE(QFileInfo(dir.filePath("work.pdf")).size() > 1000);
+    // Without a window too, the report speaks the language asked for.
+    r = run({"--lang", "en", "--report", file, "--output", dir.filePath("english.pdf")});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    const QString english = textOf(dir.filePath("english.pdf"));
+    EXPECT_TRUE(english.contains("Report on the lab work")) << english.toStdString();
+    EXPECT_TRUE(english.contains("Total score: 1 of 9.")) << english.toStdString();
+    EXPECT_FALSE(english.contains("Отчёт")) << english.toStdString();
 
     r = run({"--answer-key", "1-30", "--output", dir.filePath("key.pdf")});
     EXPECT_EQ(r.status, 0) << r.err.toStdString();

@@ -1,5 +1,6 @@
 #include "fixture.h"
 
+#include "app/language.h"
 #include "draw/look.h"
 #include "lab/lab_paper.h"
 #include "lab/lab_screen.h"
@@ -7,6 +8,7 @@
 #include "screen/paper.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -233,6 +235,39 @@ lab::Work sampleWork()
     give(Part::TwoErrorMemory, right(Part::TwoErrorMemory));
     give(Part::TwoErrorVerdict, right(Part::TwoErrorVerdict));
     return w;
+}
+
+// The report speaks the program's language: its headings, names of fields,
+// marks and score, with none of the other language's words left over.
+TEST(Report, SpeaksTheProgramsLanguage)
+{
+    const lab::Work w = sampleWork();
+    QTemporaryDir dir;
+    const struct {
+        const char *language;
+        std::vector<const char *> shown, absent;
+    } cases[] = {
+        {"en",
+         {"Report on the lab work \"The Hamming (7,4) code\"", "Hamming Code Encoder and Decoder, version",
+          "Student Иванова Мария Петровна", "Score 7 of 9", "Task 1. Encoding — right", "Task 2. Prediction — wrong",
+          "Try 2 of 2", "Right answer", "Mark right", "Encoder timing diagram", "Decoder timing diagram",
+          "Total score: 7 of 9."},
+         {"Отчёт", "Баллы", "Задание", "Попытка", "верно", "Итого"}},
+        {"ru",
+         {"Отчёт о лабораторной работе «Код Хэмминга (7,4)»", "Студент Иванова Мария Петровна", "Баллы 7 из 9",
+          "Задание 1. Кодирование — верно", "Попытка 2 из 2", "Оценка верно", "Итого: 7 из 9 баллов."},
+         {"Report", "Score", "Task", "right"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.language);
+        useProgramTexts(QString::fromLatin1(c.language));
+        const QString flat = tokens(pdfText(lab::reportPdf(w, kMade), dir)).join(QLatin1Char(' '));
+        for (const char *expected : c.shown)
+            EXPECT_TRUE(flat.contains(QString::fromUtf8(expected))) << expected;
+        for (const char *other : c.absent)
+            EXPECT_FALSE(flat.contains(QString::fromUtf8(other))) << other;
+    }
+    useProgramTexts(QStringLiteral("ru"));
 }
 
 TEST(Report, ReadsBackWithTheStudentTheMarksAndTheScore)
@@ -477,12 +512,13 @@ TEST_F(PaperFromTheScreens, ReportButtonWritesThePdfWhereTheDialogSays)
     setSaveFileHandler([&](QWidget *, const QString &, const QString &suggested, const QStringList &filters,
                            const QString &) {
         asked.push_back(suggested);
-        EXPECT_EQ(filters, QStringList{QStringLiteral("Документ PDF (*.pdf)")});
+        EXPECT_EQ(filters, QStringList{QCoreApplication::translate("LabScreen", "Документ PDF (*.pdf)")});
         return SaveFileChoice{answer, filters.value(0)};
     });
     click(lab.reportButton);
     ASSERT_EQ(asked.size(), 1u);
-    EXPECT_TRUE(asked[0].endsWith(QStringLiteral("Отчёт, вариант 12.pdf"))) << asked[0].toStdString();
+    EXPECT_TRUE(asked[0].endsWith(QCoreApplication::translate("LabScreen", "Отчёт, вариант %1.pdf").arg(12)))
+        << asked[0].toStdString();
     EXPECT_TRUE(messages.empty());
     const QString written = dir.filePath(QStringLiteral("отчёт.pdf"));
     ASSERT_TRUE(QFileInfo::exists(written));
@@ -506,7 +542,7 @@ TEST_F(PaperFromTheScreens, CtrlPPrintsTheReportAndTheDiagrams)
     printInto(pdf, title);
     ASSERT_TRUE(activate(&lab));
     QTest::keyClick(&lab, Qt::Key_P, Qt::ControlModifier);
-    EXPECT_EQ(title, QStringLiteral("Отчёт, вариант 12"));
+    EXPECT_EQ(title, QCoreApplication::translate("LabScreen", "Отчёт, вариант %1").arg(12));
     QTemporaryDir dir;
     EXPECT_TRUE(pdfText(pdf, dir).contains(QStringLiteral("Петров Пётр")));
 
@@ -538,8 +574,10 @@ TEST_F(PaperFromTheScreens, WithNoPrinterAMessageSaysSo)
     EXPECT_FALSE(previewed);
     ASSERT_EQ(messages.size(), 2u);
     for (const QString &m : messages)
-        EXPECT_TRUE(m.startsWith(QStringLiteral("Принтер не найден"))) << m.toStdString();
-    EXPECT_TRUE(messages[0].contains(QStringLiteral("«Отчёт»")));
+        EXPECT_TRUE(m.startsWith(QCoreApplication::translate("Messages", "Принтер не найден: в системе не настроен ни один принтер. ")))
+            << m.toStdString();
+    EXPECT_TRUE(messages[0].endsWith(
+        QCoreApplication::translate("LabScreen", "Отчёт можно сохранить в PDF кнопкой «Отчёт» и напечатать позже.")));
     EXPECT_EQ(visible(), std::vector<ScreenId>{Form2});
 }
 

@@ -288,6 +288,7 @@ TEST_P(Screens, CaptionsAndControlsSpeakTheLanguage)
         {Form9, "Справка", "Help", [](Program &p) { return p.form9().windowTitle(); }},
         {FormLab, "Лабораторная работа", "Lab work", [](Program &p) { return p.lab().windowTitle(); }},
         {FormLab, "Начать", "Begin", [](Program &p) { return p.lab().beginButton->text(); }},
+        {FormLab, "Отчёт", "Report", [](Program &p) { return p.lab().reportButton->text(); }},
     };
     for (const auto &c : cases) {
         reach(c.id);

@@ -34,6 +34,34 @@
             <source>Неверный масштаб «%1»: нужно число от 1 до 3, например 1,5.</source>
             <translation>Wrong scale '%1': a number from 1 to 3 is needed, such as 1.5.</translation>
         </message>
+        <message>
+            <source>Укажите что-то одно: --report или --answer-key.</source>
+            <translation>Give one of --report and --answer-key, not both.</translation>
+        </message>
+        <message>
+            <source>--output пишет отчёт (--report) или ключ (--answer-key).</source>
+            <translation>--output writes the report (--report) or the key (--answer-key).</translation>
+        </message>
+        <message>
+            <source>Не указано имя файла для --output.</source>
+            <translation>No file name given for --output.</translation>
+        </message>
+        <message>
+            <source>Отчёт и ключ составляются без окна: --lab с ними не нужен.</source>
+            <translation>The report and the key are made without a window: --lab is not needed with them.</translation>
+        </message>
+        <message>
+            <source>Не указан файл работы для --report.</source>
+            <translation>No work file given for --report.</translation>
+        </message>
+        <message>
+            <source>Отчёт нельзя записать поверх файла работы «%1».</source>
+            <translation>The report cannot be written over the work file '%1'.</translation>
+        </message>
+        <message>
+            <source>Файл работы «%1» не удаётся открыть: %2.</source>
+            <translation>The work file '%1' cannot be opened: %2.</translation>
+        </message>
     </context>
     <context>
         <name>DecoderHelp</name>
@@ -329,6 +357,14 @@
         <message>
             <source>Сохранить диаграмму</source>
             <translation>Save diagram</translation>
+        </message>
+        <message>
+            <source>Печать…</source>
+            <translation>Print…</translation>
+        </message>
+        <message>
+            <source>Диаграмму можно сохранить в файл: «Сохранить как…» в меню правой кнопки мыши.</source>
+            <translation>The diagram can be saved to a file: "Save as…" in the right-click menu.</translation>
         </message>
     </context>
     <context>
@@ -973,6 +1009,177 @@
         </message>
     </context>
     <context>
+        <name>LabPaper</name>
+        <message>
+            <source>%1, версия %2</source>
+            <translation>%1, version %2</translation>
+        </message>
+        <message>
+            <source>Кодер и декодер кода Хэмминга</source>
+            <translation>Hamming Code Encoder and Decoder</translation>
+        </message>
+        <message>
+            <source>Отчёт о лабораторной работе «Код Хэмминга (7,4)»</source>
+            <translation>Report on the lab work "The Hamming (7,4) code"</translation>
+        </message>
+        <message>
+            <source>Студент</source>
+            <translation>Student</translation>
+        </message>
+        <message>
+            <source>Группа</source>
+            <translation>Group</translation>
+        </message>
+        <message>
+            <source>Вариант</source>
+            <translation>Variant</translation>
+        </message>
+        <message>
+            <source>Работа начата</source>
+            <translation>Work begun</translation>
+        </message>
+        <message>
+            <source>Отчёт составлен</source>
+            <translation>Report made</translation>
+        </message>
+        <message>
+            <source>Баллы</source>
+            <translation>Score</translation>
+        </message>
+        <message>
+            <source>%1 из %2</source>
+            <translation>%1 of %2</translation>
+        </message>
+        <message>
+            <source>Задание %1</source>
+            <translation>Task %1</translation>
+        </message>
+        <message>
+            <source>Задание %1. %2 — %3</source>
+            <translation>Task %1. %2 — %3</translation>
+        </message>
+        <message>
+            <source>Попытка %1 из %2</source>
+            <translation>Try %1 of %2</translation>
+        </message>
+        <message>
+            <source>Ответ</source>
+            <translation>Answer</translation>
+        </message>
+        <message>
+            <source>верно</source>
+            <translation>right</translation>
+        </message>
+        <message>
+            <source>неверно</source>
+            <translation>wrong</translation>
+        </message>
+        <message>
+            <source>не дан</source>
+            <translation>not given</translation>
+        </message>
+        <message>
+            <source>Правильный ответ</source>
+            <translation>Right answer</translation>
+        </message>
+        <message>
+            <source>Оценка</source>
+            <translation>Mark</translation>
+        </message>
+        <message>
+            <source>Временная диаграмма кодера</source>
+            <translation>Encoder timing diagram</translation>
+        </message>
+        <message>
+            <source>Информационные биты a7 a6 a5 a3 = %1; слово на линии a7 … a1 = %2; шагов: %3.</source>
+            <translation>Information bits a7 a6 a5 a3 = %1; word on the line a7 … a1 = %2; steps: %3.</translation>
+        </message>
+        <message>
+            <source>Временная диаграмма декодера</source>
+            <translation>Decoder timing diagram</translation>
+        </message>
+        <message>
+            <source>Принято слово a7 … a1 = %1; синдром %2; в основной памяти a7 a6 a5 a3 = %3; шагов: %4.</source>
+            <translation>Word received a7 … a1 = %1; syndrome %2; main memory a7 a6 a5 a3 = %3; steps: %4.</translation>
+        </message>
+        <message>
+            <source>Под строками — линейка шагов: деление на каждый шаг, номер на каждом десятом.</source>
+            <translation>Below the rows, the step ruler: a tick at every step, a number at every tenth.</translation>
+        </message>
+        <message>
+            <source>Итого: %1 из %2 баллов.</source>
+            <translation>Total score: %1 of %2.</translation>
+        </message>
+        <message>
+            <source>Отчёт: %1, вариант %2</source>
+            <translation>Report: %1, variant %2</translation>
+        </message>
+        <message>
+            <source>Неверные варианты «%1»: %2</source>
+            <translation>Wrong variants '%1': %2</translation>
+        </message>
+        <message>
+            <source>нужны номера от %1 до %2, например 1-30 или 3,7,12.</source>
+            <translation>numbers from %1 to %2 are needed, such as 1-30 or 3,7,12.</translation>
+        </message>
+        <message>
+            <source>диапазон %1-%2 идёт назад, нужно %2-%1.</source>
+            <translation>the range %1-%2 runs backwards; write %2-%1.</translation>
+        </message>
+        <message>
+            <source>Ключ к лабораторной работе «Код Хэмминга (7,4)», %1 %2</source>
+            <translation>Answer key to the lab work "The Hamming (7,4) code", %1 %2</translation>
+        </message>
+        <message>
+            <source>вариант</source>
+            <translation>variant</translation>
+        </message>
+        <message>
+            <source>варианты</source>
+            <translation>variants</translation>
+        </message>
+        <message>
+            <source>%1; составлен %2. Все ответы получены пошаговым прогоном слов на моделях схем.</source>
+            <translation>%1; made %2. Every answer comes from stepping the words through the models of the circuits.</translation>
+        </message>
+        <message>
+            <source>info — информационные биты a3 a5 a6 a7 (задание 1); code_word — слово кодера a7 … a1; received — слово, принятое декодером, a7 … a1; error_position — номер искажённого бита (0 — без ошибки); syndrome — синдром DD3 DD2 DD1 числом; memory — основная память a3 a5 a6 a7 после слова; decoder_steps — шагов декодера; prediction_N — шаг:уровни трёх узлов после него, в порядке вопроса; two_errors_* — слово с двумя ошибками, память a3 a5 a6 a7 и совпадает ли она с переданными битами (1 — да).</source>
+            <translation>info — information bits a3 a5 a6 a7 (task 1); code_word — the encoder's word a7 … a1; received — the word the decoder receives, a7 … a1; error_position — the number of the corrupted bit (0 — no error); syndrome — the syndrome DD3 DD2 DD1 as a number; memory — main memory a3 a5 a6 a7 after the word; decoder_steps — the decoder's steps; prediction_N — step:levels of the three nodes after it, in the question's order; two_errors_* — the word with two errors, main memory a3 a5 a6 a7, and whether it matches the bits sent (1 — yes).</translation>
+        </message>
+        <message>
+            <source>Ключ к лабораторной работе</source>
+            <translation>Answer key to the lab work</translation>
+        </message>
+        <message>
+            <source>Не удаётся записать файл «%1»: %2.</source>
+            <translation>The file "%1" cannot be written: %2.</translation>
+        </message>
+        <message>
+            <source>это папка</source>
+            <translation>it is a folder</translation>
+        </message>
+        <message>
+            <source>папки «%1» нет</source>
+            <translation>the folder "%1" does not exist</translation>
+        </message>
+        <message>
+            <source> Прежний файл не изменён.</source>
+            <translation> The file there before is unchanged.</translation>
+        </message>
+        <message>
+            <source>запись прервалась, возможно, на диске нет места</source>
+            <translation>writing broke off; the disk may be full</translation>
+        </message>
+        <message>
+            <source>его нельзя открыть для записи</source>
+            <translation>it cannot be opened for writing</translation>
+        </message>
+        <message>
+            <source>в эту папку нельзя записывать</source>
+            <translation>this folder cannot be written to</translation>
+        </message>
+    </context>
+    <context>
         <name>LabScreen</name>
         <message>
             <source>Кодирование</source>
@@ -1167,14 +1374,6 @@
             <translation>The work is finished. Score: %1 of %2. Work file: %3</translation>
         </message>
         <message>
-            <source>Задание 1. Кодирование.
-Кодер передаёт информационные биты a7 a6 a5 a3 = %1. Какими будут проверочные биты a4, a2, a1?
-Кодовое слово a7 … a1: %2</source>
-            <translation>Task 1. Encoding.
-The encoder sends the information bits a7 a6 a5 a3 = %1. What will the check bits a4, a2, a1 be?
-Code word a7 … a1: %2</translation>
-        </message>
-        <message>
             <source>Задание 2. Предсказание (%1 из 3).
 На схеме кодера (биты %2) перед шагом %3 три узла отмечены «?»: %4. Щёлкните каждый «?» и задайте уровень, который установится после шага, затем нажмите «Шаг».</source>
             <translation>Task 2. Prediction (%1 of 3).
@@ -1221,6 +1420,52 @@ The word %1 was sent, %2 received. Will what is written to main memory match the
 (попытка %1 из %2)</source>
             <translation>
 (try %1 of %2)</translation>
+        </message>
+        <message>
+            <source>Отчёт</source>
+            <translation>Report</translation>
+        </message>
+        <message>
+            <source>Отчёт о работе в PDF; Ctrl+P печатает его</source>
+            <translation>The work's report as a PDF; Ctrl+P prints it</translation>
+        </message>
+        <message>
+            <source>Печать отчёта…</source>
+            <translation>Print report…</translation>
+        </message>
+        <message>
+            <source>Документ PDF (*.pdf)</source>
+            <translation>PDF document (*.pdf)</translation>
+        </message>
+        <message>
+            <source>Отчёт, вариант %1.pdf</source>
+            <translation>Report, variant %1.pdf</translation>
+        </message>
+        <message>
+            <source>Сохранить отчёт</source>
+            <translation>Save report</translation>
+        </message>
+        <message>
+            <source>Отчёт сохранён: %1</source>
+            <translation>Report saved: %1</translation>
+        </message>
+        <message>
+            <source>Отчёт, вариант %1</source>
+            <translation>Report, variant %1</translation>
+        </message>
+        <message>
+            <source>Отчёт можно сохранить в PDF кнопкой «Отчёт» и напечатать позже.</source>
+            <translation>The report can be saved as a PDF with "Report" and printed later.</translation>
+        </message>
+        <message>
+            <source>Кодовое слово a7 … a1: %1 %2 %3 %4 %5 %6 %7</source>
+            <translation>Code word a7 … a1: %1 %2 %3 %4 %5 %6 %7</translation>
+        </message>
+        <message>
+            <source>Задание 1. Кодирование.
+Кодер передаёт информационные биты a7 a6 a5 a3 = %1. Какими будут проверочные биты a4, a2, a1?</source>
+            <translation>Task 1. Encoding.
+The encoder sends the information bits a7 a6 a5 a3 = %1. What will the check bits a4, a2, a1 be?</translation>
         </message>
     </context>
     <context>
@@ -1311,6 +1556,10 @@ The word %1 was sent, %2 received. Will what is written to main memory match the
         <message>
             <source>Папка «%1» не найдена. Выберите другую папку.</source>
             <translation>The folder "%1" was not found. Choose another folder.</translation>
+        </message>
+        <message>
+            <source>Принтер не найден: в системе не настроен ни один принтер. </source>
+            <translation>No printer found: none is set up on this system. </translation>
         </message>
     </context>
     <context>
