@@ -2,6 +2,8 @@
 
 #include "model/decoder_circuit.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // The rows top to bottom, captioned as the decoder's table of traces names them.

@@ -2,6 +2,8 @@
 
 #include "model/encoder_circuit.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // The rows top to bottom, captioned as the encoder's table of traces names them.
