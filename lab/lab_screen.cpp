@@ -539,11 +539,14 @@ void LabScreen::prepareCircuit()
     // the others (each its own word).
     const bool encoderTask = task == Task::Encoding || task == Task::Prediction;
     const bool encoderReady = prepared_ == Task::Encoding || prepared_ == Task::Prediction;
+    // The word length is asked of the word of the decoding task, already on
+    // the decoder unless the lab was taken up at that task.
+    const bool decoderReady = prepared_ == Task::Decoding;
     prepared_ = task;
     if (encoderTask) {
         if (!encoderReady)
             setUpEncoder();
-    } else if (task != Task::WordLength) {
+    } else if (task != Task::WordLength || !decoderReady) {
         setUpDecoder();
     }
 }

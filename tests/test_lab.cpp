@@ -204,6 +204,29 @@ TEST_F(Lab, AResumedLabContinuesWhereItStopped)
     EXPECT_TRUE(window().questionLabel->text().contains(QStringLiteral("попытка 2 из 2")));
 }
 
+// Taken up at any task, the lab sets that task's circuit to the variant at
+// once: no "no longer shows your variant" for a student who changed nothing.
+TEST_F(Lab, ALabTakenUpAtEachTaskShowsTheVariant)
+{
+    signIn(QStringLiteral("Орлова"), QStringLiteral("ТМ-33"), 17);
+    give(right(Part::CheckBits));
+    for (bool rightly : {true, false, true})
+        predict(rightly);
+    const Part stops[] = {Part::Syndrome, Part::Memory, Part::WordLength, Part::TwoErrorMemory};
+    for (Part stop : stops) {
+        ASSERT_EQ(window().work()->current(), stop);
+        program.reset();
+        program = std::make_unique<Program>();
+        nav().setProgramEnd([this] { ++programEnds; });
+        program->start();
+        signIn(QStringLiteral("Орлова"), QStringLiteral("ТМ-33"), 17);
+        ASSERT_EQ(window().work()->current(), stop);
+        EXPECT_TRUE(window().circuitShowsVariant()) << static_cast<int>(stop);
+        EXPECT_FALSE(window().restoreButton->isEnabled()) << static_cast<int>(stop);
+        give(right(stop));
+    }
+}
+
 // Bad names and variants are refused; a work file the lab cannot take up is
 // named with its problem, left as it was, and the lab starts afresh under a
 // new file name.
