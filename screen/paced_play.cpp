@@ -19,7 +19,13 @@ PacedPlay::PacedPlay(std::function<bool()> step, QObject *parent) : QObject(pare
     connect(&timer_, &QTimer::timeout, this, &PacedPlay::tick);
 }
 
-PacedPlay::~PacedPlay() { stop(); }
+// Ends a play without telling anyone: the screen that listens is already
+// being taken down.
+PacedPlay::~PacedPlay()
+{
+    if (playing())
+        qApp->removeEventFilter(this);
+}
 
 void PacedPlay::start()
 {

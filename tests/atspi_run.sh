@@ -16,6 +16,14 @@ helper=$2
 check=$3
 evidence=${4:-${HAMMING_ATSPI_EVIDENCE:-}}
 
+# In the sanitizer build the program runs on X11 here, where the keyboard
+# library hands strndup a keymap name that is not NUL-terminated (with its
+# length, as strndup allows); the strict string check would call that a read
+# past the buffer.
+if [ -n "${ASAN_OPTIONS:-}" ]; then
+    export ASAN_OPTIONS="${ASAN_OPTIONS//strict_string_checks=1/strict_string_checks=0}"
+fi
+
 if [ "${HAMMING_ATSPI_INSIDE:-}" != 1 ]; then
     work=$(mktemp -d)
     xvfb_pid=

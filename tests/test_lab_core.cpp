@@ -254,7 +254,7 @@ TEST(LabWork, FilesThatCannotBeTakenUpAreRefusedAndLeftAlone)
     const QByteArray good = w.toJson();
     QByteArray noise(10 * 1024 * 1024, '\0');
     for (int i = 0; i < noise.size(); ++i)
-        noise[i] = static_cast<char>((i * 7919 + 13) % 251);
+        noise[i] = static_cast<char>((static_cast<int64_t>(i) * 7919 + 13) % 251);
     const struct {
         const char *what;
         QByteArray bytes;

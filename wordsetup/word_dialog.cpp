@@ -32,8 +32,12 @@ WordDialog::WordDialog(Navigation &nav, ScreenId id, const ScreenDesign &design,
         accessibility::exposeBit(value(position), header(position)->caption(),
                                  [this, position] { return level(position); }, {});
     wordChanged_ = words_.onChange([this] { showWord(); });
-    connect(qApp, &QApplication::focusChanged, this, &WordDialog::showEnterButton);
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this, &WordDialog::showEnterButton);
 }
+
+// The focus moves while the widgets below are taken down: by then this
+// dialog no longer listens.
+WordDialog::~WordDialog() { disconnect(focusWatch_); }
 
 BitBox *WordDialog::header(int position) const
 {

@@ -53,6 +53,8 @@ public:
     };
     using Columns = std::array<Column, 7>;
 
+    ~WordDialog() override;
+
 protected:
     WordDialog(Navigation &nav, ScreenId id, const ScreenDesign &design, WordSetup &words, int valueTop,
                const Columns &columns);
@@ -86,6 +88,7 @@ private:
     void markClickable(int position);
 
     Observers::Subscription wordChanged_;
+    QMetaObject::Connection focusWatch_;
     // Shows as the default button the one that Enter presses.
     void showEnterButton();
 
