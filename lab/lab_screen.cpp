@@ -216,6 +216,12 @@ void LabScreen::begin()
     write();
 }
 
+LabScreen::~LabScreen()
+{
+    if (!path_.isEmpty())
+        setKeptFile({});
+}
+
 void LabScreen::takeUp(const QString &file)
 {
     QString problem;
@@ -234,6 +240,7 @@ void LabScreen::startWork(lab::Work work, const QString &path)
 {
     work_ = std::move(work);
     path_ = path;
+    setKeptFile(path_);
     feedback_.clear();
     pages_->setCurrentIndex(1);
     if (!hooked_) {
@@ -460,7 +467,7 @@ void LabScreen::saveAs()
         return;
     const SaveFileChoice choice =
         askSaveFileName(this, QCoreApplication::translate("LabScreen", "Сохранить работу"), path_,
-                        {QCoreApplication::translate("LabScreen", "Лабораторная работа (*.json)")});
+                        {QCoreApplication::translate("LabScreen", "Лабораторная работа (*.json)")}, {}, KeptFile::Allowed);
     if (choice.path.isEmpty())
         return;
     QString path = choice.path;
@@ -472,6 +479,7 @@ void LabScreen::saveAs()
         return;
     }
     path_ = path;
+    setKeptFile(path_);
     statusLabel->setText(QCoreApplication::translate("LabScreen", "Работа сохранена: %1").arg(QDir::toNativeSeparators(path_)));
 }
 

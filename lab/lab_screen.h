@@ -43,6 +43,8 @@ class LabScreen : public Screen {
 public:
     LabScreen(Navigation &nav, EncoderCircuit &encoder, DecoderCircuit &decoder, WordSetup &words,
               LabStart start = {});
+    // The work's file is no longer kept from the save dialogs.
+    ~LabScreen() override;
 
     // The sign-in page.
     QLineEdit *studentEdit;

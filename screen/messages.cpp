@@ -150,6 +150,24 @@ SaveFileChoice askOnce(QWidget *parent, const QString &caption, const QString &s
     return {dialog.answer(), dialog.selectedNameFilter()};
 }
 
+QString &keptFile()
+{
+    static QString path;
+    return path;
+}
+
+// Whether two names name one file: the same absolute name, or, where both
+// are there, the same file behind links.
+bool sameFile(const QString &a, const QString &b)
+{
+    if (a.isEmpty() || b.isEmpty())
+        return false;
+    const QFileInfo x(a), y(b);
+    if (x.absoluteFilePath() == y.absoluteFilePath())
+        return true;
+    return x.exists() && y.exists() && x.canonicalFilePath() == y.canonicalFilePath();
+}
+
 // The nearest folder that exists on the way up from `folder`.
 QString existingFolderAbove(QString folder)
 {
@@ -176,8 +194,10 @@ void showInformation(QWidget *parent, const QString &text)
 
 void setInformationHandler(InformationHandler h) { handler() = std::move(h); }
 
+void setKeptFile(const QString &path) { keptFile() = path; }
+
 SaveFileChoice askSaveFileName(QWidget *parent, const QString &caption, const QString &suggested,
-                               const QStringList &filters, const QString &filter)
+                               const QStringList &filters, const QString &filter, KeptFile kept)
 {
     const FocusReturn focus(parent);
     QString start = suggested;
@@ -187,14 +207,26 @@ SaveFileChoice askSaveFileName(QWidget *parent, const QString &caption, const QS
         if (choice.path.isEmpty())
             return {};
         const QString folder = QFileInfo(choice.path).absolutePath();
-        if (QFileInfo(folder).isDir())
-            return choice;
-        showInformation(parent, QCoreApplication::translate("Messages", "Папка «%1» не найдена. Выберите другую папку.")
-                                    .arg(QDir::toNativeSeparators(folder)));
-        // Again, from the nearest folder that is there, with the name and
-        // the filter as they were.
-        start = QDir(existingFolderAbove(folder)).filePath(QFileInfo(choice.path).fileName());
-        chosen = choice.filter;
+        if (!QFileInfo(folder).isDir()) {
+            showInformation(parent, QCoreApplication::translate("Messages", "Папка «%1» не найдена. Выберите другую папку.")
+                                        .arg(QDir::toNativeSeparators(folder)));
+            // Again, from the nearest folder that is there, with the name
+            // and the filter as they were.
+            start = QDir(existingFolderAbove(folder)).filePath(QFileInfo(choice.path).fileName());
+            chosen = choice.filter;
+            continue;
+        }
+        // The name as typed and the name the file gets with its suffix.
+        if (kept == KeptFile::Refused &&
+            (sameFile(choice.path, keptFile()) || sameFile(savedFileName(choice.path, choice.filter, filters), keptFile()))) {
+            showInformation(parent, QCoreApplication::translate("Messages", "В файле «%1» записана лабораторная работа, "
+                                                                            "открытая в программе. Выберите другое имя файла.")
+                                        .arg(QDir::toNativeSeparators(keptFile())));
+            start = choice.path;
+            chosen = choice.filter;
+            continue;
+        }
+        return choice;
     }
 }
 

@@ -22,12 +22,23 @@ void setInformationHandler(InformationHandler handler);
 // empty when the user cancels, and the filter chosen with it. A path in a
 // folder that does not exist is not an answer: a message names the folder
 // and the dialog opens again.
+//
+// Nor is the kept file (see setKeptFile) an answer, unless `kept` allows it:
+// the message names the file and the dialog opens again.
 struct SaveFileChoice {
     QString path;
     QString filter;
 };
+enum class KeptFile { Refused, Allowed };
 SaveFileChoice askSaveFileName(QWidget *parent, const QString &caption, const QString &suggested,
-                               const QStringList &filters, const QString &filter = {});
+                               const QStringList &filters, const QString &filter = {},
+                               KeptFile kept = KeptFile::Refused);
+
+// The file the lab's work under way is written to, after every answer: a
+// diagram or a report saved under its name would take the place of the
+// student's answers, so only the work's own "Сохранить как…" may name it.
+// Empty when no work is under way.
+void setKeptFile(const QString &path);
 
 // The name a save dialog's answer writes: a name whose suffix is one of the
 // offered filters' ("a.svg") keeps it, and that suffix decides the format;

@@ -956,6 +956,13 @@ void Exerciser::answerMessage(QWidget *parent, const QString &text)
         std::exchange(missingFolderAnswered_, false) &&
         text == QCoreApplication::translate("Messages", "Папка «%1» не найдена. Выберите другую папку.")
                     .arg(QDir::toNativeSeparators(folder_.filePath(QStringLiteral("missing"))));
+    // A diagram or a report is never saved over the lab's work file (its
+    // "Сохранить как…" may have put it among the diagrams).
+    const bool keptFile =
+        nav().made(FormLab) && program_->lab().work() &&
+        text == QCoreApplication::translate("Messages", "В файле «%1» записана лабораторная работа, "
+                                                        "открытая в программе. Выберите другое имя файла.")
+                    .arg(QDir::toNativeSeparators(program_->lab().workPath()));
     // The lab refuses an empty name and a verdict not chosen; the encoder
     // with the lab's "?" on view refuses to step, run or play before every
     // "?" is answered.
@@ -968,7 +975,7 @@ void Exerciser::answerMessage(QWidget *parent, const QString &text)
     const bool noPrinter =
         std::exchange(noPrinterAnswered_, false) &&
         text.startsWith(QCoreApplication::translate("Messages", "Принтер не найден: в системе не настроен ни один принтер. "));
-    if (text != refusal() && text != weightRefusal() && !missingFolder && !labRefusal && !noPrinter &&
+    if (text != refusal() && text != weightRefusal() && !missingFolder && !keptFile && !labRefusal && !noPrinter &&
         failure_.empty())
         failure_ = "unexpected message: " + text.toStdString();
     if (!parent && failure_.empty())

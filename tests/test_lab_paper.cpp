@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <functional>
 #include <sys/resource.h>
 
 namespace {
@@ -532,6 +533,71 @@ TEST_F(PaperFromTheScreens, ReportButtonWritesThePdfWhereTheDialogSays)
     click(lab.reportButton);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_TRUE(messages[0].contains(QStringLiteral("«%1»").arg(answer))) << messages[0].toStdString();
+}
+
+// The work saved among the diagrams under any name is never overwritten by a
+// diagram or a report: such a name is refused in a message naming the work's
+// file, the dialog opens again at that name, and another name is written.
+// The work's own "Сохранить как…" may name its file.
+TEST_F(PaperFromTheScreens, NoDiagramOrReportIsSavedOverTheWork)
+{
+    LabScreen &lab = signedIn();
+    QTemporaryDir dir;
+    const QString work = dir.filePath(QStringLiteral("диаграмма.svg"));
+    std::vector<SaveFileChoice> answers;
+    std::vector<QString> asked;
+    setSaveFileHandler([&](QWidget *, const QString &, const QString &suggested, const QStringList &, const QString &) {
+        asked.push_back(suggested);
+        if (answers.empty())
+            return SaveFileChoice{};
+        const SaveFileChoice next = answers.front();
+        answers.erase(answers.begin());
+        return next;
+    });
+    answers = {{work, {}}};
+    click(lab.saveAsButton);
+    ASSERT_EQ(lab.workPath(), work);
+    click(lab.saveAsButton); // onto itself
+    EXPECT_TRUE(messages.empty());
+    const QByteArray saved = [&] {
+        QFile f(work);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    ASSERT_FALSE(saved.isEmpty());
+
+    const QString svg = QStringLiteral("Рисунок SVG (*.svg)");
+    const QString refusal = QStringLiteral("В файле «%1» записана лабораторная работа, открытая в программе. "
+                                           "Выберите другое имя файла.")
+                                .arg(QDir::toNativeSeparators(work));
+    struct Case {
+        const char *what;
+        std::function<void()> save;
+        SaveFileChoice refused, written;
+        QString writtenFile;
+    };
+    const QString noSuffix = dir.filePath(QStringLiteral("диаграмма"));
+    const Case cases[] = {
+        {"diagram, the name as typed", [&] { program->form2().saveItem->trigger(); }, {work, svg},
+         {dir.filePath("d.svg"), svg}, dir.filePath("d.svg")},
+        {"diagram, the suffix added", [&] { program->form2().saveItem->trigger(); }, {noSuffix, svg},
+         {dir.filePath("e"), svg}, dir.filePath("e.svg")},
+        {"report", [&] { click(lab.reportButton); }, {work, {}}, {dir.filePath("r.pdf"), {}}, dir.filePath("r.pdf")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        messages.clear();
+        asked.clear();
+        answers = {c.refused, c.written};
+        c.save();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0], refusal);
+        ASSERT_EQ(asked.size(), 2u) << "the dialog opens again";
+        EXPECT_EQ(asked[1], c.refused.path);
+        EXPECT_TRUE(QFileInfo::exists(c.writtenFile));
+        QFile f(work);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), saved) << "the work's file is as the lab wrote it";
+    }
 }
 
 TEST_F(PaperFromTheScreens, CtrlPPrintsTheReportAndTheDiagrams)

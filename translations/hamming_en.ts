@@ -1616,6 +1616,10 @@ The encoder sends the information bits a7 a6 a5 a3 = %1. What will the check bit
         <source>Принтер не найден: в системе не настроен ни один принтер. </source>
         <translation>No printer found: none is set up on this system. </translation>
     </message>
+    <message>
+        <source>В файле «%1» записана лабораторная работа, открытая в программе. Выберите другое имя файла.</source>
+        <translation>The file &quot;%1&quot; holds the lab work open in the program. Choose another file name.</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>
