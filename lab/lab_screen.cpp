@@ -317,7 +317,9 @@ void LabScreen::setUpDecoder()
     decoder_.holdWord({word->first, word->second});
     decoder_.presetForDecoderChoice();
     // The error stays hidden: the word panel shows only the word received.
-    static_cast<TForm3 *>(decoderScreen())->hideTransmission = true;
+    auto *f = static_cast<TForm3 *>(decoderScreen());
+    f->hideTransmission = true;
+    f->syncStepButton();
 }
 
 void LabScreen::askPredictionIfDue()

@@ -110,6 +110,10 @@ public:
     // first step of a word.
     QString stepAnnouncement() const { return announcement_; }
 
+    // The step button follows the circuit's end-of-word signal; called again
+    // by whoever resets the circuit while the screen is hidden.
+    void syncStepButton();
+
 protected:
     // Places "Шаг"; a click on it steps the circuit.
     QPushButton *makeStepButton(const QRect &geometry);
@@ -118,8 +122,6 @@ protected:
     // "Автоматический": the run to the end of the word, or the refusal once
     // "Шаг" has been used in this word.
     void runAutomatically();
-    // The step button follows the circuit's end-of-word signal.
-    void syncStepButton();
     // The menu's keys: F5 on the automatic run (shown in the menu), F2 on the
     // diagram, F1 on the help; and the tooltip of "Шаг" that names every key.
     // `more` adds the screen's own keys to the tooltip.

@@ -227,6 +227,29 @@ TEST_F(Lab, ALabTakenUpAtEachTaskShowsTheVariant)
     }
 }
 
+// A task that brings a new word resets the decoder while its screen is
+// hidden: "Шаг", off at the end of the last word, is on again at once.
+TEST_F(Lab, ANewWordForTheDecoderEnablesItsStepWhileHidden)
+{
+    signIn(QStringLiteral("Орлова"), QStringLiteral("ТМ-33"), 17);
+    give(right(Part::CheckBits));
+    for (int i = 0; i < 3; ++i)
+        predict(true);
+    give(right(Part::Syndrome));
+    give(right(Part::Memory));
+    ASSERT_EQ(window().work()->current(), Part::WordLength);
+    click(window().circuitButton);
+    TForm3 &d = program->form3();
+    ASSERT_EQ(visible(), std::vector<ScreenId>{Form3});
+    choose(d.N5);
+    ASSERT_FALSE(d.Button1->isEnabled()) << "the word has ended";
+    choose(d.labItem);
+    give(right(Part::WordLength));
+    ASSERT_EQ(window().work()->current(), Part::TwoErrorMemory);
+    EXPECT_TRUE(program->decoder().stepEnabled());
+    EXPECT_TRUE(d.Button1->isEnabled());
+}
+
 // Bad names and variants are refused; a work file the lab cannot take up is
 // named with its problem, left as it was, and the lab starts afresh under a
 // new file name.
