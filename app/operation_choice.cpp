@@ -32,23 +32,18 @@ void TForm4::Button1Click()
     // Choosing the encoder touches the decoder too.
     decoder_.presetForEncoderChoice();
     encoder_.presetForEncoderChoice();
-    nav.Close(Form4);
-    nav.Show(Form1);
-    nav.Hide(Form10);
+    nav.go(Move::ChooseEncoder);
 }
 
 void TForm4::Button2Click()
 {
     decoder_.presetForDecoderChoice();
-    nav.Close(Form4);
-    nav.Show(Form6);
-    nav.Hide(Form10);
+    nav.go(Move::ChooseDecoder);
 }
 
 void TForm4::Button3Click()
 {
-    nav.Close(Form4);
-    nav.Show(Form10);
+    nav.go(Move::LeaveChoice);
 }
 
-void TForm4::FormClose() { nav.Show(Form10); }
+void TForm4::FormClose() { nav.go(closeMove(Form4)); }

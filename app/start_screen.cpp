@@ -32,10 +32,9 @@ TForm10::TForm10(Navigation &nav)
     connect(BitBtn2, &QPushButton::clicked, this, &TForm10::BitBtn2Click);
 }
 
-void TForm10::BitBtn1Click() { nav.Close(Form10); }
+void TForm10::BitBtn1Click() { nav.go(Move::End); }
 
 void TForm10::BitBtn2Click()
 {
-    nav.Show(Form4);
-    nav.Hide(Form10);
+    nav.go(Move::Enter);
 }

@@ -40,27 +40,17 @@ void TForm3::N2Click()
     circuit().decoderReset();
     words_.clear();
     syncStepButton();
-    nav.Close(Form3);
-    nav.Show(Form4);
+    nav.go(Move::DecoderExit);
 }
 
 void TForm3::N1Click()
 {
-    nav.Show(Form5);
-    nav.Close(Form3);
-    nav.Close(Form4);
-    nav.Hide(Form10);
+    nav.go(Move::DecoderDiagram);
 }
 
 void TForm3::N3Click()
 {
-    nav.Show(Form9);
-    nav.Close(Form3);
-    nav.Hide(Form4);
+    nav.go(Move::DecoderHelp);
 }
 
-void TForm3::FormClose()
-{
-    nav.Show(Form4);
-    nav.Hide(Form10);
-}
+void TForm3::FormClose() { nav.go(closeMove(Form3)); }

@@ -84,10 +84,7 @@ void TForm1::passToDecoder()
         if (ticked[position - 1])
             words_.clickCodeBit(position);
     decoder_.presetForDecoderChoice();
-    nav.Close(Form1);
-    nav.Show(Form3);
-    nav.Close(Form4);
-    nav.Hide(Form10);
+    nav.go(Move::EncoderToDecoder);
 }
 
 void TForm1::Button1Click() { stepManually(); }
@@ -98,27 +95,17 @@ void TForm1::N1Click()
 {
     circuit().encoderReset();
     syncStepButton();
-    nav.Close(Form1);
-    nav.Show(Form4);
+    nav.go(Move::EncoderExit);
 }
 
 void TForm1::File1Click()
 {
-    nav.Close(Form1);
-    nav.Show(Form2);
-    nav.Close(Form4);
-    nav.Hide(Form10);
+    nav.go(Move::EncoderDiagram);
 }
 
 void TForm1::N2Click()
 {
-    nav.Show(Form8);
-    nav.Close(Form1);
-    nav.Hide(Form4);
+    nav.go(Move::EncoderHelp);
 }
 
-void TForm1::FormClose()
-{
-    nav.Show(Form4);
-    nav.Hide(Form10);
-}
+void TForm1::FormClose() { nav.go(closeMove(Form1)); }

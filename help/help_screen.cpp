@@ -134,12 +134,10 @@ void HelpScreen::buildAboutPage(const QString &version)
 
 void HelpScreen::N1Click()
 {
-    nav.Close(id());
-    nav.Show(circuit_);
-    nav.Hide(Form10);
+    nav.go(helpOffMove(circuit_));
 }
 
-void HelpScreen::FormClose() { nav.Show(circuit_); }
+void HelpScreen::FormClose() { nav.go(closeMove(id())); }
 
 void HelpScreen::Label8Click() { openMailTo(Label8); }
 void HelpScreen::Label9Click() { openMailTo(Label9); }

@@ -102,7 +102,7 @@ void LabScreen::buildSignIn()
     connect(studentEdit, &QLineEdit::returnPressed, this, &LabScreen::begin);
     connect(groupEdit, &QLineEdit::returnPressed, this, &LabScreen::begin);
     auto *cancel = button(page, {290, 204, 100, 25}, QCoreApplication::translate("LabScreen", "Закрыть"));
-    connect(cancel, &QPushButton::clicked, this, [this] { this->nav.Close(FormLab); });
+    connect(cancel, &QPushButton::clicked, this, [this] { this->nav.go(Move::LeaveLab); });
     setTabOrder(studentEdit, groupEdit);
     setTabOrder(groupEdit, variantBox);
     setTabOrder(variantBox, beginButton);
@@ -160,7 +160,7 @@ void LabScreen::buildWork()
     saveAsButton = button(page, {298, 322, 120, 25}, QCoreApplication::translate("LabScreen", "Сохранить как…"));
     connect(saveAsButton, &QPushButton::clicked, this, &LabScreen::saveAs);
     closeButton = button(page, {428, 322, 120, 25}, QCoreApplication::translate("LabScreen", "Закрыть"));
-    connect(closeButton, &QPushButton::clicked, this, [this] { this->nav.Close(FormLab); });
+    connect(closeButton, &QPushButton::clicked, this, [this] { this->nav.go(Move::LeaveLab); });
 
     // Under the score, where the left column is free.
     reportButton = button(page, {12, 200, 120, 25}, QCoreApplication::translate("LabScreen", "Отчёт"));
@@ -365,8 +365,7 @@ void LabScreen::openCircuit()
     if (decoderWordOfTask()) {
         if (!circuitShowsVariant() || decoder_.heldWord() || decoder_.steps() > 0)
             setUpDecoder();
-        nav.Hide(FormLab);
-        nav.Show(Form3);
+        nav.go(Move::LabToDecoder);
         return;
     }
     // The encoder: set to the variant, and back to the word's start where a
@@ -378,8 +377,7 @@ void LabScreen::openCircuit()
     }
     if (fresh)
         setUpEncoder();
-    nav.Hide(FormLab);
-    nav.Show(Form1);
+    nav.go(Move::LabToEncoder);
     askPredictionIfDue();
 }
 
@@ -524,7 +522,7 @@ void LabScreen::FormClose()
         e->dropPrediction();
     if (nav.made(Form3))
         static_cast<TForm3 *>(decoderScreen())->hideTransmission = false;
-    nav.Show(Form10);
+    nav.go(closeMove(FormLab));
 }
 
 void LabScreen::showEvent(QShowEvent *event)

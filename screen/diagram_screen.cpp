@@ -58,11 +58,10 @@ void DiagramScreen::showReading(QPoint at) { view_->showReading(at); }
 
 void DiagramScreen::N1Click()
 {
-    nav.Close(id());
-    nav.Show(circuit_);
+    nav.go(diagramOffMove(circuit_));
 }
 
-void DiagramScreen::FormClose() { nav.Show(circuit_); }
+void DiagramScreen::FormClose() { nav.go(closeMove(id())); }
 
 timing_diagram::Picture DiagramScreen::content() const { return view_->picture(); }
 

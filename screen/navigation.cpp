@@ -4,6 +4,90 @@
 
 #include <QCoreApplication>
 
+namespace {
+using S = NavigationStep;
+constexpr auto Show = NavigationStep::Show;
+constexpr auto Hide = NavigationStep::Hide;
+constexpr auto Close = NavigationStep::Close;
+
+struct MoveRow {
+    Move move;
+    std::vector<NavigationStep> steps;
+};
+
+// The table of moves: a row for each, in the order of Move.
+const std::vector<MoveRow> &moveTable()
+{
+    static const std::vector<MoveRow> table{
+        {Move::Enter, {S{Show, Form4}, S{Hide, Form10}}},
+        {Move::ChooseEncoder, {S{Close, Form4}, S{Show, Form1}, S{Hide, Form10}}},
+        {Move::ChooseDecoder, {S{Close, Form4}, S{Show, Form6}, S{Hide, Form10}}},
+        {Move::LeaveChoice, {S{Close, Form4}, S{Show, Form10}}},
+        {Move::ChoiceClosed, {S{Show, Form10}}},
+        {Move::EncoderExit, {S{Close, Form1}, S{Show, Form4}}},
+        {Move::EncoderDiagram, {S{Close, Form1}, S{Show, Form2}, S{Close, Form4}, S{Hide, Form10}}},
+        {Move::EncoderHelp, {S{Show, Form8}, S{Close, Form1}, S{Hide, Form4}}},
+        {Move::EncoderToDecoder, {S{Close, Form1}, S{Show, Form3}, S{Close, Form4}, S{Hide, Form10}}},
+        {Move::EncoderToLab, {S{Close, Form1}, S{Show, FormLab}, S{Hide, Form4}}},
+        {Move::EncoderClosed, {S{Show, Form4}, S{Hide, Form10}}},
+        {Move::EncoderDiagramOff, {S{Close, Form2}, S{Show, Form1}}},
+        {Move::EncoderDiagramClosed, {S{Show, Form1}}},
+        {Move::EncoderHelpOff, {S{Close, Form8}, S{Show, Form1}, S{Hide, Form10}}},
+        {Move::EncoderHelpClosed, {S{Show, Form1}}},
+        {Move::DecoderExit, {S{Close, Form3}, S{Show, Form4}}},
+        {Move::DecoderDiagram, {S{Show, Form5}, S{Close, Form3}, S{Close, Form4}, S{Hide, Form10}}},
+        {Move::DecoderHelp, {S{Show, Form9}, S{Close, Form3}, S{Hide, Form4}}},
+        {Move::DecoderToLab, {S{Close, Form3}, S{Show, FormLab}, S{Hide, Form4}}},
+        {Move::DecoderClosed, {S{Show, Form4}, S{Hide, Form10}}},
+        {Move::DecoderDiagramOff, {S{Close, Form5}, S{Show, Form3}}},
+        {Move::DecoderDiagramClosed, {S{Show, Form3}}},
+        {Move::DecoderHelpOff, {S{Close, Form9}, S{Show, Form3}, S{Hide, Form10}}},
+        {Move::DecoderHelpClosed, {S{Show, Form3}}},
+        {Move::AcceptWord, {S{Close, Form6}, S{Show, Form3}, S{Close, Form4}, S{Hide, Form10}}},
+        {Move::ToErrorVector, {S{Close, Form6}, S{Show, Form7}, S{Close, Form4}, S{Hide, Form10}}},
+        {Move::LeaveWord, {S{Close, Form6}, S{Show, Form4}}},
+        {Move::WordClosed, {S{Show, Form4}}},
+        {Move::AcceptError, {S{Close, Form7}, S{Show, Form3}, S{Close, Form6}, S{Close, Form4}, S{Hide, Form10}}},
+        {Move::LeaveError, {S{Close, Form7}, S{Show, Form6}}},
+        {Move::ErrorClosed, {S{Show, Form6}}},
+        {Move::LabToEncoder, {S{Hide, FormLab}, S{Show, Form1}}},
+        {Move::LabToDecoder, {S{Hide, FormLab}, S{Show, Form3}}},
+        {Move::LeaveLab, {S{Close, FormLab}}},
+        {Move::LabClosed, {S{Show, Form10}}},
+        {Move::End, {S{Close, Form10}}},
+    };
+    return table;
+}
+} // namespace
+
+const std::vector<NavigationStep> &steps(Move move)
+{
+    const MoveRow &row = moveTable().at(static_cast<size_t>(move));
+    Q_ASSERT(row.move == move);
+    return row.steps;
+}
+
+Move closeMove(ScreenId screen)
+{
+    switch (screen) {
+    case Form1: return Move::EncoderClosed;
+    case Form2: return Move::EncoderDiagramClosed;
+    case Form3: return Move::DecoderClosed;
+    case Form4: return Move::ChoiceClosed;
+    case Form5: return Move::DecoderDiagramClosed;
+    case Form6: return Move::WordClosed;
+    case Form7: return Move::ErrorClosed;
+    case Form8: return Move::EncoderHelpClosed;
+    case Form9: return Move::DecoderHelpClosed;
+    case FormLab: return Move::LabClosed;
+    case Form10: break;
+    }
+    return Move::End;
+}
+
+Move diagramOffMove(ScreenId circuit) { return circuit == Form1 ? Move::EncoderDiagramOff : Move::DecoderDiagramOff; }
+Move helpOffMove(ScreenId circuit) { return circuit == Form1 ? Move::EncoderHelpOff : Move::DecoderHelpOff; }
+
 Navigation::Navigation() : programEnd_([] { QCoreApplication::exit(0); }) {}
 
 void Navigation::add(ScreenId id, Screen *screen) { screens_[id] = screen; }
@@ -50,6 +134,17 @@ void Navigation::Close(ScreenId id)
     closeLog_.push_back(id);
     s->FormClose();
     s->hide();
+}
+
+void Navigation::go(Move move)
+{
+    for (const NavigationStep &step : steps(move)) {
+        switch (step.op) {
+        case NavigationStep::Show: Show(step.screen); break;
+        case NavigationStep::Hide: Hide(step.screen); break;
+        case NavigationStep::Close: Close(step.screen); break;
+        }
+    }
 }
 
 void Navigation::setProgramEnd(std::function<void()> end) { programEnd_ = std::move(end); }

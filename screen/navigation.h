@@ -23,8 +23,65 @@ enum ScreenId {
     FormLab,
 };
 
+// Every move between screens the program makes, by what makes it. Each is a
+// short sequence of Show, Hide and Close (see steps()), run in order by
+// Navigation::go from the handler of its trigger.
+enum class Move {
+    Enter,                // start screen, "Вход"
+    ChooseEncoder,        // choice, "Кодер кода Хэмминга"
+    ChooseDecoder,        // choice, "Декодер кода Хэмминга"
+    LeaveChoice,          // choice, "Вернуться"
+    ChoiceClosed,         // choice, its close handler
+    EncoderExit,          // encoder, "Выход"
+    EncoderDiagram,       // encoder, "Диаграмма"
+    EncoderHelp,          // encoder, "Справка"
+    EncoderToDecoder,     // encoder, "Передать декодеру"
+    EncoderToLab,         // encoder, "Лабораторная работа"
+    EncoderClosed,        // encoder, its close handler
+    EncoderDiagramOff,    // encoder's diagram, "Убрать диаграмму"
+    EncoderDiagramClosed, // encoder's diagram, its close handler
+    EncoderHelpOff,       // encoder's help, "Убрать справку"
+    EncoderHelpClosed,    // encoder's help, its close handler
+    DecoderExit,          // decoder, "Выход"
+    DecoderDiagram,       // decoder, "Диаграмма"
+    DecoderHelp,          // decoder, "Справка"
+    DecoderToLab,         // decoder, "Лабораторная работа"
+    DecoderClosed,        // decoder, its close handler
+    DecoderDiagramOff,    // decoder's diagram, "Убрать диаграмму"
+    DecoderDiagramClosed, // decoder's diagram, its close handler
+    DecoderHelpOff,       // decoder's help, "Убрать справку"
+    DecoderHelpClosed,    // decoder's help, its close handler
+    AcceptWord,           // code word dialog, "Принять"
+    ToErrorVector,        // code word dialog, on to the error vector
+    LeaveWord,            // code word dialog, "Вернуться"
+    WordClosed,           // code word dialog, its close handler
+    AcceptError,          // error vector dialog, "Принять"
+    LeaveError,           // error vector dialog, "Вернуться"
+    ErrorClosed,          // error vector dialog, its close handler
+    LabToEncoder,         // lab, "К кодеру"
+    LabToDecoder,         // lab, "К декодеру"
+    LeaveLab,             // lab, "Закрыть" and the sign-in's cancel
+    LabClosed,            // lab, its close handler
+    End,                  // start screen, "Выход"
+};
+inline constexpr int kMoveCount = static_cast<int>(Move::End) + 1;
+
+struct NavigationStep {
+    enum Op { Show, Hide, Close } op;
+    ScreenId screen;
+};
+// The steps of a move, in order.
+const std::vector<NavigationStep> &steps(Move move);
+// What a screen's close handler does to the screens (after whatever else
+// the handler does); the start screen's close ends the program instead.
+Move closeMove(ScreenId screen);
+// The diagram and the help of a circuit screen (Form1 or Form3): the move
+// that takes each off and the circuit's way to each.
+Move diagramOffMove(ScreenId circuit);
+Move helpOffMove(ScreenId circuit);
+
 // The whole navigation vocabulary: Show, Hide and Close. Every screen change of
-// the program is a short sequence of these calls, performed in order inside the
+// the program is a move of the table above, performed in order inside the
 // handler that makes it.
 class Navigation {
 public:
@@ -47,6 +104,8 @@ public:
     // Form10: the program ends. Any other X: its close handler runs first
     // (whether X was visible or not), then X is hidden.
     void Close(ScreenId id);
+    // The steps of the move, in order.
+    void go(Move move);
 
     // What ending the program means; the default leaves the event loop with
     // exit code 0. Tests replace it with a recorder.

@@ -117,9 +117,7 @@ void SchematicScreen::makeLessonMenu()
     labItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
     labItem->setShortcutContext(Qt::WindowShortcut);
     connect(labItem, &QAction::triggered, this, [this] {
-        nav.Close(id());
-        nav.Show(FormLab);
-        nav.Hide(Form4);
+        nav.go(id() == Form1 ? Move::EncoderToLab : Move::DecoderToLab);
     });
 }
 

@@ -1,14 +1,17 @@
 #include "fixture.h"
 
 #include "draw/indicator.h"
+#include "lab/lab_screen.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTabBar>
 
 #include <functional>
+#include <set>
 
 namespace {
 
@@ -63,6 +66,127 @@ INSTANTIATE_TEST_SUITE_P(
         NavigationCase{20, Form8, [](Program &p) { p.form8().N1->trigger(); }, Form1, {Form8}},
         NavigationCase{21, Form9, [](Program &p) { p.form9().N1->trigger(); }, Form3, {Form9}}),
     [](const ::testing::TestParamInfo<NavigationCase> &info) { return "Row" + std::to_string(info.param.row); });
+
+// Every move of the program's table, made by its trigger, leaves on view and
+// runs the close handlers of what its steps say, worked out here from the
+// steps alone (a close runs its screen's close move first). The rows above
+// keep their own expectations, so the table cannot vouch for itself.
+struct MoveTrigger {
+    Move move;
+    ScreenId from;
+    std::function<void()> trigger;
+    bool closeBox = false; // the move of the close handler that the close box runs
+};
+
+class MoveTable : public ProgramTest {
+public:
+    void SetUp() override
+    {
+        useOwnDataFolder();
+        ProgramTest::SetUp();
+    }
+    void signInToLab()
+    {
+        program->lab().studentEdit->setText(QStringLiteral("Иванов"));
+        program->lab().groupEdit->setText(QStringLiteral("ТМ-1"));
+        click(program->lab().beginButton);
+    }
+    // What the steps of `move` do to the screens on view and the close log.
+    static void workOut(Move move, std::set<ScreenId> &onView, std::vector<ScreenId> &closed, int &ends)
+    {
+        for (const NavigationStep &s : steps(move)) {
+            if (s.op == NavigationStep::Show) {
+                onView.insert(s.screen);
+            } else if (s.op == NavigationStep::Hide) {
+                onView.erase(s.screen);
+            } else if (s.screen == Form10) {
+                ++ends;
+            } else {
+                closed.push_back(s.screen);
+                workOut(closeMove(s.screen), onView, closed, ends);
+                onView.erase(s.screen);
+            }
+        }
+    }
+};
+
+TEST_F(MoveTable, EveryMoveDoesWhatItsStepsSay)
+{
+    
+    const MoveTrigger triggers[] = {
+        {Move::Enter, Form10, [this] { Program &p = *program; click(p.form10().BitBtn2); }},
+        {Move::ChooseEncoder, Form4, [this] { Program &p = *program; click(p.form4().Button1); }},
+        {Move::ChooseDecoder, Form4, [this] { Program &p = *program; click(p.form4().Button2); }},
+        {Move::LeaveChoice, Form4, [this] { Program &p = *program; click(p.form4().Button3); }},
+        {Move::ChoiceClosed, Form4, [this] { nav().screen(Form4)->close(); }, true},
+        {Move::EncoderExit, Form1, [this] { Program &p = *program; choose(p.form1().N3); }},
+        {Move::EncoderDiagram, Form1, [this] { Program &p = *program; choose(p.form1().File1); }},
+        {Move::EncoderHelp, Form1, [this] { Program &p = *program; choose(p.form1().N2); }},
+        {Move::EncoderToDecoder, Form1, [this] { Program &p = *program; choose(p.form1().toDecoderItem); }},
+        {Move::EncoderToLab, Form1, [this] { Program &p = *program; choose(p.form1().labItem); }},
+        {Move::EncoderClosed, Form1, [this] { nav().screen(Form1)->close(); }, true},
+        {Move::EncoderDiagramOff, Form2, [this] { Program &p = *program; choose(p.form2().N1); }},
+        {Move::EncoderDiagramClosed, Form2, [this] { nav().screen(Form2)->close(); }, true},
+        {Move::EncoderHelpOff, Form8, [this] { Program &p = *program; choose(p.form8().N1); }},
+        {Move::EncoderHelpClosed, Form8, [this] { nav().screen(Form8)->close(); }, true},
+        {Move::DecoderExit, Form3, [this] { Program &p = *program; choose(p.form3().N4); }},
+        {Move::DecoderDiagram, Form3, [this] { Program &p = *program; choose(p.form3().N1); }},
+        {Move::DecoderHelp, Form3, [this] { Program &p = *program; choose(p.form3().N3); }},
+        {Move::DecoderToLab, Form3, [this] { Program &p = *program; choose(p.form3().labItem); }},
+        {Move::DecoderClosed, Form3, [this] { nav().screen(Form3)->close(); }, true},
+        {Move::DecoderDiagramOff, Form5, [this] { Program &p = *program; choose(p.form5().N1); }},
+        {Move::DecoderDiagramClosed, Form5, [this] { nav().screen(Form5)->close(); }, true},
+        {Move::DecoderHelpOff, Form9, [this] { Program &p = *program; choose(p.form9().N1); }},
+        {Move::DecoderHelpClosed, Form9, [this] { nav().screen(Form9)->close(); }, true},
+        {Move::AcceptWord, Form6, [this] { Program &p = *program; click(p.form6().Button1); }},
+        {Move::ToErrorVector, Form6, [this] { Program &p = *program; click(p.form6().Button2); }},
+        {Move::LeaveWord, Form6, [this] { Program &p = *program; click(p.form6().Button3); }},
+        {Move::WordClosed, Form6, [this] { nav().screen(Form6)->close(); }, true},
+        {Move::AcceptError, Form7, [this] { Program &p = *program; click(p.form7().Button1); }},
+        {Move::LeaveError, Form7, [this] { Program &p = *program; click(p.form7().Button3); }},
+        {Move::ErrorClosed, Form7, [this] { nav().screen(Form7)->close(); }, true},
+        // The lab's way to the decoder needs a lab at a decoder task: the
+        // lab's own tests take it.
+        {Move::LabToEncoder, FormLab,
+         [this] {
+             signInToLab();
+             nav().clearCloseLog();
+             click(program->lab().circuitButton);
+         }},
+        {Move::LeaveLab, FormLab, [this] { Program &p = *program; click(p.lab().closeButton); }},
+        {Move::LabClosed, FormLab, [this] { nav().screen(FormLab)->close(); }, true},
+        {Move::End, Form10, [this] { Program &p = *program; click(p.form10().BitBtn1); }},
+    };
+    std::set<Move> tried{Move::LabToDecoder};
+    for (const MoveTrigger &m : triggers) {
+        SCOPED_TRACE(static_cast<int>(m.move));
+        program.reset();
+        program = std::make_unique<Program>();
+        programEnds = 0;
+        nav().setProgramEnd([this] { ++programEnds; });
+        program->start();
+        reach(m.from);
+        ASSERT_EQ(visible(), std::vector<ScreenId>{m.from});
+
+        m.trigger();
+
+        std::set<ScreenId> onView{m.from};
+        std::vector<ScreenId> closed;
+        int ends = 0;
+        if (m.closeBox) {
+            ASSERT_EQ(closeMove(m.from), m.move);
+            closed.push_back(m.from);
+        }
+        workOut(m.move, onView, closed, ends);
+        if (m.closeBox)
+            onView.erase(m.from);
+        EXPECT_EQ(visible(), std::vector<ScreenId>(onView.begin(), onView.end()));
+        EXPECT_EQ(nav().closeHandlersRun(), closed);
+        EXPECT_EQ(programEnds, ends);
+        tried.insert(m.move);
+    }
+    EXPECT_EQ(tried.size(), static_cast<size_t>(kMoveCount)) << "a move without its trigger here";
+}
 
 TEST_F(ProgramTest, RefusedErrorVectorStaysOnItsDialogWithTheMessage)
 {

@@ -67,24 +67,17 @@ void TForm6::Panel11Click() { words_.clickCodeBit(5); }
 
 void TForm6::Button1Click()
 {
-    nav.Close(Form6);
-    nav.Show(Form3);
-    nav.Close(Form4);
-    nav.Hide(Form10);
+    nav.go(Move::AcceptWord);
 }
 
 void TForm6::Button2Click()
 {
-    nav.Close(Form6);
-    nav.Show(Form7);
-    nav.Close(Form4);
-    nav.Hide(Form10);
+    nav.go(Move::ToErrorVector);
 }
 
 void TForm6::Button3Click()
 {
-    nav.Close(Form6);
-    nav.Show(Form4);
+    nav.go(Move::LeaveWord);
 }
 
-void TForm6::FormClose() { nav.Show(Form4); }
+void TForm6::FormClose() { nav.go(closeMove(Form6)); }

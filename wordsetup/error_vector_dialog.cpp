@@ -68,17 +68,12 @@ void TForm7::Button1Click()
         showInformation(this, message_texts::errorWeightRefusal());
         return;
     }
-    nav.Close(Form7);
-    nav.Show(Form3);
-    nav.Close(Form6);
-    nav.Close(Form4);
-    nav.Hide(Form10);
+    nav.go(Move::AcceptError);
 }
 
 void TForm7::Button3Click()
 {
-    nav.Close(Form7);
-    nav.Show(Form6);
+    nav.go(Move::LeaveError);
 }
 
-void TForm7::FormClose() { nav.Show(Form6); }
+void TForm7::FormClose() { nav.go(closeMove(Form7)); }
