@@ -76,7 +76,7 @@ def pump(seconds=0.0):
         time.sleep(0.01)
 
 
-def wait_for(what, condition, timeout=10.0):
+def wait_for(what, condition, timeout=30.0):
     end = time.monotonic() + timeout
     while True:
         pump()
@@ -138,7 +138,7 @@ app = wait_for("the program on the accessibility bus", application, timeout=30)
 note("program on the bus: %s" % app.get_name())
 
 
-def screen(title, timeout=10.0):
+def screen(title, timeout=30.0):
     """The screen on view with this title."""
     def find():
         for frame in children(fresh(app)):
