@@ -16,11 +16,9 @@ Indicator::Indicator(QWidget *parent, int x, int y) : QLabel(parent)
 
 void Indicator::setLevel(int32_t level)
 {
+    // The circuit reports a level only when it changes; the label's text and
+    // palette ask for no repaint when they are set to what they are.
     const bool one = level == 1;
-    // A circuit shows every output of a chip each time it evaluates it, most
-    // of them unchanged: only a change touches the label and asks for a repaint.
-    if (!text().isEmpty() && one == (text() == QLatin1String("1")))
-        return;
     setText(one ? QStringLiteral("1") : QStringLiteral("0"));
     QPalette p = palette();
     p.setColor(QPalette::WindowText, one ? schematic::kRed : schematic::kBlue);

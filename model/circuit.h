@@ -9,7 +9,8 @@
 // indicators.
 class Circuit {
 public:
-    // Indicator hook: a node and the level it now shows.
+    // Indicator hook: a node whose shown level changed, and the level it now
+    // shows. Nothing is reported for a level that stays.
     using ShowLevel = std::function<void(int node, int32_t level)>;
 
     virtual ~Circuit() = default;

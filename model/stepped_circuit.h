@@ -68,9 +68,10 @@ public:
     {
         if (history_.empty())
             return false;
+        const auto before = this->shown;
         static_cast<State &>(*this) = std::move(history_.back());
         history_.pop_back();
-        showAll();
+        reportChanges(before);
         return true;
     }
 
@@ -97,19 +98,27 @@ protected:
     // One generator half-period of the circuit.
     virtual void step() = 0;
 
-    // Shows a node's level on its indicator and remembers it.
+    // Shows a node's level on its indicator: remembered, and reported when
+    // it differs from what the indicator showed.
     void showLevel(Node node, int32_t level)
     {
-        this->shown[static_cast<size_t>(node)] = level;
+        int32_t &shown = this->shown[static_cast<size_t>(node)];
+        if (shown == level)
+            return;
+        shown = level;
         if (showLevel_)
             showLevel_(static_cast<int>(node), level);
     }
 
-    // Every node's indicator to what the model remembers showing.
-    void showAll()
+    // Reports every node whose shown level differs from `before`: after the
+    // whole state was replaced at once.
+    void reportChanges(const decltype(State::shown) &before)
     {
-        for (int n = 0; n < kNodeCount; ++n)
-            showLevel(static_cast<Node>(n), this->shown[static_cast<size_t>(n)]);
+        if (!showLevel_)
+            return;
+        for (size_t n = 0; n < before.size(); ++n)
+            if (this->shown[n] != before[n])
+                showLevel_(static_cast<int>(n), this->shown[n]);
     }
 
     // Column stepCount of every trace, while it lies within the traces: each
@@ -129,10 +138,11 @@ protected:
     void resetState()
     {
         auto traces = std::move(this->traces);
+        const auto before = this->shown;
         static_cast<State &>(*this) = State{};
         this->traces = std::move(traces);
         history_.clear();
-        showAll();
+        reportChanges(before);
     }
 
 private:

@@ -148,7 +148,7 @@ Indicator *SchematicScreen::indicator(int label) const
 
 void SchematicScreen::showLevel(int node, int32_t level)
 {
-    if (node == schematic::kNoNode || holdIndicators_)
+    if (node == schematic::kNoNode)
         return;
     auto it = byNode_.find(node);
     if (it == byNode_.end())
@@ -306,12 +306,7 @@ void SchematicScreen::runAutomatically()
                                              "кнопкой «Шаг»."));
         return;
     }
-    // Nothing is repainted before the run ends, so the indicators take the
-    // levels it leaves once, at its end, rather than every level on the way.
-    holdIndicators_ = true;
     const bool ran = circuit_.automaticRun();
-    holdIndicators_ = false;
-    showCircuitLevels();
     if (!ran)
         showInformation(this, message_texts::modeRefusal());
     afterStep();

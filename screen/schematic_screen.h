@@ -154,8 +154,6 @@ private:
     schematic::SchematicView *canvas_;
     std::map<int, Indicator *> indicators_;
     std::map<int, std::vector<Indicator *>> byNode_;
-    // While set, the circuit's reports wait for showCircuitLevels().
-    bool holdIndicators_ = false;
     std::vector<PredictionMark *> marks_;
     std::vector<int> predictedNodes_;
     PredictionDone predictionDone_;

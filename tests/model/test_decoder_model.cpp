@@ -448,6 +448,9 @@ TEST_F(DecoderModel, ResetClearsStateAndIndicatorsButNotTheTraces)
     circuit.manualStep();
     stepToEnd();
     const auto tracesBefore = circuit.state().traces;
+    std::map<int, int32_t> before;
+    for (const IndicatorOf &i : kIndicators)
+        before[i.label] = indicator(i.label);
     shown.clear();
 
     circuit.decoderReset();
@@ -462,17 +465,21 @@ TEST_F(DecoderModel, ResetClearsStateAndIndicatorsButNotTheTraces)
                       circuit.state().dd14Count, circuit.state().prevDd25Out, circuit.state().prevDd27Out, circuit.state().prevDd29Out,
                       circuit.state().prevDd21Out, circuit.state().prevDd22Out, circuit.state().prevDd23Out, circuit.state().prevDd24Out})
         EXPECT_EQ(v, 0);
-    // Every modelled node's indicator is blanked once; DD34's Label157 shows
-    // no node and keeps its "0" untouched.
+    // Every modelled node's indicator that showed "1" is blanked, once; one
+    // that showed "0" hears nothing; DD34's Label157 shows no node and keeps
+    // its "0" untouched.
     const std::vector<int> labels = allLabels();
     EXPECT_EQ(labels.size(), 48u);
-    EXPECT_EQ(shown.size(), 47u);
     EXPECT_EQ(shown.count(157), 0u);
+    int blanked = 0;
     for (int label : labels) {
         if (label == 157)
             continue;
-        EXPECT_EQ(shown[label], std::vector<int32_t>{0}) << "Label" << label;
+        const std::vector<int32_t> expected = before[label] == 1 ? std::vector<int32_t>{0} : std::vector<int32_t>{};
+        EXPECT_EQ(shown.count(label) ? shown[label] : std::vector<int32_t>{}, expected) << "Label" << label;
+        blanked += before[label];
     }
+    EXPECT_GT(blanked, 0) << "the word left some indicator at 1";
     EXPECT_EQ(circuit.state().traces, tracesBefore);
     EXPECT_EQ(words.symbol(WordSetup::kEndOfWordPosition), WordSetup::kEndOfWordSymbol);
 }

@@ -331,6 +331,7 @@ TEST(EncoderModel, ResetClearsTheStateAndTheManualMarkButKeepsTracesAndTicks)
     m.c.manualStep();
     m.steps(4);
     const auto traces = m.c.state().traces;
+    const auto before = m.shown.level;
     m.shown.order.clear();
 
     m.c.encoderReset();
@@ -350,9 +351,14 @@ TEST(EncoderModel, ResetClearsTheStateAndTheManualMarkButKeepsTracesAndTicks)
     EXPECT_TRUE(m.c.state().button1Enabled);
     EXPECT_EQ(m.c.state().traces, traces);
     EXPECT_TRUE(m.c.checkBox1 && m.c.checkBox2);
-    for (const auto &[l, node] : kLabelNodes)
+    // Each indicator that showed "1" hears its "0" once; the others nothing.
+    int blanked = 0;
+    for (const auto &[l, node] : kLabelNodes) {
         EXPECT_EQ(m.shown.level[l], 0) << "Label" << l;
-    EXPECT_EQ(m.shown.order.size(), kLabelNodes.size());
+        EXPECT_EQ(std::count(m.shown.order.begin(), m.shown.order.end(), l), before.at(l)) << "Label" << l;
+        blanked += before.at(l);
+    }
+    EXPECT_GT(blanked, 0);
 
     // The next word runs automatically and overwrites columns 1 ... n.
     EXPECT_TRUE(m.c.automaticRun());

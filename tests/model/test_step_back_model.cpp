@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -156,5 +157,60 @@ TEST(StepBack, NothingBeforeTheFirstStepOrAfterAReset)
     EXPECT_FALSE(d.c.stepBack());
 }
 
+
+
+// What a screen hears of a circuit: a node only when its shown level
+// changes, through steps, steps back, the automatic run and the reset; what
+// it heard always adds up to what the circuit shows.
+template <class Circuit>
+void expectOnlyChangesHeard(Circuit &c, const std::function<void()> &reset)
+{
+    std::vector<int32_t> heard(static_cast<size_t>(Circuit::kNodeCount));
+    for (int n = 0; n < Circuit::kNodeCount; ++n)
+        heard[static_cast<size_t>(n)] = c.shownLevel(n);
+    int reports = 0;
+    c.setShowLevel([&](int node, int32_t level) {
+        ASSERT_GE(node, 0);
+        ASSERT_LT(node, Circuit::kNodeCount);
+        EXPECT_NE(level, heard[static_cast<size_t>(node)]) << "node " << node << " told a level it already showed";
+        heard[static_cast<size_t>(node)] = level;
+        ++reports;
+    });
+    auto agrees = [&](const char *after) {
+        for (int n = 0; n < Circuit::kNodeCount; ++n)
+            EXPECT_EQ(heard[static_cast<size_t>(n)], c.shownLevel(n)) << "node " << n << " after " << after;
+    };
+    for (int i = 0; i < 9; ++i)
+        c.manualStep();
+    agrees("steps");
+    for (int i = 0; i < 4; ++i)
+        c.stepBack();
+    agrees("steps back");
+    reset();
+    agrees("the reset");
+    c.automaticRun();
+    agrees("the automatic run");
+    c.stepBack();
+    agrees("a step back at the end");
+    EXPECT_GT(reports, 0);
+    c.setShowLevel({});
+}
+
+TEST(ShownLevels, OnlyChangesAreHeard)
+{
+    {
+        SCOPED_TRACE("encoder");
+        Encoder e(8 | 2);
+        expectOnlyChangesHeard(e.c, [&] { e.c.encoderReset(); });
+    }
+    {
+        SCOPED_TRACE("decoder");
+        Decoder d({1, 0, 1, 0, 1, 0, 1});
+        expectOnlyChangesHeard(d.c, [&] {
+            d.c.decoderReset();
+            d.c.presetForDecoderChoice();
+        });
+    }
+}
 
 } // namespace
