@@ -13,6 +13,15 @@
 #include <iterator>
 #include <QCoreApplication>
 
+namespace {
+// The information bits a3, a5, a6, a7 in the circuit, in the order of their
+// boxes from the top, and where each box stands.
+bool EncoderCircuit::*const kBits[] = {&EncoderCircuit::checkBox1, &EncoderCircuit::checkBox4,
+                                       &EncoderCircuit::checkBox3, &EncoderCircuit::checkBox2};
+static_assert(std::size(kBits) == std::size(kInformationBitRows));
+QRect bitBox(size_t i) { return {23, kInformationBitRows[i].top, 18, 17}; }
+} // namespace
+
 TForm1::TForm1(Navigation &nav, EncoderCircuit &encoder, DecoderCircuit &decoder, WordSetup &words,
                LessonSettings &lesson)
     : SchematicScreen(nav, Form1, {QCoreApplication::translate("TForm1", "Кодер кода Хэмминга"), {573, 268}, {42, 79}, true},
@@ -32,12 +41,10 @@ TForm1::TForm1(Navigation &nav, EncoderCircuit &encoder, DecoderCircuit &decoder
     // The information bits, each right of its purple caption (drawn with the
     // schematic) and wired to its input of the register DD17.
     QCheckBox **const boxes[] = {&CheckBox1, &CheckBox4, &CheckBox3, &CheckBox2};
-    bool EncoderCircuit::*const bits[] = {&EncoderCircuit::checkBox1, &EncoderCircuit::checkBox4,
-                                          &EncoderCircuit::checkBox3, &EncoderCircuit::checkBox2};
     static_assert(std::size(boxes) == std::size(kInformationBitRows));
     for (size_t i = 0; i < std::size(boxes); ++i) {
         auto *box = new QCheckBox(client());
-        box->setGeometry(23, kInformationBitRows[i].top, 18, 17);
+        box->setGeometry(bitBox(i));
         // Its caption is drawn with the schematic; a screen reader reads the
         // bit's name and what the wire from the box tells under the pointer.
         box->setAccessibleName(QStringLiteral("a%1").arg(QLatin1String(kInformationBitRows[i].digit)));
@@ -45,7 +52,7 @@ TForm1::TForm1(Navigation &nav, EncoderCircuit &encoder, DecoderCircuit &decoder
         if (const schematic::SignalName *name = encoderSchematic().signalName(wire))
             box->setAccessibleDescription(name->text);
         *boxes[i] = box;
-        bool EncoderCircuit::*bit = bits[i];
+        bool EncoderCircuit::*bit = kBits[i];
         box->setChecked(circuit_.*bit);
         connect(box, &QCheckBox::toggled, this, [this, bit](bool on) { circuit_.*bit = on; });
     }
@@ -109,3 +116,11 @@ void TForm1::N2Click()
 }
 
 void TForm1::FormClose() { nav.go(closeMove(Form1)); }
+
+std::optional<int32_t> TForm1::freeEndLevel(QPoint pixel) const
+{
+    for (size_t i = 0; i < std::size(kBits); ++i)
+        if (bitBox(i).contains(pixel))
+            return circuit_.*kBits[i] ? 1 : 0;
+    return std::nullopt;
+}

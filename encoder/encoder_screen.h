@@ -47,6 +47,9 @@ public:
 
     PanelText panelText() const override;
 
+protected:
+    std::optional<int32_t> freeEndLevel(QPoint pixel) const override;
+
 private:
     EncoderCircuit &circuit_;
     DecoderCircuit &decoder_;

@@ -33,6 +33,7 @@ SchematicScreen::SchematicScreen(Navigation &nav, ScreenId id, const ScreenDesig
         indicator->setAttribute(Qt::WA_TransparentForMouseEvents);
         indicators_[p.label] = indicator;
         byNode_[p.node].push_back(indicator);
+        nodeOfLabel_[p.label] = p.node;
         nodePlace_.emplace(p.node, p.at);
     }
     // The nodes a screen reader reads, in the order of their indicators,
@@ -197,19 +198,16 @@ QString SchematicScreen::netText(int net) const
     const schematic::Reading &reading = canvas_->reading();
     QString level;
     if (const int label = reading.indicator(net)) {
-        if (const Indicator *i = indicator(label))
-            level = i->text();
+        if (const auto node = nodeOfLabel_.find(label); node != nodeOfLabel_.end())
+            level = QString::number(nodeLevel(node->second));
     } else if (const auto fixed = reading.fixedLevel(net)) {
         level = QString::number(*fixed);
     } else if (const schematic::Connection *c = reading.connection(net)) {
-        // A check box that holds the wire's free end drives it.
-        for (const schematic::Terminal &t : c->ends) {
-            if (t.chip != 0)
-                continue;
-            const auto *box = qobject_cast<const QAbstractButton *>(client()->childAt(t.pixel));
-            if (box && box->isCheckable())
-                level = box->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
-        }
+        // A control of the circuit that holds the wire's free end drives it.
+        for (const schematic::Terminal &t : c->ends)
+            if (t.chip == 0)
+                if (const auto driven = freeEndLevel(t.pixel))
+                    level = QString::number(*driven);
     }
     const QString name = reading.signalName(net);
     return level.isEmpty() ? name : QStringLiteral("%1 = %2").arg(name, level);

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 class Circuit;
@@ -110,6 +111,15 @@ public:
     // first step of a word.
     QString stepAnnouncement() const { return announcement_; }
 
+    // The level that a control of the circuit (the encoder's information
+    // bits) drives into the free end of a wire at `pixel`, as the circuit
+    // holds it; none where no control stands.
+    virtual std::optional<int32_t> freeEndLevel(QPoint pixel) const
+    {
+        Q_UNUSED(pixel);
+        return std::nullopt;
+    }
+
     // The step button follows the circuit's end-of-word signal; called again
     // by whoever resets the circuit while the screen is hidden.
     void syncStepButton();
@@ -157,6 +167,7 @@ private:
     std::vector<PredictionMark *> marks_;
     std::vector<int> predictedNodes_;
     PredictionDone predictionDone_;
+    std::map<int, int> nodeOfLabel_;
     std::map<int, QPoint> nodePlace_;
     std::vector<ReadNode> readNodes_;
     // The levels of readNodes_ as the last announcement left them.
