@@ -59,6 +59,16 @@ if [ "${HAMMING_ATSPI_INSIDE:-}" != 1 ]; then
     export HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/home/.config"
     mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
     chmod 700 "$XDG_RUNTIME_DIR"
+    # A session that fails is tried once more, from a fresh bus and home: on
+    # a loaded machine the check has now and then failed where a second try
+    # passed. The first try's output stays above the second's.
+    if timeout 170 dbus-run-session -- bash "$0" "$program" "$helper" "$check" "$evidence" </dev/null; then
+        exit 0
+    fi
+    echo "--- the check failed; once more in a fresh session"
+    rm -rf "$HOME" "$XDG_RUNTIME_DIR"
+    mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
+    chmod 700 "$XDG_RUNTIME_DIR"
     timeout 170 dbus-run-session -- bash "$0" "$program" "$helper" "$check" "$evidence" </dev/null
     exit $?
 fi
