@@ -1,5 +1,6 @@
 #include "model/decoder_circuit.h"
 
+#include "model/generator.h"
 #include "model/word_setup.h"
 
 #include <string_view>
@@ -29,17 +30,13 @@ consteval DecoderCircuit::Node in(int chip, std::string_view pin = "", int ordin
 
 DecoderCircuit::DecoderCircuit(const WordSetup &words) : words_(words) {}
 
-// Generator: G is 1 in odd half-periods.
+// Generator G.
 void DecoderCircuit::DD20()
 {
     ++gCount;
-    if (gCount % 2 != 0) {
-        gOut = 1;
-        gOutInverted = 0;
-    } else {
-        gOut = 0;
-        gOutInverted = 1;
-    }
+    const GeneratorLevels g = generatorLevels(gCount);
+    gOut = g.g;
+    gOutInverted = g.inverted;
     showLevel(Node::gOut, gOut);
     showLevel(Node::gOutInverted, gOutInverted);
 }

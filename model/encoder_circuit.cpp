@@ -1,5 +1,7 @@
 #include "model/encoder_circuit.h"
 
+#include "model/generator.h"
+
 #include <string_view>
 
 namespace {
@@ -32,18 +34,14 @@ constexpr int32_t jkTrigger(int32_t previous, int32_t j, int32_t k)
 
 } // namespace
 
-// Generator G: 1 on odd half-periods since the reset.
+// Generator G.
 void EncoderCircuit::DD10()
 {
     ++gCount;
     gPhase = gCount % 2;
-    if (gPhase != 0) {
-        gOut = 1;
-        gOutInverted = 0;
-    } else {
-        gOut = 0;
-        gOutInverted = 1;
-    }
+    const GeneratorLevels g = generatorLevels(gCount);
+    gOut = g.g;
+    gOutInverted = g.inverted;
     showLevel(Node::gOut, gOut);
     showLevel(Node::gOutInverted, gOutInverted);
 }
