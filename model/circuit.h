@@ -10,7 +10,8 @@
 class Circuit {
 public:
     // Indicator hook: a node whose shown level changed, and the level it now
-    // shows. Nothing is reported for a level that stays.
+    // shows. Nothing is reported for a level that stays; an automatic run
+    // reports what changed once, at its end.
     using ShowLevel = std::function<void(int node, int32_t level)>;
 
     virtual ~Circuit() = default;

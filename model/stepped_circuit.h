@@ -53,6 +53,10 @@ public:
     {
         if (this->manualStepUsed != 0)
             return false;
+        // The run is one change to whoever watches: each node whose shown
+        // level differs at its end is reported once, then.
+        const auto before = this->shown;
+        quiet_ = true;
         // The traces hold kTraceColumns columns: a run that finds them full
         // stops before stepping.
         while (this->stepCount < kTraceColumns) {
@@ -61,6 +65,8 @@ public:
             if (!this->button1Enabled)
                 break;
         }
+        quiet_ = false;
+        reportChanges(before);
         return true;
     }
 
@@ -106,7 +112,7 @@ protected:
         if (shown == level)
             return;
         shown = level;
-        if (showLevel_)
+        if (showLevel_ && !quiet_)
             showLevel_(static_cast<int>(node), level);
     }
 
@@ -155,5 +161,7 @@ private:
     }
 
     ShowLevel showLevel_;
+    // Set during an automatic run: reports wait for its end.
+    bool quiet_ = false;
     std::vector<State> history_;
 };
