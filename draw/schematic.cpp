@@ -76,18 +76,22 @@ std::vector<Segment> route(std::initializer_list<QPoint> corners, int thickness)
     return out;
 }
 
-Label supplyMark(const QString &name, QPoint at, const TextStyle &style) { return {name, {"+", at, style}}; }
+// The boxes of the labels' texts: "+" and "a" in the 11 px faces, a digit in
+// the 8 px and the 9 px small face.
+constexpr QSize kPlusBox(6, 12), kLetterBox(6, 12), kSubscriptDigitBox(4, 9), kDigitBox(5, 10);
+
+Label supplyMark(const QString &name, QPoint at, const TextStyle &style) { return {name, {"+", at, style}, kPlusBox}; }
 
 std::vector<Label> inputBitCaption(const QString &letterName, const QString &digitName, QPoint at,
                                    const QString &digit)
 {
-    return {{letterName, {"a", at, {Face::Sans, 11, kPurple}}},
-            {digitName, {digit, at + QPoint(6, 9), {Face::Small, 8, kPurple}}}};
+    return {{letterName, {"a", at, {Face::Sans, 11, kPurple}}, kLetterBox},
+            {digitName, {digit, at + QPoint(6, 9), {Face::Small, 8, kPurple}}, kSubscriptDigitBox}};
 }
 
 Label busLineNumber(const QString &name, QPoint at, const QString &digit)
 {
-    return {name, {digit, at, {Face::Small, 9, kMaroon}}};
+    return {name, {digit, at, {Face::Small, 9, kMaroon}}, kDigitBox};
 }
 
 QSize indicatorSize(int level) { return level == 1 ? QSize(3, 11) : QSize(5, 11); }

@@ -144,10 +144,15 @@ struct Connection {
     std::vector<Terminal> ends;
 };
 
-// A text standing on the screen itself, opaque, sized to its text.
+// A text standing on the screen itself, opaque, sized to its text. The size
+// is declared, as the text measures in its face, so what a label covers (on
+// the screen and under the pointer) never depends on the fonts installed.
 struct Label {
     QString name; // "Label105"
     Text text;
+    QSize size;
+
+    QRect rect() const { return {text.at, size}; }
 };
 
 // Supply mark "+" beside the free end of a supply resistor (or a pulled-up

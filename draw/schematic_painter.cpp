@@ -93,12 +93,6 @@ QFont fontOf(const TextStyle &style)
     return f;
 }
 
-QSize labelSize(const Text &text)
-{
-    const QFontMetrics m(fontOf(text.style));
-    return {m.horizontalAdvance(text.text), m.height()};
-}
-
 QRect litRect(const Segment &w)
 {
     if (w.thickness != 1)
@@ -163,7 +157,7 @@ void paintIn(QPainter &p, const Schematic &s, const QColor &face, const NetPiece
         if (reaches(c.rect()))
             paintChip(p, c, face);
     for (const Label &l : s.labels) {
-        const QRect r(l.text.at, labelSize(l.text));
+        const QRect r = l.rect();
         if (!reaches(r))
             continue;
         p.fillRect(r, face);

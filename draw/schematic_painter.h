@@ -14,8 +14,6 @@ class QPainter;
 namespace schematic {
 
 QFont fontOf(const TextStyle &style);
-// A label sized to its text: the text's advance by the font's line height.
-QSize labelSize(const Text &text);
 
 // Draws a whole schematic except its indicators, in stacking order: wires,
 // bus lines, brackets, resistors, dots and bubbles first; then the chips,

@@ -71,7 +71,7 @@ Reading::Reading(Schematic declared)
     for (const Chip &c : schematic.chips)
         cover += c.rect();
     for (const Label &l : schematic.labels)
-        cover += QRect(l.text.at, labelSize(l.text));
+        cover += l.rect();
     for (size_t i = 0; i < nets_.segments.size(); ++i)
         for (const QRect &r : QRegion(nets_.segments[i].rect()) - cover)
             shown_.push_back({r, nets_.netOf[i]});

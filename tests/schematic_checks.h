@@ -127,7 +127,7 @@ inline void expectRunClearOfIndicatorsChipsAndLabels(const Schematic &s, const s
         for (const Chip &c : s.chips)
             EXPECT_FALSE(w.rect().intersects(c.rect())) << seg << " runs into " << c.designation().toStdString();
         for (const Label &l : s.labels)
-            EXPECT_FALSE(w.rect().intersects(QRect(l.text.at, labelSize(l.text))))
+            EXPECT_FALSE(w.rect().intersects(l.rect()))
                 << seg << " runs under " << l.name.toStdString();
         EXPECT_TRUE(area.contains(w.rect())) << seg;
     }

@@ -129,7 +129,7 @@ TEST_F(DecoderDrawing, WiresJoinTheBusLinesWhereTheirNumbersStand)
         const Label *number = s.label(j.number);
         ASSERT_NE(number, nullptr) << where;
         EXPECT_EQ(number->text.text, QString::number(j.signal)) << where;
-        const QRect box(number->text.at, labelSize(number->text));
+        const QRect box = number->rect();
         EXPECT_LE(std::abs(box.center().x() - j.pixel.x()) - box.width() / 2, 6) << where;
         EXPECT_LE(std::abs(box.center().y() - j.pixel.y()) - box.height() / 2, 6) << where;
     }

@@ -71,9 +71,9 @@ TEST(SchematicKit, ScreenLabelHidesWiresUnderItsWholeRectangle)
 {
     Schematic s;
     s.wires = route({{0, 1}, {60, 1}});
-    s.labels = {{"Label1", {"+", {20, 0}, kSans11}}};
+    s.labels = {supplyMark("Label1", {20, 0})};
     const QImage image = render(s, {64, 20});
-    const QSize size = labelSize(s.labels[0].text);
+    const QSize size = s.labels[0].size;
     ASSERT_GT(size.width(), 2);
     for (int x = 20; x < 20 + size.width(); ++x)
         EXPECT_EQ(pixel(image, x, 1), kFace) << x;

@@ -14,6 +14,8 @@
 #include "encoder/encoder_schematic.h"
 #include "screen/schematic_screen.h"
 
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QHelpEvent>
 #include <QImage>
 #include <QPaintEvent>
@@ -188,6 +190,33 @@ TEST(ChipRoles, EveryChipHasOneOfItsOwnInOneOrTwoSentences)
     }
 }
 
+// Every screen label's declared box is its text's box in its face (where the
+// face is the designed one), and all of the text's ink lies within it: what a
+// label hides and what the pointer finds there follow the box, not the fonts.
+TEST(LabelBoxes, EveryLabelsTextFitsItsDeclaredBox)
+{
+    for (const Drawing &d : kDrawings)
+        for (const Label &l : d.schematic().labels) {
+            const std::string where = std::string(d.name) + " " + l.name.toStdString();
+            const QFont font = fontOf(l.text.style);
+            if (QFontInfo(font).family().startsWith(QLatin1String("Liberation"))) {
+                const QFontMetrics m(font);
+                EXPECT_EQ(l.size, QSize(m.horizontalAdvance(l.text.text), m.height())) << where;
+            }
+            Schematic alone;
+            alone.labels = {l};
+            const QImage image = render(alone, QSize(l.rect().right() + 20, l.rect().bottom() + 20));
+            int ink = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (image.pixelColor(x, y) != kFace) {
+                        ++ink;
+                        EXPECT_TRUE(l.rect().contains(QPoint(x, y))) << where << ": ink at " << str({x, y});
+                    }
+            EXPECT_GT(ink, 0) << where;
+        }
+}
+
 // Each net's signal has a name: by its chip output, or by the table where no
 // chip output drives it; the table names only connections that are drawn.
 TEST(SignalNames, EveryNetIsNamedByItsSourceOrByTheTable)
@@ -353,7 +382,7 @@ TEST_P(ReadingScreen, EveryNetLightsItsOwnPiecesAndNothingElse)
         for (const Chip &c : s.chips)
             over += c.rect();
         for (const Label &l : s.labels)
-            over += QRect(l.text.at, labelSize(l.text));
+            over += l.rect();
         const auto expectLitWhereBlack = [&](const QRect &r, const std::string &piece) {
             for (int y = r.top(); y <= r.bottom(); ++y)
                 for (int x = r.left(); x <= r.right(); ++x)
