@@ -1,4 +1,5 @@
 #include "app/command_line.h"
+#include "file_trouble.h"
 #include "lab/lab_paper.h"
 #include "lab/lab_work.h"
 #include "version/version.h"
@@ -326,13 +327,7 @@ TEST(CommandLinePaper, ReportAndKeyPdfsAreWritten)
 TEST(CommandLinePaper, AFailedWriteNamesTheFile)
 {
     QTemporaryDir dir;
-    QDir(dir.path()).mkdir("locked");
-    QString locked = dir.filePath("locked");
-    QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner);
-    if (QFile probe(locked + "/probe"); probe.open(QIODevice::WriteOnly)) {
-        probe.remove();
-        locked = QStringLiteral("/proc"); // the superuser writes anywhere else
-    }
+    const QString locked = lockedFolder(dir.path());
     for (const QString &out : {dir.filePath("missing/key.pdf"), locked + "/key.pdf", QStringLiteral("/dev/full")}) {
         SCOPED_TRACE(out.toStdString());
         const Answer r = run({"--answer-key", "1-3", "--output", out});

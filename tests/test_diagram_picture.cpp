@@ -1,4 +1,5 @@
 #include "draw/timing_diagram.h"
+#include "file_trouble.h"
 #include "fixture.h"
 #include "screen/diagram_file.h"
 
@@ -12,13 +13,11 @@
 #include <QToolTip>
 #include <QXmlStreamReader>
 
-#include <csignal>
 #include <deque>
 #include <map>
 #include <memory>
 #include <sstream>
 #include <string>
-#include <sys/resource.h>
 #include <tuple>
 #include <vector>
 
@@ -400,15 +399,7 @@ TEST_P(DiagramPicture, AFileThatCannotBeWrittenIsReportedByNameAndNothingIsLost)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
 
-    // A folder nobody may write into; the superuser may write anywhere but
-    // into the process file system.
-    QDir(dir.path()).mkdir("locked");
-    QString locked = dir.filePath("locked");
-    QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner);
-    if (QFile probe(locked + "/probe"); probe.open(QIODevice::WriteOnly)) {
-        probe.remove();
-        locked = QStringLiteral("/proc");
-    }
+    const QString locked = lockedFolder(dir.path());
     for (const char *filter : {"Рисунок PNG (*.png)", "Рисунок SVG (*.svg)"}) {
         const QString path = locked + (QString(filter).contains("png") ? "/diagram.png" : "/diagram.svg");
         messages.clear();
@@ -422,29 +413,19 @@ TEST_P(DiagramPicture, AFileThatCannotBeWrittenIsReportedByNameAndNothingIsLost)
         EXPECT_TRUE(QDir(locked).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
     }
 
-    // A disk that fills up during the write: files may not grow past 64
-    // bytes for a while (and the signal that would end the program is
-    // ignored, so the write itself fails).
+    // A disk that fills up during the write.
     const QString previous = dir.filePath("previous.png");
     const QByteArray content = "the picture saved before";
-    {
-        QFile f(previous);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(content);
-    }
+    ASSERT_TRUE(writeFile(previous, content));
     for (const char *filter : {"Рисунок PNG (*.png)", "Рисунок SVG (*.svg)"}) {
         const QString path = QString(filter).contains("png") ? previous : dir.filePath("fresh.svg");
         messages.clear();
         answerSaveDialog(path, QString::fromUtf8(filter));
-        rlimit was{};
-        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &was), 0);
-        rlimit small = was;
-        small.rlim_cur = 64;
-        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-        screen().saveItem->trigger();
-        setrlimit(RLIMIT_FSIZE, &was);
-        std::signal(SIGXFSZ, oldHandler);
+        {
+            const FullDisk full;
+            ASSERT_TRUE(full.holds());
+            screen().saveItem->trigger();
+        }
 
         ASSERT_EQ(messages.size(), 1u) << filter;
         EXPECT_TRUE(messages[0].contains(QDir::toNativeSeparators(path))) << messages[0].toStdString();

@@ -1,3 +1,4 @@
+#include "file_trouble.h"
 #include "lab/lab_work.h"
 #include "model/hamming.h"
 
@@ -11,9 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
-#include <csignal>
 #include <set>
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -326,33 +325,20 @@ TEST(LabWork, AFailedWriteNamesTheFileAndKeepsTheOlderOne)
     const lab::Work w = freshWork(21);
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    QDir(dir.path()).mkdir("locked");
-    QString locked = dir.filePath("locked");
-    QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner);
-    if (QFile probe(locked + "/probe"); probe.open(QIODevice::WriteOnly)) {
-        probe.remove();
-        locked = QStringLiteral("/proc");
-    }
+    const QString locked = lockedFolder(dir.path());
     QString problem;
     EXPECT_FALSE(lab::save(w, locked + "/work.json", &problem));
     EXPECT_TRUE(problem.contains(QDir::toNativeSeparators(locked + "/work.json"))) << problem.toStdString();
 
     const QString path = dir.filePath("work.json");
     const QByteArray older = "the work saved before";
+    ASSERT_TRUE(writeFile(path, older));
+    bool saved = true;
     {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(older);
+        const FullDisk full;
+        ASSERT_TRUE(full.holds());
+        saved = lab::save(w, path, &problem);
     }
-    rlimit was{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &was), 0);
-    rlimit small = was;
-    small.rlim_cur = 64;
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool saved = lab::save(w, path, &problem);
-    setrlimit(RLIMIT_FSIZE, &was);
-    std::signal(SIGXFSZ, oldHandler);
     EXPECT_FALSE(saved);
     EXPECT_TRUE(problem.contains(QDir::toNativeSeparators(path))) << problem.toStdString();
     QFile f(path);

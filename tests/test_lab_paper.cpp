@@ -1,3 +1,4 @@
+#include "file_trouble.h"
 #include "fixture.h"
 
 #include "app/language.h"
@@ -19,9 +20,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 
-#include <csignal>
 #include <functional>
-#include <sys/resource.h>
 
 namespace {
 
@@ -407,13 +406,7 @@ TEST_F(ReportDiagrams, RasterisedPagesShowTheColumnsOfTheScreensGrab)
 TEST(PaperFile, AFailedWriteNamesTheFileAndLeavesNothingBehind)
 {
     QTemporaryDir dir;
-    QDir(dir.path()).mkdir(QStringLiteral("locked"));
-    QString locked = dir.filePath(QStringLiteral("locked"));
-    QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner);
-    if (QFile probe(locked + "/probe"); probe.open(QIODevice::WriteOnly)) {
-        probe.remove();
-        locked = QStringLiteral("/proc"); // the superuser writes anywhere else
-    }
+    const QString locked = lockedFolder(dir.path());
     const struct {
         QString path;
         const char *why;
@@ -436,20 +429,14 @@ TEST(PaperFile, AFailedWriteNamesTheFileAndLeavesNothingBehind)
     // A disk that fills up during the write: an older file stays whole.
     const QString path = dir.filePath(QStringLiteral("report.pdf"));
     const QByteArray older = "the report written before";
+    ASSERT_TRUE(writeFile(path, older));
+    const QByteArray key = lab::keyPdf({1, 2}, kMade);
+    QString problem;
     {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(older);
+        const FullDisk full;
+        ASSERT_TRUE(full.holds());
+        problem = lab::writeWhole(path, key);
     }
-    rlimit was{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &was), 0);
-    rlimit small = was;
-    small.rlim_cur = 64;
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const QString problem = lab::writeWhole(path, lab::keyPdf({1, 2}, kMade));
-    setrlimit(RLIMIT_FSIZE, &was);
-    std::signal(SIGXFSZ, oldHandler);
     EXPECT_TRUE(problem.contains(QStringLiteral("«%1»").arg(path)) && problem.endsWith(QStringLiteral("Прежний файл не изменён.")))
         << problem.toStdString();
     QFile f(path);
