@@ -1,13 +1,11 @@
 #include "screen/accessibility.h"
 
 #include "draw/schematic_painter.h"
-#include "screen/diagram_screen.h"
-#include "screen/schematic_screen.h"
+#include "draw/timing_diagram.h"
 
 #include <QCoreApplication>
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QPointer>
 
 #include <functional>
 #include <map>
@@ -111,12 +109,12 @@ private:
 // A node: the signal's name, and its level as a value, 0 or 1.
 class NodePart : public Part, public QAccessibleValueInterface {
 public:
-    NodePart(QAccessibleInterface *whole, SchematicScreen *screen, QWidget *canvas, int index)
-        : Part(whole), screen_(screen), canvas_(canvas), index_(index)
+    NodePart(QAccessibleInterface *whole, const SchematicNodes &nodes, QWidget *canvas, int index)
+        : Part(whole), nodes_(nodes), canvas_(canvas), index_(index)
     {
     }
-    const SchematicScreen::ReadNode &node() const { return screen_->readNodes().at(static_cast<size_t>(index_)); }
-    int32_t level() const { return screen_->nodeLevel(node().node); }
+    const ReadNode &node() const { return nodes_.nodes().at(static_cast<size_t>(index_)); }
+    int32_t level() const { return nodes_.level(node().node); }
 
     QString text(QAccessible::Text t) const override
     {
@@ -143,7 +141,7 @@ public:
     QVariant minimumStepSize() const override { return 1; }
 
 private:
-    SchematicScreen *screen_;
+    const SchematicNodes &nodes_;
     QWidget *canvas_;
     int index_;
 };
@@ -161,8 +159,8 @@ std::map<const QWidget *, CanvasAccessible *> &readCanvases()
 // The canvas: the chips in the order of the schematic, then the nodes.
 class CanvasAccessible : public QAccessibleWidget {
 public:
-    CanvasAccessible(schematic::SchematicView *canvas, SchematicScreen *screen)
-        : QAccessibleWidget(canvas, QAccessible::Canvas), canvas_(canvas), screen_(screen)
+    CanvasAccessible(schematic::SchematicView *canvas, SchematicNodes nodes)
+        : QAccessibleWidget(canvas, QAccessible::Canvas), canvas_(canvas), nodes_(std::move(nodes))
     {
         readCanvases()[canvas] = this;
     }
@@ -173,7 +171,7 @@ public:
     }
 
     int chipCount() const { return static_cast<int>(canvas_->reading().schematic().chips.size()); }
-    int nodeCount() const { return static_cast<int>(screen_->readNodes().size()); }
+    int nodeCount() const { return static_cast<int>(nodes_.nodes().size()); }
 
     QString text(QAccessible::Text t) const override
     {
@@ -199,7 +197,7 @@ public:
                 const schematic::ChipRole *role = drawing.role(chip.number);
                 return new ChipPart(self, canvas_, chip, role ? role->text : QString());
             }
-            return new NodePart(self, screen_, canvas_, index - chipCount());
+            return new NodePart(self, nodes_, canvas_, index - chipCount());
         });
     }
     int indexOfChild(const QAccessibleInterface *child) const override { return parts_.keyOf(child); }
@@ -217,7 +215,7 @@ public:
 
 private:
     schematic::SchematicView *canvas_;
-    SchematicScreen *screen_;
+    SchematicNodes nodes_;
     Parts parts_;
 };
 
@@ -228,15 +226,15 @@ class TableAccessible;
 // One cell: the level of a signal at a step.
 class CellPart : public Part, public QAccessibleTableCellInterface {
 public:
-    CellPart(QAccessibleInterface *whole, DiagramScreen *screen, int row, int column)
-        : Part(whole), screen_(screen), row_(row), column_(column)
+    CellPart(QAccessibleInterface *whole, QWidget *table, int row, int column)
+        : Part(whole), table_(table), row_(row), column_(column)
     {
     }
     QString text(QAccessible::Text t) const override;
     QRect rect() const override
     {
         const QRect r = timing_diagram::cellAt(row_ + 1, column_ + 1).levelOne;
-        return {screen_->table()->mapToGlobal(r.topLeft()), r.size()};
+        return {table_->mapToGlobal(r.topLeft()), r.size()};
     }
     QAccessible::Role role() const override { return QAccessible::Cell; }
     void *interface_cast(QAccessible::InterfaceType type) override
@@ -254,7 +252,7 @@ public:
     QAccessibleInterface *table() const override { return whole_; }
 
 private:
-    DiagramScreen *screen_;
+    QWidget *table_;
     int row_;
     int column_;
 };
@@ -262,12 +260,12 @@ private:
 // The diagram: a row per signal, a column per step recorded.
 class TableAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
-    TableAccessible(QWidget *table, DiagramScreen *screen)
-        : QAccessibleWidget(table, QAccessible::Table), screen_(screen)
+    TableAccessible(QWidget *table, std::function<timing_diagram::Picture()> content)
+        : QAccessibleWidget(table, QAccessible::Table), content_(std::move(content))
     {
     }
 
-    timing_diagram::Picture content() const { return screen_->content(); }
+    timing_diagram::Picture content() const { return content_(); }
     QString rowCaption(int row) const
     {
         const timing_diagram::Picture p = content();
@@ -287,7 +285,7 @@ public:
     {
         switch (t) {
         case QAccessible::Name:
-            return screen_->windowTitle();
+            return widget()->window()->windowTitle();
         case QAccessible::Description:
             return QCoreApplication::translate("Accessibility", "Строка на сигнал, столбец на шаг; в клетке уровень 0 или 1");
         default:
@@ -319,7 +317,7 @@ public:
     }
     QAccessibleInterface *childAt(int x, int y) const override
     {
-        const QPoint at = screen_->table()->mapFromGlobal(QPoint(x, y));
+        const QPoint at = widget()->mapFromGlobal(QPoint(x, y));
         const timing_diagram::Picture p = content();
         const int rows = static_cast<int>(p.captions.size());
         const int column = timing_diagram::columnAt(at, rows, p.data.stepCount);
@@ -339,7 +337,7 @@ public:
             return nullptr;
         auto *self = const_cast<TableAccessible *>(this);
         return parts_.get(row * timing_diagram::kColumns + column,
-                          [&] { return new CellPart(self, screen_, row, column); });
+                          [&] { return new CellPart(self, widget(), row, column); });
     }
     int selectedCellCount() const override { return 0; }
     QList<QAccessibleInterface *> selectedCells() const override { return {}; }
@@ -360,7 +358,7 @@ public:
     void modelChange(QAccessibleTableModelChangeEvent *) override {}
 
 private:
-    DiagramScreen *screen_;
+    std::function<timing_diagram::Picture()> content_;
     Parts parts_;
 };
 
@@ -447,15 +445,15 @@ Watcher &watcher()
     return w;
 }
 
-// The widgets read as drawings, and the screens they belong to.
-std::map<const QObject *, QPointer<SchematicScreen>> &canvases()
+// The widgets read as drawings, with what a reader hears of them.
+std::map<const QObject *, SchematicNodes> &canvases()
 {
-    static std::map<const QObject *, QPointer<SchematicScreen>> map;
+    static std::map<const QObject *, SchematicNodes> map;
     return map;
 }
-std::map<const QObject *, QPointer<DiagramScreen>> &tables()
+std::map<const QObject *, std::function<timing_diagram::Picture()>> &tables()
 {
-    static std::map<const QObject *, QPointer<DiagramScreen>> map;
+    static std::map<const QObject *, std::function<timing_diagram::Picture()>> map;
     return map;
 }
 
@@ -469,7 +467,7 @@ QAccessibleInterface *factory(const QString &, QObject *object)
 {
     if (auto it = bits().find(object); it != bits().end())
         return new BitAccessible(static_cast<QWidget *>(object), it->second);
-    if (auto it = canvases().find(object); it != canvases().end() && it->second)
+    if (auto it = canvases().find(object); it != canvases().end())
         return new CanvasAccessible(static_cast<schematic::SchematicView *>(object), it->second);
     if (auto it = tables().find(object); it != tables().end() && it->second)
         return new TableAccessible(static_cast<QWidget *>(object), it->second);
@@ -509,9 +507,15 @@ void expose(Map &map, QWidget *widget, What what)
 
 } // namespace
 
-void exposeSchematic(SchematicScreen *screen) { expose(canvases(), screen->canvas(), screen); }
+void exposeSchematic(schematic::SchematicView *canvas, SchematicNodes nodes)
+{
+    expose(canvases(), canvas, std::move(nodes));
+}
 
-void exposeDiagram(DiagramScreen *screen) { expose(tables(), screen->table(), screen); }
+void exposeDiagram(QWidget *table, std::function<timing_diagram::Picture()> content)
+{
+    expose(tables(), table, std::move(content));
+}
 
 void exposeBit(QWidget *box, const QString &name, std::function<int32_t()> level, std::function<void()> press)
 {

@@ -2,31 +2,54 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
+#include <QRect>
 #include <QString>
 
-class DiagramScreen;
 class QAccessibleEvent;
-class SchematicScreen;
 class QWidget;
+namespace schematic {
+class SchematicView;
+}
+namespace timing_diagram {
+struct Picture;
+}
 
 // What a screen reader reads of the parts of the screens that are drawn
 // rather than made of controls.
 //
 // A circuit screen's canvas reads as the schematic: a child for every chip
 // (its designation, and its role as the chip's tooltip tells it) and a child
-// for every node read out (SchematicScreen::readNodes(): the signal's name,
-// and its level "0" or "1" as a value). A step sends a value change for each
-// node whose level it changed.
+// for every node read out (the signal's name, and its level "0" or "1" as a
+// value). A step sends a value change for each node whose level it changed.
 //
 // A timing diagram reads as a table: a row per signal (its caption), a
 // column per step recorded, each cell the level "0" or "1".
 namespace accessibility {
 
-// The schematic of a circuit screen, its canvas read as above.
-void exposeSchematic(SchematicScreen *screen);
-// The diagram of a diagram screen, read as a table.
-void exposeDiagram(DiagramScreen *screen);
+// A node read out on a schematic: the circuit's node (kNoNode for a chip that
+// is not modelled, always 0), the indicator that shows it, the signal's name
+// and the indicator's place on the canvas.
+struct ReadNode {
+    int node;
+    int label;
+    QString name;
+    QRect rect;
+};
+
+// What a reader hears of a schematic's nodes: the nodes read out, in order,
+// and the level the circuit shows on a node now.
+struct SchematicNodes {
+    std::function<const std::vector<ReadNode> &()> nodes;
+    std::function<int32_t(int node)> level;
+};
+
+// A circuit screen's canvas, read as above for as long as it lives.
+void exposeSchematic(schematic::SchematicView *canvas, SchematicNodes nodes);
+// A diagram screen's table, read as a table of what `content` gives now; it
+// is named by its window's title.
+void exposeDiagram(QWidget *table, std::function<timing_diagram::Picture()> content);
 
 // A box that shows one bit of a word: it reads as the bit's name ("a5") and
 // its level "0" or "1" as a value; where the student can set it, it can be

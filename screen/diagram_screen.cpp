@@ -47,7 +47,7 @@ DiagramScreen::DiagramScreen(Navigation &nav, ScreenId id, const ScreenDesign &d
     client()->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(client(), &QWidget::customContextMenuRequested, this,
             [this](QPoint at) { pictureMenu->popup(client()->mapToGlobal(at)); });
-    accessibility::exposeDiagram(this);
+    accessibility::exposeDiagram(table(), [this] { return content(); });
 }
 
 QLabel *DiagramScreen::label(int row) const { return view_->label(row); }

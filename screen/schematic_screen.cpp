@@ -5,7 +5,6 @@
 #include "draw/indicator.h"
 #include "draw/schematic_painter.h"
 #include "draw/schematic_reading.h"
-#include "screen/accessibility.h"
 #include "screen/messages.h"
 #include "screen/paced_play.h"
 #include "screen/prediction_mark.h"
@@ -64,7 +63,8 @@ SchematicScreen::SchematicScreen(Navigation &nav, ScreenId id, const ScreenDesig
     showCircuitLevels();
     for (const ReadNode &r : readNodes_)
         heard_.push_back(nodeLevel(r.node));
-    accessibility::exposeSchematic(this);
+    accessibility::exposeSchematic(canvas_, {[this]() -> const std::vector<ReadNode> & { return readNodes_; },
+                                             [this](int node) { return nodeLevel(node); }});
 
     // Keys act like the controls they stand for, wherever the focus is.
     auto keys = [this](std::initializer_list<QKeySequence> sequences) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screen/accessibility.h"
 #include "screen/lesson_settings.h"
 #include "screen/screen.h"
 #include "screen/word_panel.h"
@@ -97,12 +98,7 @@ public:
     // What a screen reader reads of the drawing: each node that an indicator
     // shows, named as its net's tooltip names the signal, with the place of
     // its indicator. A node shown by several indicators is read once.
-    struct ReadNode {
-        int node; // kNoNode: a chip that is not modelled, always 0
-        int label;
-        QString name;
-        QRect rect;
-    };
+    using ReadNode = accessibility::ReadNode;
     const std::vector<ReadNode> &readNodes() const { return readNodes_; }
     // The level the circuit shows on a node: 0 or 1.
     int32_t nodeLevel(int node) const;
