@@ -113,7 +113,7 @@ public:
         : Part(whole), nodes_(nodes), canvas_(canvas), index_(index)
     {
     }
-    const ReadNode &node() const { return nodes_.nodes().at(static_cast<size_t>(index_)); }
+    const ReadNode &node() const { return nodes_.nodes->at(static_cast<size_t>(index_)); }
     int32_t level() const { return nodes_.level(node().node); }
 
     QString text(QAccessible::Text t) const override
@@ -171,7 +171,7 @@ public:
     }
 
     int chipCount() const { return static_cast<int>(canvas_->reading().schematic().chips.size()); }
-    int nodeCount() const { return static_cast<int>(nodes_.nodes().size()); }
+    int nodeCount() const { return static_cast<int>(nodes_.nodes->size()); }
 
     QString text(QAccessible::Text t) const override
     {

@@ -38,10 +38,11 @@ struct ReadNode {
     QRect rect;
 };
 
-// What a reader hears of a schematic's nodes: the nodes read out, in order,
-// and the level the circuit shows on a node now.
+// What a reader hears of a schematic's nodes: the nodes read out, in order
+// (the screen's own list, fixed once the screen is made), and the level the
+// circuit shows on a node now.
 struct SchematicNodes {
-    std::function<const std::vector<ReadNode> &()> nodes;
+    const std::vector<ReadNode> *nodes;
     std::function<int32_t(int node)> level;
 };
 

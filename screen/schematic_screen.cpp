@@ -63,8 +63,7 @@ SchematicScreen::SchematicScreen(Navigation &nav, ScreenId id, const ScreenDesig
     showCircuitLevels();
     for (const ReadNode &r : readNodes_)
         heard_.push_back(nodeLevel(r.node));
-    accessibility::exposeSchematic(canvas_, {[this]() -> const std::vector<ReadNode> & { return readNodes_; },
-                                             [this](int node) { return nodeLevel(node); }});
+    accessibility::exposeSchematic(canvas_, {&readNodes_, [this](int node) { return nodeLevel(node); }});
 
     // Keys act like the controls they stand for, wherever the focus is.
     auto keys = [this](std::initializer_list<QKeySequence> sequences) {
