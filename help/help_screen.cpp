@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QShowEvent>
 #include <QTabWidget>
 #include <QCoreApplication>
 
@@ -78,21 +77,10 @@ HelpScreen::HelpScreen(Navigation &nav, ScreenId id, ScreenId circuit, const QSt
     RichEdit2->setAccessibleName(QCoreApplication::translate("HelpScreen", "Описание декодера"));
     buildAboutPage(version);
 
-    // Made with the about page in front; each opening from the circuit
-    // turns to that circuit's description (showEvent).
+    // Made with the about page in front. Only the student turns the page
+    // after that: hidden and shown again, each help screen keeps the page
+    // last chosen on it.
     PageControl1->setCurrentWidget(TabSheet3);
-}
-
-QWidget *HelpScreen::circuitPage() const { return circuit_ == Form1 ? TabSheet1 : TabSheet2; }
-
-void HelpScreen::showEvent(QShowEvent *event)
-{
-    // Opened from its circuit ("Справка", F1), the help shows that circuit's
-    // description; the student may turn to any page while it stays open. A
-    // window the desktop brings back from its icon keeps its page.
-    if (!event->spontaneous())
-        PageControl1->setCurrentWidget(circuitPage());
-    Screen::showEvent(event);
 }
 
 void HelpScreen::buildAboutPage(const QString &version)

@@ -11,8 +11,8 @@ class QTabWidget;
 
 // A help screen: the encoder and decoder descriptions and the about page.
 // The encoder's (TForm8) and the decoder's (TForm9) differ only in the
-// circuit screen they open from and return to, whose description they show
-// on opening, and in the spacing of the version line.
+// circuit screen they open from and return to, and in the spacing of the
+// version line.
 class HelpScreen : public Screen {
     Q_OBJECT
 public:
@@ -50,13 +50,6 @@ public:
     void Label8Click();
     void Label9Click();
     void Label10Click();
-
-    // The description of the circuit this help belongs to: TabSheet1 for the
-    // encoder, TabSheet2 for the decoder.
-    QWidget *circuitPage() const;
-
-protected:
-    void showEvent(QShowEvent *event) override;
 
 private:
     void buildAboutPage(const QString &version);

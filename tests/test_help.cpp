@@ -8,7 +8,6 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
-#include <QShowEvent>
 #include <QTabWidget>
 #include <QUrl>
 
@@ -37,62 +36,59 @@ constexpr int kEncoderPage = 0, kDecoderPage = 1, kAboutPage = 2;
 
 QStringList lines(const QPlainTextEdit *box) { return box->toPlainText().split(QLatin1Char('\n')); }
 
-// Each opening from a circuit, by "Справка" or by F1, shows that circuit's
-// description, whatever page the student turned to before and whichever way
-// the help was left; while the help stays open, the page chosen holds, also
-// when the desktop brings the window back from its icon.
-TEST_F(HelpTest, EachOpeningShowsTheDescriptionOfItsCircuit)
+// Each help screen is made on its about page and afterwards only the student
+// turns its pages: "Справка" and F1 show it on the page it keeps, across
+// hiding by "Убрать справку" or the close box, and each of the two keeps its
+// own. One row an action, in order, with the page the help shows after it.
+TEST_F(HelpTest, EachHelpScreenKeepsThePageTheStudentChose)
 {
-    struct Circuit {
-        ScreenId circuit, help;
+    MailRecorder mail;
+    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &mail, "open");
+    const auto toDecoder = [this] {
+        program->form1().N3->trigger();
+        program->form4().Button2Click();
+        program->form6().Button1Click();
+    };
+    const auto f1 = [this](ScreenId circuit) {
+        ASSERT_TRUE(activate(nav().screen(circuit)));
+        QTest::keyClick(nav().screen(circuit)->windowHandle(), Qt::Key_F1);
+    };
+    const struct Row {
+        const char *what;
+        std::function<void()> act;
+        ScreenId shown;
+        ScreenId helpScreen;
         int page;
-        std::function<QAction *()> menuItem;
+    } rows[] = {
+        {"encoder's \"Справка\" the first time", [this] { program->form1().N2->trigger(); }, Form8, Form8, kAboutPage},
+        {"tab \"Кодер \" chosen", [this] { help(Form8).PageControl1->setCurrentIndex(kEncoderPage); }, Form8,
+         Form8, kEncoderPage},
+        {"\"Убрать справку\"", [this] { help(Form8).N1->trigger(); }, Form1, Form8, kEncoderPage},
+        {"\"Справка\" again", [this] { program->form1().N2->trigger(); }, Form8, Form8, kEncoderPage},
+        {"close box", [this] { help(Form8).close(); }, Form1, Form8, kEncoderPage},
+        {"F1 on the encoder", [&] { f1(Form1); }, Form8, Form8, kEncoderPage},
+        {"tab \"Декодер\" chosen, help left", [this] {
+             help(Form8).PageControl1->setCurrentIndex(kDecoderPage);
+             help(Form8).N1->trigger();
+         }, Form1, Form8, kDecoderPage},
+        {"over to the decoder", toDecoder, Form3, Form9, kAboutPage},
+        {"decoder's \"Справка\" the first time", [this] { program->form3().N3->trigger(); }, Form9, Form9, kAboutPage},
+        {"a contact clicked", [this] { QTest::mouseClick(help(Form9).Label8, Qt::LeftButton); }, Form9, Form9, kAboutPage},
+        {"tab \"Кодер \" chosen, help closed", [this] {
+             help(Form9).PageControl1->setCurrentIndex(kEncoderPage);
+             help(Form9).close();
+         }, Form3, Form9, kEncoderPage},
+        {"F1 on the decoder", [&] { f1(Form3); }, Form9, Form9, kEncoderPage},
     };
-    const Circuit circuits[] = {
-        {Form1, Form8, kEncoderPage, [this] { return program->form1().N2; }},
-        {Form3, Form9, kDecoderPage, [this] { return program->form3().N3; }},
-    };
-    for (const Circuit &c : circuits) {
-        SCOPED_TRACE(c.help == Form8 ? "TForm8" : "TForm9");
-        if (c.circuit == Form1) {
-            reach(Form1);
-        } else {
-            // From the encoder over to the decoder.
-            program->form1().N3->trigger();
-            program->form4().Button2Click();
-            program->form6().Button1Click();
-        }
-        ASSERT_EQ(visible(), std::vector<ScreenId>{c.circuit});
-        HelpScreen &h = help(c.help);
-        ASSERT_EQ(page(c.help), kAboutPage) << "made with the about page in front";
-        const std::function<void()> openings[] = {
-            [&] { c.menuItem()->trigger(); },
-            [&] {
-                ASSERT_TRUE(activate(nav().screen(c.circuit)));
-                QTest::keyClick(nav().screen(c.circuit)->windowHandle(), Qt::Key_F1);
-            },
-        };
-        const std::function<void()> leavings[] = {[&] { h.N1->trigger(); }, [&] { h.close(); }};
-        for (int way = 0; way < 2; ++way) {
-            SCOPED_TRACE(way == 0 ? "\"Справка\", \"Убрать справку\"" : "F1, close box");
-            openings[way]();
-            ASSERT_EQ(visible(), std::vector<ScreenId>{c.help});
-            EXPECT_EQ(page(c.help), c.page);
-            // The student turns to the other pages; the help keeps them.
-            for (const int chosen : {kAboutPage, kEncoderPage + kDecoderPage - c.page}) {
-                h.PageControl1->setCurrentIndex(chosen);
-                QShowEvent fromIcon;
-                QSpontaneKeyEvent::setSpontaneous(&fromIcon);
-                qApp->notify(&h, &fromIcon);
-                EXPECT_EQ(page(c.help), chosen);
-            }
-            leavings[way]();
-            ASSERT_EQ(visible(), std::vector<ScreenId>{c.circuit});
-        }
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.what);
+        row.act();
+        ASSERT_EQ(visible(), std::vector<ScreenId>{row.shown});
+        EXPECT_EQ(page(row.helpScreen), row.page);
     }
-    EXPECT_EQ(program->form8().PageControl1->tabText(0), QStringLiteral("Кодер "));
-    EXPECT_EQ(page(Form8), kDecoderPage) << "each screen keeps its own page while hidden";
-    EXPECT_EQ(page(Form9), kEncoderPage);
+    EXPECT_EQ(page(Form8), kDecoderPage) << "the encoder's help keeps its own page";
+    EXPECT_EQ(mail.opened, std::vector<QUrl>{QUrl(QStringLiteral("mailto:kafedra@example.org"))});
+    QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
 }
 
 // The description boxes can be scrolled, selected and copied, but take no
