@@ -52,7 +52,14 @@ long residentKiB(pid_t pid)
 struct Sample {
     double seconds;
     long kib;
+    long idleKib;
 };
+
+double idleSeconds()
+{
+    const char *value = std::getenv("MAP_TIME_IDLE_SECONDS");
+    return value ? std::atof(value) : 0.0;
+}
 
 // Starts the program and waits for the first window mapped on the root.
 bool measure(Display *display, const std::string &program, Sample &sample)
@@ -87,6 +94,10 @@ bool measure(Display *display, const std::string &program, Sample &sample)
         }
         if (!mapped)
             poll(&fd, 1, 100);
+    }
+    if (mapped && idleSeconds() > 0) {
+        usleep(static_cast<useconds_t>(idleSeconds() * 1e6));
+        sample.idleKib = residentKiB(pid);
     }
     kill(pid, SIGTERM);
     int status = 0;
@@ -137,11 +148,12 @@ int main(int argc, char **argv)
     XCloseDisplay(display);
 
     for (size_t p = 0; p < programs.size(); ++p) {
-        std::vector<double> ms, kib, ratio;
+        std::vector<double> ms, kib, idle, ratio;
         for (size_t round = 0; round < samples[p].size(); ++round) {
             const Sample &s = samples[p][round];
             ms.push_back(s.seconds * 1000.0);
             kib.push_back(static_cast<double>(s.kib));
+            idle.push_back(static_cast<double>(s.idleKib));
             ratio.push_back(s.seconds / samples[0][round].seconds);
         }
         std::printf("%-40s map: median %6.1f ms (quartiles %6.1f .. %6.1f, fastest %6.1f)  "
@@ -149,6 +161,16 @@ int main(int argc, char **argv)
                     programs[p].c_str(), quantile(ms, 0.5), quantile(ms, 0.25), quantile(ms, 0.75),
                     quantile(ms, 0.0), quantile(ratio, 0.5), quantile(ratio, 0.25), quantile(ratio, 0.75),
                     quantile(kib, 0.5) / 1024.0);
+        if (idleSeconds() > 0) {
+            std::printf("%-40s idle after %.1f s: memory %5.1f MiB", "", idleSeconds(), quantile(idle, 0.5) / 1024.0);
+            for (size_t q = 0; q < p; ++q) {
+                std::vector<double> other;
+                for (const Sample &s : samples[q])
+                    other.push_back(static_cast<double>(s.idleKib));
+                std::printf(", %4.2fx program %zu's", quantile(idle, 0.5) / quantile(other, 0.5), q + 1);
+            }
+            std::printf("\n");
+        }
     }
     return 0;
 }
