@@ -12,41 +12,7 @@
 #include "wordsetup/code_word_dialog.h"
 #include "wordsetup/error_vector_dialog.h"
 
-#include <QEvent>
 #include <QGuiApplication>
-#include <QTimer>
-
-#include <functional>
-
-namespace {
-
-// The screens after the start screen, in the creation order.
-constexpr ScreenId kLaterScreens[] = {Form4, Form1, Form2, Form3, Form5, Form6, Form7, Form8, Form9, FormLab};
-
-// Runs a function after the first paint of a widget has been put on the
-// screen: on the next turn of the event loop after that paint.
-class AfterFirstPaint : public QObject {
-public:
-    AfterFirstPaint(QWidget *watched, std::function<void()> then) : then_(std::move(then))
-    {
-        watched->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            QTimer::singleShot(0, this, then_);
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> then_;
-};
-
-} // namespace
 
 Program::Program(std::optional<LabStart> lab) : labStart_(std::move(lab))
 {
@@ -55,8 +21,12 @@ Program::Program(std::optional<LabStart> lab) : labStart_(std::move(lab))
     // A new program remembers no folder of a saved picture.
     diagram_file::lastSave() = {};
 
-    // Creation order: the start screen first, it is the main window. The
-    // others are made when first asked for (see makeNextScreen).
+    // The start screen first, it is the main window. Each other screen is
+    // made when it is first asked for (a few milliseconds, below a frame)
+    // and shows the state it finds, which the circuits, the word and the
+    // lesson settings below hold from the start: so every screen behaves as
+    // if made at start, and a student who stays at the start screen holds
+    // only that screen in memory.
     form10_ = std::make_unique<TForm10>(nav_);
     nav_.addLater(Form4, [this] { form4_ = std::make_unique<TForm4>(nav_, encoder_, decoder_); });
     nav_.addLater(Form1, [this] { form1_ = std::make_unique<TForm1>(nav_, encoder_, decoder_, words_, lesson_); });
@@ -80,20 +50,4 @@ void Program::start()
         nav_.Show(FormLab);
     else
         nav_.Show(Form10);
-    // The other screens wait until the start screen is on the desktop, then
-    // come one per turn of the event loop, so that a click is never kept
-    // waiting for more than one of them.
-    background_ = std::make_unique<AfterFirstPaint>(labStart_ ? static_cast<QWidget *>(lab_.get()) : form10_.get(),
-                                                    [this] { makeNextScreen(); });
-}
-
-void Program::makeNextScreen()
-{
-    for (ScreenId id : kLaterScreens) {
-        if (nav_.made(id))
-            continue;
-        nav_.screen(id);
-        QTimer::singleShot(0, background_.get(), [this] { makeNextScreen(); });
-        return;
-    }
 }

@@ -69,9 +69,6 @@ private:
             nav_.screen(id);
         return *form;
     }
-    // Makes the next screen not made yet, in the creation order, and leaves
-    // the one after it for the next turn of the event loop.
-    void makeNextScreen();
 
     // The state outlives the screens that show it: members are destroyed in
     // reverse order.
@@ -93,8 +90,4 @@ private:
     std::unique_ptr<TForm9> form9_;
     std::unique_ptr<LabScreen> lab_;
     std::optional<LabStart> labStart_;
-
-    // Watches the start screen's first paint; owns the pending turns of the
-    // screens made in the background, which go with it.
-    std::unique_ptr<QObject> background_;
 };

@@ -385,20 +385,22 @@ INSTANTIATE_TEST_SUITE_P(DiagramAndHelpScreens, EscapeKey, ::testing::Values(For
 
 namespace {
 
-// Only the start screen is made before it shows; the others follow in the
-// background once it has painted, or at once when asked for.
-TEST(ProgramStart, OnlyTheStartScreenIsMadeBeforeItShowsTheRestFollow)
+// Only the start screen is made, also while the program idles there; each
+// other screen is made when it is first asked for.
+TEST(ProgramStart, OnlyTheStartScreenIsMadeUntilAnotherIsAskedFor)
 {
     Program program;
     program.navigation().setProgramEnd([] {});
-    for (ScreenId id : {Form1, Form2, Form3, Form4, Form5, Form6, Form7, Form8, Form9})
-        EXPECT_FALSE(program.navigation().made(id)) << id;
     program.start();
     for (int turn = 0; turn < 20; ++turn)
         QApplication::processEvents();
-    for (int id = Form1; id <= Form10; ++id)
-        EXPECT_TRUE(program.navigation().made(static_cast<ScreenId>(id))) << id;
+    for (ScreenId id : {Form1, Form2, Form3, Form4, Form5, Form6, Form7, Form8, Form9, FormLab})
+        EXPECT_FALSE(program.navigation().made(id)) << id;
     EXPECT_EQ(program.navigation().visibleScreens(), std::vector<ScreenId>{Form10});
+    QTest::mouseClick(program.form10().BitBtn2, Qt::LeftButton);
+    EXPECT_TRUE(program.navigation().made(Form4));
+    EXPECT_FALSE(program.navigation().made(Form1));
+    EXPECT_EQ(program.navigation().visibleScreens(), std::vector<ScreenId>{Form4});
 }
 
 // A screen made after its circuit or the word has moved shows them as a screen
