@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
@@ -36,7 +37,13 @@ QString programLine()
              QLatin1String(programVersion::number));
 }
 
-QString timeText(const QDateTime &t) { return t.toLocalTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")); }
+// A date and time as the report's language writes them: "16 декабря 2026 г.,
+// 10:02:11", "16 December 2026, 10:02:11".
+QString timeText(const QDateTime &t)
+{
+    const QLocale language(QCoreApplication::translate("LabPaper", "ru", "the language whose month names the paper's dates use"));
+    return language.toString(t.toLocalTime(), QCoreApplication::translate("LabPaper", "d MMMM yyyy г., HH:mm:ss"));
+}
 
 // The colours of the screens: the diagram on paper looks as on the screen.
 const timing_diagram::Colours kScreenColours{kDesktopFace, Qt::black, kDesktopFace};
@@ -90,6 +97,25 @@ QString questionBody(const QString &question)
 {
     const qsizetype newline = question.indexOf(QLatin1Char('\n'));
     return newline < 0 ? question : question.mid(newline + 1);
+}
+
+// The question as the report asks it: the lab's question without its first
+// line (the task's heading) and, for a prediction, without what the window
+// tells the student to click.
+QString paperQuestion(const Variant &v, const Key &k, Part part)
+{
+    if (taskOf(part) != Task::Prediction)
+        return questionBody(question(v, k, part));
+    const size_t n = static_cast<size_t>(part) - static_cast<size_t>(Part::Prediction1);
+    const Prediction &p = v.predictions[n];
+    QStringList nodes;
+    for (EncoderCircuit::Node node : p.nodes)
+        nodes << nodeName(node);
+    return QCoreApplication::translate("LabPaper", "Предсказание %1 из 3: уровни узлов кодера (биты %2) после шага %3: %4.")
+        .arg(n + 1)
+        .arg(infoText(v.encoderInfo))
+        .arg(p.step)
+        .arg(nodes.join(QStringLiteral("; ")));
 }
 
 } // namespace
@@ -152,7 +178,7 @@ ReportLayout paintReport(QPagedPaintDevice &device, const Work &work, const QDat
             const auto part = static_cast<Part>(i);
             if (taskOf(part) != task)
                 continue;
-            pages.paragraph(questionBody(question(v, k, part)), body, 40);
+            pages.paragraph(paperQuestion(v, k, part), body, 40);
             const std::vector<Try> &tries = work.tries(part);
             const std::vector<int> right = rightAnswer(k, part);
             for (size_t n = 0; n < tries.size(); ++n) {
@@ -225,7 +251,9 @@ ReportLayout paintReport(QPagedPaintDevice &device, const Work &work, const QDat
                                                                 "декодера — после заданий 3 и 4."),
                         body, 120);
     pages.rule(80);
-    pages.paragraph(QCoreApplication::translate("LabPaper", "Итого: %1 из %2 баллов.").arg(work.score()).arg(kPartCount), heading);
+    pages.paragraph(QCoreApplication::translate("LabPaper", "Итого: %1 из %2 баллов.").arg(work.score()).arg(kPartCount), heading, 300);
+    // The teacher's part of the page.
+    pages.paragraph(QCoreApplication::translate("LabPaper", "Оценка: ____________    Проверил: ______________________"), heading);
     layout.pages = pages.page();
     return layout;
 }

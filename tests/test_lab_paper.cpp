@@ -304,12 +304,13 @@ TEST(Report, SpeaksTheProgramsLanguage)
          {"Report on the lab work \"The Hamming (7,4) code\"", "Hamming Code Encoder and Decoder, version",
           "Student Иванова Мария Петровна", "Score 7 of 9", "Task 1. Encoding — right", "Task 2. Prediction — wrong",
           "Try 2 of 2", "Right answer", "Mark right", "Encoder timing diagram", "Decoder timing diagram",
-          "Total score: 7 of 9."},
-         {"Отчёт", "Баллы", "Задание", "Попытка", "верно", "Итого"}},
+          "Total score: 7 of 9.", "Checked by:", "15 December 2026"},
+         {"Отчёт", "Баллы", "Задание", "Попытка", "верно", "Итого", "декабря"}},
         {"ru",
          {"Отчёт о лабораторной работе «Код Хэмминга (7,4)»", "Студент Иванова Мария Петровна", "Баллы 7 из 9",
-          "Задание 1. Кодирование — верно", "Попытка 2 из 2", "Оценка верно", "Итого: 7 из 9 баллов."},
-         {"Report", "Score", "Task", "right"}},
+          "Задание 1. Кодирование — верно", "Попытка 2 из 2", "Оценка верно", "Итого: 7 из 9 баллов.",
+          "Оценка: ____", "Проверил: ____", "15 декабря 2026 г."},
+         {"Report", "Score", "Task", "right", "December", "Щёлкните", "«Шаг»"}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.language);

@@ -1247,7 +1247,7 @@
     </message>
     <message>
         <source>Временная диаграмма кодера войдёт в отчёт после заданий 1 и 2, декодера — после заданий 3 и 4.</source>
-        <translation>The encoder timing diagram goes into the report once tasks 1 and 2 are done, the decoder's once tasks 3 and 4 are.</translation>
+        <translation>The encoder timing diagram goes into the report once tasks 1 and 2 are done, the decoder&apos;s once tasks 3 and 4 are.</translation>
     </message>
     <message>
         <source>Инф. биты a7 a6 a5 a3</source>
@@ -1304,6 +1304,23 @@
     <message>
         <source>Задание %1. %2</source>
         <translation>Task %1. %2</translation>
+    </message>
+    <message>
+        <source>ru</source>
+        <comment>the language whose month names the paper&apos;s dates use</comment>
+        <translation>en</translation>
+    </message>
+    <message>
+        <source>d MMMM yyyy г., HH:mm:ss</source>
+        <translation>d MMMM yyyy, HH:mm:ss</translation>
+    </message>
+    <message>
+        <source>Предсказание %1 из 3: уровни узлов кодера (биты %2) после шага %3: %4.</source>
+        <translation>Prediction %1 of 3: the levels of the encoder&apos;s nodes (bits %2) after step %3: %4.</translation>
+    </message>
+    <message>
+        <source>Оценка: ____________    Проверил: ______________________</source>
+        <translation>Mark: ____________    Checked by: ______________________</translation>
     </message>
 </context>
 <context>
