@@ -246,10 +246,11 @@ ReportLayout paintReport(QPagedPaintDevice &device, const Work &work, const QDat
     if (encoderEarned || decoderEarned)
         pages.paragraph(QCoreApplication::translate("LabPaper", "Под строками — линейка шагов: деление на каждый шаг, номер на каждом десятом."),
                         small, 120);
-    if (!encoderEarned || !decoderEarned)
-        pages.paragraph(QCoreApplication::translate("LabPaper", "Временная диаграмма кодера войдёт в отчёт после заданий 1 и 2, "
-                                                                "декодера — после заданий 3 и 4."),
-                        body, 120);
+    if (!encoderEarned)
+        pages.paragraph(QCoreApplication::translate("LabPaper", "Временная диаграмма кодера войдёт в отчёт после заданий 1 и 2."), body, 60);
+    if (!decoderEarned)
+        pages.paragraph(QCoreApplication::translate("LabPaper", "Временная диаграмма декодера войдёт в отчёт после заданий 3 и 4."), body, 60);
+    pages.y += 60;
     pages.rule(80);
     pages.paragraph(QCoreApplication::translate("LabPaper", "Итого: %1 из %2 баллов.").arg(work.score()).arg(kPartCount), heading, 300);
     // The teacher's part of the page.

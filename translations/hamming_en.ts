@@ -1246,10 +1246,6 @@
         <translation> · work file without a seal</translation>
     </message>
     <message>
-        <source>Временная диаграмма кодера войдёт в отчёт после заданий 1 и 2, декодера — после заданий 3 и 4.</source>
-        <translation>The encoder timing diagram goes into the report once tasks 1 and 2 are done, the decoder&apos;s once tasks 3 and 4 are.</translation>
-    </message>
-    <message>
         <source>Инф. биты a7 a6 a5 a3</source>
         <translation>Info bits a7 a6 a5 a3</translation>
     </message>
@@ -1321,6 +1317,14 @@
     <message>
         <source>Оценка: ____________    Проверил: ______________________</source>
         <translation>Mark: ____________    Checked by: ______________________</translation>
+    </message>
+    <message>
+        <source>Временная диаграмма кодера войдёт в отчёт после заданий 1 и 2.</source>
+        <translation>The encoder timing diagram goes into the report once tasks 1 and 2 are done.</translation>
+    </message>
+    <message>
+        <source>Временная диаграмма декодера войдёт в отчёт после заданий 3 и 4.</source>
+        <translation>The decoder timing diagram goes into the report once tasks 3 and 4 are done.</translation>
     </message>
 </context>
 <context>
