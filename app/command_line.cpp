@@ -247,11 +247,30 @@ int makePaper(const CommandLine &asked)
     QByteArray bytes;
     if (asked.paper == CommandLine::Paper::Report) {
         QString problem;
-        const std::optional<lab::Work> work = lab::load(asked.workFile, &problem);
+        bool changed = false;
+        const std::optional<lab::Work> work = lab::load(asked.workFile, &problem, &changed);
+        if (!work && changed) {
+            print(stderr, QStringLiteral("%1: %2\n").arg(QCoreApplication::applicationName(),
+                                                          QCoreApplication::translate("CommandLine", "Файл работы «%1» изменён вне программы, отчёт не составлен.")
+                                                              .arg(QDir::toNativeSeparators(asked.workFile))));
+            return kChangedWorkStatus;
+        }
         if (!work)
             return refuse(QCoreApplication::translate("CommandLine", "Файл работы «%1» не удаётся открыть: %2.")
                               .arg(QDir::toNativeSeparators(asked.workFile), problem));
         bytes = lab::reportPdf(*work, now);
+        // The report of a changed file says so on every page, and the status
+        // says so to a script marking a class.
+        if (changed) {
+            if (const QString failure = lab::writeWhole(asked.output, bytes); !failure.isEmpty()) {
+                print(stderr, QStringLiteral("%1: %2\n").arg(QCoreApplication::applicationName(), failure));
+                return 1;
+            }
+            print(stderr, QStringLiteral("%1: %2\n").arg(QCoreApplication::applicationName(),
+                                                          QCoreApplication::translate("CommandLine", "Файл работы «%1» изменён вне программы; это сказано на каждой странице отчёта.")
+                                                              .arg(QDir::toNativeSeparators(asked.workFile))));
+            return kChangedWorkStatus;
+        }
     } else if (asked.paper == CommandLine::Paper::AnswerKey) {
         if (asked.output.isEmpty()) {
             print(stdout, lab::keyText(asked.keyVariants));

@@ -60,5 +60,8 @@ void applyScale(double scale);
 // output. Needs a QGuiApplication, which may run on the offscreen platform.
 // Returns the exit status: 0 when written, 2 when the work file cannot be
 // taken up (one line and the hint), 1 when the output cannot be written (one
-// line naming the file; an older file stays as it was).
+// line naming the file; an older file stays as it was), 3 when the work file
+// was changed outside the program (its report written, saying so on every
+// page, when its content can still be read).
+inline constexpr int kChangedWorkStatus = 3;
 int makePaper(const CommandLine &asked);

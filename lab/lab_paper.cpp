@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
@@ -36,7 +37,13 @@ QString programLine()
              QLatin1String(programVersion::number));
 }
 
-QString timeText(const QDateTime &t) { return t.toLocalTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")); }
+// A date and time as the report's language writes them: "16 декабря 2026 г.,
+// 10:02:11", "16 December 2026, 10:02:11".
+QString timeText(const QDateTime &t)
+{
+    const QLocale language(QCoreApplication::translate("LabPaper", "ru", "the language whose month names the paper's dates use"));
+    return language.toString(t.toLocalTime(), QCoreApplication::translate("LabPaper", "d MMMM yyyy г., HH:mm:ss"));
+}
 
 // The colours of the screens: the diagram on paper looks as on the screen.
 const timing_diagram::Colours kScreenColours{kDesktopFace, Qt::black, kDesktopFace};
@@ -92,6 +99,25 @@ QString questionBody(const QString &question)
     return newline < 0 ? question : question.mid(newline + 1);
 }
 
+// The question as the report asks it: the lab's question without its first
+// line (the task's heading) and, for a prediction, without what the window
+// tells the student to click.
+QString paperQuestion(const Variant &v, const Key &k, Part part)
+{
+    if (taskOf(part) != Task::Prediction)
+        return questionBody(question(v, k, part));
+    const size_t n = static_cast<size_t>(part) - static_cast<size_t>(Part::Prediction1);
+    const Prediction &p = v.predictions[n];
+    QStringList nodes;
+    for (EncoderCircuit::Node node : p.nodes)
+        nodes << nodeName(node);
+    return QCoreApplication::translate("LabPaper", "Предсказание %1 из 3: уровни узлов кодера (биты %2) после шага %3: %4.")
+        .arg(n + 1)
+        .arg(infoText(v.encoderInfo))
+        .arg(p.step)
+        .arg(nodes.join(QStringLiteral("; ")));
+}
+
 } // namespace
 
 ReportLayout paintReport(QPagedPaintDevice &device, const Work &work, const QDateTime &made)
@@ -109,6 +135,21 @@ ReportLayout paintReport(QPagedPaintDevice &device, const Work &work, const QDat
     const Variant &v = work.variant();
     const Key &k = work.key();
 
+    // Every page names the student, the group and the variant and has its
+    // number; a work file changed outside the program says so on every page,
+    // one of the first format that it has no seal.
+    const QString who = QCoreApplication::translate("LabPaper", "%1, группа %2, вариант %3")
+                            .arg(work.student(), work.group().isEmpty() ? QStringLiteral("—") : work.group())
+                            .arg(work.variantNumber());
+    pages.setPageHead([&work, who, small](paper::Pages &p) {
+        QString line = QCoreApplication::translate("LabPaper", "%1 · страница %2").arg(who).arg(p.page());
+        if (work.seal() == Seal::None)
+            line += QCoreApplication::translate("LabPaper", " · файл работы без печати");
+        p.y += p.textAt(0, p.width(), line, small, QColor(64, 64, 64)) + 20;
+        if (work.seal() == Seal::Broken)
+            p.y += p.textAt(0, p.width(), changedText(), paper::font(12, true), QColor(192, 0, 0)) + 20;
+        p.rule(80);
+    });
     pages.paragraph(QCoreApplication::translate("LabPaper", "Отчёт о лабораторной работе «Код Хэмминга (7,4)»"), title, 60);
     pages.paragraph(programLine(), body, 120);
     pair(pages, QCoreApplication::translate("LabPaper", "Студент"), work.student(), bold, names);
@@ -137,7 +178,7 @@ ReportLayout paintReport(QPagedPaintDevice &device, const Work &work, const QDat
             const auto part = static_cast<Part>(i);
             if (taskOf(part) != task)
                 continue;
-            pages.paragraph(questionBody(question(v, k, part)), body, 40);
+            pages.paragraph(paperQuestion(v, k, part), body, 40);
             const std::vector<Try> &tries = work.tries(part);
             const std::vector<int> right = rightAnswer(k, part);
             for (size_t n = 0; n < tries.size(); ++n) {
@@ -152,7 +193,9 @@ ReportLayout paintReport(QPagedPaintDevice &device, const Work &work, const QDat
             }
             if (tries.empty())
                 pair(pages, QCoreApplication::translate("LabPaper", "Ответ"), QCoreApplication::translate("LabPaper", "не дан"), body, names, markColour(Mark::NotAnswered));
-            pair(pages, QCoreApplication::translate("LabPaper", "Правильный ответ"), valueText(part, right), body, names);
+            // Given away only once earned: answered right or the tries used up.
+            pair(pages, QCoreApplication::translate("LabPaper", "Правильный ответ"),
+                 work.finished(part) ? valueText(part, right) : QStringLiteral("—"), body, names);
             const Mark m = work.mark(part);
             pair(pages, QCoreApplication::translate("LabPaper", "Оценка"), markText(m), bold, names, markColour(m));
             pages.y += 80;
@@ -160,41 +203,58 @@ ReportLayout paintReport(QPagedPaintDevice &device, const Work &work, const QDat
         pages.y += 60;
     }
 
-    // The diagrams of both words, each as its screen draws it.
+    // The diagrams of both words, each as its screen draws it, each once the
+    // tasks whose answers it shows are finished: the encoder's shows the check
+    // bits and every level predicted, the decoder's the syndrome, main memory
+    // and the steps.
     const std::unique_ptr<Circuits> c = runWords(v);
-    const timing_diagram::Picture encoder = timing_diagram::pictureOf(
-        TForm2::kClient, TForm2::rows(), {c->encoder.state().traces, c->encoder.steps()}, kScreenColours);
-    const timing_diagram::Picture decoder = timing_diagram::pictureOf(
-        TForm5::kClient, TForm5::rows(), {c->decoder.state().traces, c->decoder.steps()}, kScreenColours);
     const double width = pages.width();
     const auto keepWithDiagram = [&](const timing_diagram::Picture &p) {
         pages.keep(700 + p.size.height() * width / p.size.width());
     };
-    keepWithDiagram(encoder);
-    pages.paragraph(QCoreApplication::translate("LabPaper", "Временная диаграмма кодера"), heading, 40);
-    pages.paragraph(QCoreApplication::translate("LabPaper", "Информационные биты a7 a6 a5 a3 = %1; слово на линии a7 … a1 = %2; шагов: %3.")
-                        .arg(infoText(v.encoderInfo), bitsText(k.sentByEncoder))
-                        .arg(c->encoder.steps()),
-                    body, 60);
-    const QRectF atEncoder = pages.diagram(encoder, width);
-    layout.diagrams.push_back({pages.page(), atEncoder});
-    pages.y += 200;
-    keepWithDiagram(decoder);
-    pages.paragraph(QCoreApplication::translate("LabPaper", "Временная диаграмма декодера"), heading, 40);
-    pages.paragraph(QCoreApplication::translate("LabPaper", "Принято слово a7 … a1 = %1; синдром %2; в основной памяти a7 a6 a5 a3 = %3; "
-                                   "шагов: %4.")
-                        .arg(bitsText(k.received))
-                        .arg(k.syndrome)
-                        .arg(valueText(Part::Memory, rightAnswer(k, Part::Memory)))
-                        .arg(c->decoder.steps()),
-                    body, 60);
-    const QRectF atDecoder = pages.diagram(decoder, width);
-    layout.diagrams.push_back({pages.page(), atDecoder});
-    pages.y += 200;
-    pages.paragraph(QCoreApplication::translate("LabPaper", "Под строками — линейка шагов: деление на каждый шаг, номер на каждом десятом."),
-                    small, 120);
+    const bool encoderEarned = work.finished(Task::Encoding) && work.finished(Task::Prediction);
+    const bool decoderEarned = work.finished(Task::Decoding) && work.finished(Task::WordLength);
+    if (encoderEarned) {
+        const timing_diagram::Picture encoder = timing_diagram::pictureOf(
+            TForm2::kClient, TForm2::rows(), {c->encoder.state().traces, c->encoder.steps()}, kScreenColours);
+        keepWithDiagram(encoder);
+        pages.paragraph(QCoreApplication::translate("LabPaper", "Временная диаграмма кодера"), heading, 40);
+        pages.paragraph(QCoreApplication::translate("LabPaper", "Информационные биты a7 a6 a5 a3 = %1; слово на линии a7 … a1 = %2; шагов: %3.")
+                            .arg(infoText(v.encoderInfo), bitsText(k.sentByEncoder))
+                            .arg(c->encoder.steps()),
+                        body, 60);
+        const QRectF atEncoder = pages.diagram(encoder, width);
+        layout.diagrams.push_back({pages.page(), atEncoder});
+        pages.y += 200;
+    }
+    if (decoderEarned) {
+        const timing_diagram::Picture decoder = timing_diagram::pictureOf(
+            TForm5::kClient, TForm5::rows(), {c->decoder.state().traces, c->decoder.steps()}, kScreenColours);
+        keepWithDiagram(decoder);
+        pages.paragraph(QCoreApplication::translate("LabPaper", "Временная диаграмма декодера"), heading, 40);
+        pages.paragraph(QCoreApplication::translate("LabPaper", "Принято слово a7 … a1 = %1; синдром %2; в основной памяти a7 a6 a5 a3 = %3; "
+                                       "шагов: %4.")
+                            .arg(bitsText(k.received))
+                            .arg(k.syndrome)
+                            .arg(valueText(Part::Memory, rightAnswer(k, Part::Memory)))
+                            .arg(c->decoder.steps()),
+                        body, 60);
+        const QRectF atDecoder = pages.diagram(decoder, width);
+        layout.diagrams.push_back({pages.page(), atDecoder});
+        pages.y += 200;
+    }
+    if (encoderEarned || decoderEarned)
+        pages.paragraph(QCoreApplication::translate("LabPaper", "Под строками — линейка шагов: деление на каждый шаг, номер на каждом десятом."),
+                        small, 120);
+    if (!encoderEarned)
+        pages.paragraph(QCoreApplication::translate("LabPaper", "Временная диаграмма кодера войдёт в отчёт после заданий 1 и 2."), body, 60);
+    if (!decoderEarned)
+        pages.paragraph(QCoreApplication::translate("LabPaper", "Временная диаграмма декодера войдёт в отчёт после заданий 3 и 4."), body, 60);
+    pages.y += 60;
     pages.rule(80);
-    pages.paragraph(QCoreApplication::translate("LabPaper", "Итого: %1 из %2 баллов.").arg(work.score()).arg(kPartCount), heading);
+    pages.paragraph(QCoreApplication::translate("LabPaper", "Итого: %1 из %2 баллов.").arg(work.score()).arg(kPartCount), heading, 300);
+    // The teacher's part of the page.
+    pages.paragraph(QCoreApplication::translate("LabPaper", "Оценка: ____________    Проверил: ______________________"), heading);
     layout.pages = pages.page();
     return layout;
 }
@@ -254,49 +314,71 @@ std::optional<std::vector<int>> parseVariants(const QString &text, QString *prob
     return variants;
 }
 
-QStringList keyColumns()
-{
-    return {QStringLiteral("variant"),      QStringLiteral("info"),          QStringLiteral("code_word"),
-            QStringLiteral("received"),     QStringLiteral("error_position"), QStringLiteral("syndrome"),
-            QStringLiteral("memory"),       QStringLiteral("decoder_steps"), QStringLiteral("prediction_1"),
-            QStringLiteral("prediction_2"), QStringLiteral("prediction_3"),  QStringLiteral("two_errors_received"),
-            QStringLiteral("two_errors_memory"), QStringLiteral("two_errors_memory_is_sent")};
-}
-
 namespace {
 
-QString digits(const hamming::Word &w)
-{
-    QString s;
-    for (int p = 1; p <= 7; ++p)
-        s += QString::number(w[static_cast<size_t>(p)]);
-    return s;
-}
+// The key's columns: the name (data, the same in every language), the task
+// it belongs to (0 for the variant) and its heading on paper.
+struct KeyColumn {
+    const char *name;
+    int task;
+    const char *heading;
+};
 
-// Main memory a7 a6 a5 a3 written a3 a5 a6 a7, as the key writes bits.
-QString memoryDigits(const std::array<int32_t, 4> &m)
+const KeyColumn kKeyColumns[] = {
+    {"variant", 0, QT_TRANSLATE_NOOP("LabPaper", "Вариант")},
+    {"info", 1, QT_TRANSLATE_NOOP("LabPaper", "Инф. биты a7 a6 a5 a3")},
+    {"check_bits", 1, QT_TRANSLATE_NOOP("LabPaper", "Пров. биты a4 a2 a1")},
+    {"code_word", 1, QT_TRANSLATE_NOOP("LabPaper", "Слово кодера a7 … a1")},
+    {"prediction_1", 2, QT_TRANSLATE_NOOP("LabPaper", "Предсказание 1")},
+    {"prediction_2", 2, QT_TRANSLATE_NOOP("LabPaper", "Предсказание 2")},
+    {"prediction_3", 2, QT_TRANSLATE_NOOP("LabPaper", "Предсказание 3")},
+    {"received", 3, QT_TRANSLATE_NOOP("LabPaper", "Принято a7 … a1")},
+    {"error_position", 3, QT_TRANSLATE_NOOP("LabPaper", "Ошибка в бите")},
+    {"syndrome", 3, QT_TRANSLATE_NOOP("LabPaper", "Синдром")},
+    {"memory", 3, QT_TRANSLATE_NOOP("LabPaper", "Память a7 a6 a5 a3")},
+    {"decoder_steps", 4, QT_TRANSLATE_NOOP("LabPaper", "Шагов")},
+    {"two_errors_received", 5, QT_TRANSLATE_NOOP("LabPaper", "Принято a7 … a1")},
+    {"two_errors_memory", 5, QT_TRANSLATE_NOOP("LabPaper", "Память a7 a6 a5 a3")},
+    {"two_errors_memory_is_sent", 5, QT_TRANSLATE_NOOP("LabPaper", "Как передано")},
+};
+
+// A prediction as the key writes it: the step, then each node as the lab
+// names it with its level after the step, in the order the lab asks them
+// ("9:DD14=1,DD1.1=0,DD9=1").
+QString predictionField(const Prediction &p, const std::array<int32_t, 3> &levels)
 {
-    return QStringLiteral("%1%2%3%4").arg(m[3]).arg(m[2]).arg(m[1]).arg(m[0]);
+    QStringList nodes;
+    for (size_t i = 0; i < 3; ++i)
+        nodes << QStringLiteral("%1=%2").arg(nodeShortName(p.nodes[i])).arg(levels[i]);
+    return QStringLiteral("%1:%2").arg(p.step).arg(nodes.join(QLatin1Char(',')));
 }
 
 } // namespace
 
+QStringList keyColumns()
+{
+    QStringList names;
+    for (const KeyColumn &c : kKeyColumns)
+        names << QString::fromLatin1(c.name);
+    return names;
+}
+
+// Every field written as the lab writes it, bits in the lab's order, as
+// digits without blanks.
 QStringList keyFields(int number)
 {
     const Variant v = variant(number);
     const Key k = keyOf(v);
+    const auto digits = [](const std::vector<int> &bits) { return bitString(bits, u""); };
     QStringList f;
-    f << QString::number(number);
-    f << QStringLiteral("%1%2%3%4").arg(v.encoderInfo & 1).arg(v.encoderInfo >> 1 & 1).arg(v.encoderInfo >> 2 & 1).arg(v.encoderInfo >> 3 & 1);
-    f << digits(k.sentByEncoder) << digits(k.received) << QString::number(v.errorBit) << QString::number(k.syndrome)
-      << memoryDigits(k.memory) << QString::number(k.decoderSteps);
+    f << QString::number(number) << digits(infoBits(v.encoderInfo)) << digits(rightAnswer(k, Part::CheckBits))
+      << digits(wordBits(k.sentByEncoder));
     for (size_t p = 0; p < 3; ++p)
-        f << QStringLiteral("%1:%2%3%4")
-                 .arg(v.predictions[p].step)
-                 .arg(k.predicted[p][0])
-                 .arg(k.predicted[p][1])
-                 .arg(k.predicted[p][2]);
-    f << digits(k.receivedTwoErrors) << memoryDigits(k.twoErrorMemory) << QString::number(k.twoErrorMemoryIsSent ? 1 : 0);
+        f << predictionField(v.predictions[p], k.predicted[p]);
+    f << digits(wordBits(k.received)) << QString::number(v.errorBit) << QString::number(k.syndrome)
+      << digits(memoryBits(k.memory)) << QString::number(k.decoderSteps);
+    f << digits(wordBits(k.receivedTwoErrors)) << digits(memoryBits(k.twoErrorMemory))
+      << QString::number(k.twoErrorMemoryIsSent ? 1 : 0);
     return f;
 }
 
@@ -330,64 +412,163 @@ void paintKey(QPagedPaintDevice &device, const std::vector<int> &variants, const
     pages.paragraph(QCoreApplication::translate("LabPaper", "%1; составлен %2. Все ответы получены пошаговым прогоном слов на моделях схем.")
                         .arg(programLine(), timeText(made)),
                     paper::font(9), 60);
-    pages.paragraph(QCoreApplication::translate("LabPaper", "info — информационные биты a3 a5 a6 a7 (задание 1); code_word — слово кодера a7 … a1; "
-                        "received — слово, принятое декодером, a7 … a1; error_position — номер искажённого бита (0 — "
-                        "без ошибки); syndrome — синдром DD3 DD2 DD1 числом; memory — основная память a3 a5 a6 a7 "
-                        "после слова; decoder_steps — шагов декодера; prediction_N — шаг:уровни трёх узлов после "
-                        "него, в порядке вопроса; two_errors_* — слово с двумя ошибками, память a3 a5 a6 a7 и "
-                        "совпадает ли она с переданными битами (1 — да)."),
-                    paper::font(8.5), 100);
+    pages.paragraph(QCoreApplication::translate("LabPaper", "Биты — цифрами подряд в порядке заголовка. Предсказание: шаг, затем "
+                                                            "узел=уровень после шага в порядке вопроса (DD1.1 — выход 1 DD1, ~DD10 — "
+                                                            "инверсный выход DD10). «Ошибка в бите»: номер k бита ak, 0 — без ошибки. "
+                                                            "«Как передано»: 1, если память хранит переданные биты."),
+                    paper::font(9), 60);
 
-    const QStringList columns = keyColumns();
+    // On paper a prediction may wrap after its commas.
     std::vector<QStringList> rows;
-    for (int n : variants)
-        rows.push_back(keyFields(n));
-    // Each column as wide as its widest text, the size chosen so the table
-    // spans the page at most.
-    const double pad = 50;
-    double points = 9;
-    std::vector<double> widths;
-    for (;; points -= 0.25) {
-        const QFontMetricsF header(paper::font(points, true)), cell(paper::font(points));
-        widths.assign(static_cast<size_t>(columns.size()), 0);
-        for (qsizetype c = 0; c < columns.size(); ++c) {
-            double w = header.horizontalAdvance(columns[c]);
-            for (const QStringList &r : rows)
-                w = std::max(w, cell.horizontalAdvance(r[c]));
-            widths[static_cast<size_t>(c)] = w + 2 * pad;
-        }
-        double total = 0;
-        for (double w : widths)
-            total += w;
-        if (total <= pages.width() || points <= 5)
-            break;
+    for (int n : variants) {
+        QStringList r = keyFields(n);
+        for (QString &field : r)
+            field.replace(QLatin1Char(','), QStringLiteral(", "));
+        rows.push_back(r);
     }
-    const QFont headerFont = paper::font(points, true), cellFont = paper::font(points);
-    const double rowHeight = QFontMetricsF(cellFont).height() + 40;
-    QPainter &p = pages.painter();
-    const auto drawRow = [&](const QStringList &texts, const QFont &font, bool shaded) {
-        double x = 0;
-        if (shaded)
-            p.fillRect(QRectF(0, pages.y, std::accumulate(widths.begin(), widths.end(), 0.0), rowHeight),
-                       QColor(235, 235, 235));
-        p.setFont(font);
-        p.setPen(Qt::black);
-        for (qsizetype c = 0; c < texts.size(); ++c) {
-            const double w = widths[static_cast<size_t>(c)];
-            p.drawText(QRectF(x + pad, pages.y, w - 2 * pad, rowHeight), Qt::AlignVCenter | Qt::AlignLeft, texts[c]);
-            x += w;
+    const QFont headFont = paper::font(9, true), cellFont = paper::font(9), groupFont = paper::font(10, true);
+    const QFontMetricsF cell(cellFont), head(headFont);
+    const double pad = 25;
+    const size_t count = std::size(kKeyColumns);
+    const auto heading = [](size_t c) { return QCoreApplication::translate("LabPaper", kKeyColumns[c].heading); };
+    // Each column as wide as its widest field, or the longest word of its
+    // heading; where that is wider than the page, the columns whose fields
+    // wrap (the predictions) share what is left, each at least as wide as its
+    // longest word. What the page has over goes to every column alike.
+    std::vector<double> widths(count, 0), least(count, 0);
+    for (size_t c = 0; c < count; ++c) {
+        for (const QString &word : heading(c).split(QLatin1Char(' ')))
+            least[c] = std::max(least[c], head.horizontalAdvance(word));
+        widths[c] = least[c];
+        for (const QStringList &r : rows) {
+            const QString &field = r[static_cast<qsizetype>(c)];
+            widths[c] = std::max(widths[c], cell.horizontalAdvance(field));
+            for (const QString &word : field.split(QLatin1Char(' ')))
+                least[c] = std::max(least[c], cell.horizontalAdvance(word));
         }
-        p.setPen(QPen(Qt::black, 3));
-        p.drawLine(QPointF(0, pages.y + rowHeight), QPointF(x, pages.y + rowHeight));
+        widths[c] += 2 * pad;
+        least[c] += 2 * pad;
+    }
+    std::vector<bool> wraps(count);
+    for (size_t c = 0; c < count; ++c)
+        wraps[c] = least[c] < widths[c];
+    // A group's heading fits over its columns, as "Задание N" at least.
+    for (size_t c = 0; c < count;) {
+        size_t end = c;
+        double w = 0;
+        while (end < count && kKeyColumns[end].task == kKeyColumns[c].task)
+            w += widths[end++];
+        const double needed = kKeyColumns[c].task > 0
+                                  ? QFontMetricsF(groupFont).horizontalAdvance(QCoreApplication::translate("LabPaper", "Задание %1").arg(kKeyColumns[c].task)) + 2 * pad
+                                  : 0;
+        if (w < needed)
+            widths[end - 1] += needed - w;
+        c = end;
+    }
+    double total = std::accumulate(widths.begin(), widths.end(), 0.0);
+    if (total > pages.width()) {
+        // The fields that wrap take two lines, split where the wider line is
+        // the narrowest.
+        for (size_t c = 0; c < count; ++c) {
+            if (!wraps[c])
+                continue;
+            double two = least[c] - 2 * pad;
+            for (const QStringList &r : rows) {
+                const QStringList words = r[static_cast<qsizetype>(c)].split(QLatin1Char(' '));
+                double best = cell.horizontalAdvance(words.join(QLatin1Char(' ')));
+                for (qsizetype cut = 1; cut < words.size(); ++cut)
+                    best = std::min(best, std::max(cell.horizontalAdvance(words.mid(0, cut).join(QLatin1Char(' '))),
+                                                   cell.horizontalAdvance(words.mid(cut).join(QLatin1Char(' ')))));
+                two = std::max(two, best);
+            }
+            widths[c] = two + 2 * pad + 1;
+        }
+        total = std::accumulate(widths.begin(), widths.end(), 0.0);
+    }
+    if (total < pages.width())
+        for (double &w : widths)
+            w += (pages.width() - total) / static_cast<double>(count);
+    const double tableWidth = std::accumulate(widths.begin(), widths.end(), 0.0);
+    double headHeight = 0;
+    for (size_t c = 0; c < count; ++c)
+        headHeight = std::max(headHeight, paper::Pages::textHeight(heading(c), headFont, widths[c] - 2 * pad));
+    headHeight += 2 * pad;
+    const double groupHeight = QFontMetricsF(groupFont).height() + 2 * pad;
+    const auto rowHeightOf = [&](const QStringList &texts) {
+        double h = 0;
+        for (size_t c = 0; c < count; ++c)
+            h = std::max(h, paper::Pages::textHeight(texts[static_cast<qsizetype>(c)], cellFont, widths[c] - 2 * pad));
+        return h + 30;
+    };
+    QPainter &p = pages.painter();
+    const QPen thin(Qt::black, 3), thick(Qt::black, 8);
+    // The heading: the tasks over their columns, then the columns' names.
+    const auto drawHeading = [&] {
+        double x = 0;
+        for (size_t c = 0; c < count;) {
+            size_t end = c;
+            double w = 0;
+            while (end < count && kKeyColumns[end].task == kKeyColumns[c].task)
+                w += widths[end++];
+            const int task = kKeyColumns[c].task;
+            if (task > 0) {
+                p.setFont(groupFont);
+                p.setPen(Qt::black);
+                QString label = QCoreApplication::translate("LabPaper", "Задание %1. %2").arg(task).arg(taskName(static_cast<Task>(task - 1)));
+                if (QFontMetricsF(groupFont).horizontalAdvance(label) > w - 2 * pad)
+                    label = QCoreApplication::translate("LabPaper", "Задание %1").arg(task);
+                p.drawText(QRectF(x + pad, pages.y, w - 2 * pad, groupHeight), Qt::AlignVCenter | Qt::AlignLeft, label);
+                p.setPen(thin);
+                p.drawLine(QPointF(x, pages.y + groupHeight), QPointF(x + w, pages.y + groupHeight));
+            }
+            p.setPen(thick);
+            if (c > 0)
+                p.drawLine(QPointF(x, pages.y), QPointF(x, pages.y + groupHeight + headHeight));
+            x += w;
+            c = end;
+        }
+        pages.y += groupHeight;
+        x = 0;
+        p.setFont(headFont);
+        p.setPen(Qt::black);
+        for (size_t c = 0; c < count; ++c) {
+            p.drawText(QRectF(x + pad, pages.y + pad, widths[c] - 2 * pad, headHeight - 2 * pad), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignBottom,
+                       QCoreApplication::translate("LabPaper", kKeyColumns[c].heading));
+            x += widths[c];
+        }
+        pages.y += headHeight;
+        p.setPen(thick);
+        p.drawLine(QPointF(0, pages.y), QPointF(tableWidth, pages.y));
+    };
+    const auto drawRow = [&](const QStringList &texts, bool shaded) {
+        const double rowHeight = rowHeightOf(texts);
+        if (shaded)
+            p.fillRect(QRectF(0, pages.y, tableWidth, rowHeight), QColor(235, 235, 235));
+        p.setFont(cellFont);
+        p.setPen(Qt::black);
+        double x = 0;
+        for (size_t c = 0; c < count; ++c) {
+            if (c > 0 && kKeyColumns[c].task != kKeyColumns[c - 1].task) {
+                p.setPen(thick);
+                p.drawLine(QPointF(x, pages.y), QPointF(x, pages.y + rowHeight));
+                p.setPen(Qt::black);
+            }
+            p.drawText(QRectF(x + pad, pages.y, widths[c] - 2 * pad, rowHeight), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap,
+                       texts[static_cast<qsizetype>(c)]);
+            x += widths[c];
+        }
+        p.setPen(thin);
+        p.drawLine(QPointF(0, pages.y + rowHeight), QPointF(tableWidth, pages.y + rowHeight));
         pages.y += rowHeight;
     };
-    drawRow(columns, headerFont, false);
+    pages.keep(groupHeight + headHeight + (rows.empty() ? 0 : rowHeightOf(rows.front())));
+    drawHeading();
     for (size_t r = 0; r < rows.size(); ++r) {
-        if (pages.y + rowHeight > pages.height()) {
+        if (pages.y + rowHeightOf(rows[r]) > pages.height()) {
             pages.newPage();
-            drawRow(columns, headerFont, false);
+            drawHeading();
         }
-        drawRow(rows[r], cellFont, r % 2 == 1);
+        drawRow(rows[r], r % 2 == 1);
     }
 }
 

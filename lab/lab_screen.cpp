@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QShowEvent>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -194,26 +195,43 @@ void LabScreen::begin()
     const QString group = groupEdit->text().trimmed();
     const int variant = variantBox->value();
     const QString kept = lab::defaultWorkPath(student, group, variant);
-    if (QFileInfo::exists(kept)) {
-        QString problem;
-        if (std::optional<lab::Work> w = lab::load(kept, &problem);
-            w && w->student() == student && w->variantNumber() == variant) {
-            startWork(std::move(*w), kept);
-            feedback_ = QCoreApplication::translate("LabScreen", "Работа продолжена с того места, где она была прервана.");
-            refresh();
-            return;
-        } else if (!w) {
-            const QString fresh = lab::freePath(kept);
-            showInformation(this, QCoreApplication::translate("LabScreen", "Файл работы «%1» не удаётся продолжить: %2. Он оставлен как есть; "
-                                                 "работа начинается заново в файле «%3».")
-                                      .arg(QDir::toNativeSeparators(kept), problem, QDir::toNativeSeparators(fresh)));
-            startWork(lab::Work(student, group, variant, QDateTime::currentDateTimeUtc()), fresh);
+    // The student's file, or the first of its free names after it: a file
+    // there that is not this student's work on this variant (another's, one
+    // changed outside the program, one that cannot be read) is left as it is
+    // and the next name is tried.
+    QString refused;
+    for (QString path = kept;; path = lab::nextPath(kept, path)) {
+        if (!QFileInfo::exists(path)) {
+            if (!refused.isEmpty())
+                showInformation(this, QCoreApplication::translate("LabScreen", "%1 Он оставлен как есть; работа начинается "
+                                                                  "заново в файле «%2».")
+                                          .arg(refused, QDir::toNativeSeparators(path)));
+            startWork(lab::Work(student, group, variant, QDateTime::currentDateTimeUtc()), path);
             write();
             return;
         }
+        QString problem;
+        bool changed = false;
+        std::optional<lab::Work> w = lab::load(path, &problem, &changed);
+        if (w && !changed && w->student() == student && w->group() == group && w->variantNumber() == variant) {
+            startWork(std::move(*w), path);
+            feedback_ = QCoreApplication::translate("LabScreen", "Работа продолжена с того места, где она была прервана.");
+            refresh();
+            return;
+        }
+        if (!refused.isEmpty())
+            continue;
+        const QString shown = QDir::toNativeSeparators(path);
+        if (changed)
+            refused = QCoreApplication::translate("LabScreen", "Файл работы «%1» изменён вне программы.").arg(shown);
+        else if (!w)
+            refused = QCoreApplication::translate("LabScreen", "Файл работы «%1» не удаётся продолжить: %2.").arg(shown, problem);
+        else
+            refused = QCoreApplication::translate("LabScreen", "В файле «%1» — работа другого студента или варианта (%2, "
+                                                  "вариант %3).")
+                          .arg(shown, w->student())
+                          .arg(w->variantNumber());
     }
-    startWork(lab::Work(student, group, variant, QDateTime::currentDateTimeUtc()), kept);
-    write();
 }
 
 LabScreen::~LabScreen()
@@ -225,7 +243,14 @@ LabScreen::~LabScreen()
 void LabScreen::takeUp(const QString &file)
 {
     QString problem;
-    std::optional<lab::Work> w = lab::load(file, &problem);
+    bool changed = false;
+    std::optional<lab::Work> w = lab::load(file, &problem, &changed);
+    if (changed) {
+        showInformation(this, QCoreApplication::translate("LabScreen", "Файл работы «%1» изменён вне программы. Он оставлен как есть; "
+                                                          "укажите студента и вариант, чтобы начать работу заново.")
+                                  .arg(QDir::toNativeSeparators(file)));
+        return;
+    }
     if (!w) {
         showInformation(this, QCoreApplication::translate("LabScreen", "Файл работы «%1» не удаётся открыть: %2. Он оставлен как есть; "
                                              "укажите студента и вариант, чтобы начать работу заново.")
@@ -491,8 +516,12 @@ void LabScreen::writeReport()
     const QString folder = path_.isEmpty() || QFileInfo(path_).absolutePath() == QDir(lab::workFolder()).absolutePath()
                                ? QDir::homePath()
                                : QFileInfo(path_).absolutePath();
-    const QString suggested =
-        QDir(folder).filePath(QCoreApplication::translate("LabScreen", "Отчёт, вариант %1.pdf").arg(work_->variantNumber()));
+    // The student's surname (the first word of the name, without characters
+    // a file name cannot hold) keeps two students of one variant apart.
+    QString surname = work_->student().section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
+    surname.remove(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|\\x00-\\x1f]")));
+    const QString suggested = QDir(folder).filePath(
+        QCoreApplication::translate("LabScreen", "Отчёт — %1, вариант %2.pdf").arg(surname).arg(work_->variantNumber()));
     const SaveFileChoice choice = askSaveFileName(this, QCoreApplication::translate("LabScreen", "Сохранить отчёт"), suggested, filters);
     if (choice.path.isEmpty())
         return;
@@ -511,7 +540,7 @@ void LabScreen::printReport()
         return;
     const lab::Work work = *work_;
     printPages(
-        this, QCoreApplication::translate("LabScreen", "Отчёт, вариант %1").arg(work.variantNumber()),
+        this, QCoreApplication::translate("LabScreen", "Отчёт — %1, вариант %2").arg(work.student()).arg(work.variantNumber()),
         [work](QPagedPaintDevice &device) { lab::paintReport(device, work, QDateTime::currentDateTime()); },
         QCoreApplication::translate("LabScreen", "Отчёт можно сохранить в PDF кнопкой «Отчёт» и напечатать позже."));
 }

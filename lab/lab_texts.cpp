@@ -41,18 +41,32 @@ QColor markColour(Mark m)
     return QColor(96, 96, 96);
 }
 
-QString bitsText(const hamming::Word &w)
+QString bitString(const std::vector<int> &bits, QStringView between)
 {
-    QStringList b;
-    for (int p = 1; p <= 7; ++p)
-        b << QString::number(w[static_cast<size_t>(p)]);
-    return b.join(QLatin1Char(' '));
+    QString s;
+    for (size_t i = 0; i < bits.size(); ++i) {
+        if (i > 0)
+            s += between;
+        s += QString::number(bits[i]);
+    }
+    return s;
 }
 
-QString infoText(int info)
+std::vector<int> wordBits(const hamming::Word &w)
 {
-    return QStringLiteral("%1 %2 %3 %4").arg(info >> 3 & 1).arg(info >> 2 & 1).arg(info >> 1 & 1).arg(info & 1);
+    std::vector<int> b;
+    for (int p = 1; p <= 7; ++p)
+        b.push_back(w[static_cast<size_t>(p)]);
+    return b;
 }
+
+std::vector<int> infoBits(int info) { return {info >> 3 & 1, info >> 2 & 1, info >> 1 & 1, info & 1}; }
+
+std::vector<int> memoryBits(const std::array<int32_t, 4> &m) { return {m[0], m[1], m[2], m[3]}; }
+
+QString bitsText(const hamming::Word &w) { return bitString(wordBits(w)); }
+
+QString infoText(int info) { return bitString(infoBits(info)); }
 
 QString valueText(Part part, const std::vector<int> &value)
 {
@@ -62,10 +76,7 @@ QString valueText(Part part, const std::vector<int> &value)
         return QString::number(value.at(0));
     if (part == Part::TwoErrorVerdict)
         return value.at(0) ? QCoreApplication::translate("LabScreen", "да") : QCoreApplication::translate("LabScreen", "нет");
-    QStringList b;
-    for (int v : value)
-        b << QString::number(v);
-    return b.join(QLatin1Char(' '));
+    return bitString(value);
 }
 
 QStringList bitNames(Part part)
@@ -91,6 +102,15 @@ QString nodeName(EncoderCircuit::Node node)
                 return reading.signalName(net);
         }
     return QString();
+}
+
+QString nodeShortName(EncoderCircuit::Node node)
+{
+    const ChipPin &pin = kEncoderNodes[static_cast<size_t>(node)].source;
+    QString name = QStringLiteral("DD%1").arg(pin.chip);
+    if (!pin.name.empty())
+        name += QLatin1Char('.') + QString::fromLatin1(pin.name.data(), static_cast<qsizetype>(pin.name.size()));
+    return pin.ordinal > 0 ? QLatin1Char('~') + name : name;
 }
 
 QString question(const Variant &v, const Key &key, Part part)

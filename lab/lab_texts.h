@@ -15,6 +15,14 @@ QString taskName(Task task);
 QString markText(Mark mark);
 // The colour a mark is shown in.
 QColor markColour(Mark mark);
+// The one way bits are written, in the order given, with `between` between
+// them ("1 0 1" on screen and in the report, "101" in the key).
+QString bitString(const std::vector<int> &bits, QStringView between = u" ");
+// A word's bits a7 ... a1 in that order; information bits a7 a6 a5 a3 of a
+// number with a7 the highest bit; main memory's a7 a6 a5 a3.
+std::vector<int> wordBits(const hamming::Word &word);
+std::vector<int> infoBits(int info);
+std::vector<int> memoryBits(const std::array<int32_t, 4> &memory);
 // A word a7 ... a1 as "1 0 0 1 0 1 1"; information bits a7 a6 a5 a3 as "1 0 1 1".
 QString bitsText(const hamming::Word &word);
 QString infoText(int info);
@@ -24,6 +32,10 @@ QString valueText(Part part, const std::vector<int> &value);
 QStringList bitNames(Part part);
 // The name the pointer reads on the node's net on the encoder's schematic.
 QString nodeName(EncoderCircuit::Node node);
+// The node's short name, as the key writes it: its chip, a point and the
+// output's name where the chip has several ("DD14", "DD1.1", "DD15.4"), a
+// tilde before the generator's inverted output ("~DD10").
+QString nodeShortName(EncoderCircuit::Node node);
 // The question of a part, as the lab asks it before any answer.
 QString question(const Variant &variant, const Key &key, Part part);
 

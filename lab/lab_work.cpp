@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMessageAuthenticationCode>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QCoreApplication>
@@ -16,7 +17,46 @@ namespace lab {
 namespace {
 
 constexpr const char *kFormat = "hamming-lab";
-constexpr int kVersion = 1;
+// Version 2 seals the file; version 1 (no seal) is still read.
+constexpr int kVersion = 2;
+constexpr int kUnsealedVersion = 1;
+
+// The key of the work file's seal, built into the program. It is named here
+// and nowhere else (it could as well come from a setting). Anyone who reads it
+// out of the program can seal a file of their own: the seal stops a file
+// edited by hand, not someone who takes the program apart.
+constexpr char kSealKey[] = "hamming-lab/7,4/seal/2c9f41d7e0a85b36";
+constexpr const char *kSealField = "seal";
+
+// The seal of a file's content: HMAC-SHA-256 over the content without its
+// seal in one fixed form, compact JSON with the keys in order (a QJsonObject
+// keeps its keys sorted), as 64 lowercase hex digits. Blanks and the order
+// the file writes its keys in do not count; every value does.
+QByteArray sealOf(QJsonObject content)
+{
+    content.remove(QLatin1String(kSealField));
+    return QMessageAuthenticationCode::hash(QJsonDocument(content).toJson(QJsonDocument::Compact),
+                                            QByteArray(kSealKey), QCryptographicHash::Sha256)
+        .toHex();
+}
+
+// Whether the file's seal is the seal of its content: a string of exactly 64
+// hex digits equal to it.
+bool sealHolds(const QJsonObject &root)
+{
+    const QJsonValue seal = root.value(QLatin1String(kSealField));
+    if (!seal.isString())
+        return false;
+    const QByteArray written = seal.toString().toLatin1();
+    const QByteArray right = sealOf(root);
+    if (written.size() != right.size())
+        return false;
+    // Compared in full whatever the first difference.
+    unsigned char differ = 0;
+    for (qsizetype i = 0; i < right.size(); ++i)
+        differ |= static_cast<unsigned char>(written[i] ^ right[i]);
+    return differ == 0;
+}
 // A work file is a few kilobytes; anything much larger is not one.
 constexpr qint64 kLargestFile = 1 << 20;
 
@@ -135,6 +175,20 @@ Mark Work::mark(Task task) const
     return anyAnswered ? Mark::TryAgain : Mark::NotAnswered;
 }
 
+bool Work::finished(Part part) const
+{
+    const Mark m = mark(part);
+    return m == Mark::Right || m == Mark::Wrong;
+}
+
+bool Work::finished(Task task) const
+{
+    for (int i = 0; i < kPartCount; ++i)
+        if (taskOf(static_cast<Part>(i)) == task && !finished(static_cast<Part>(i)))
+            return false;
+    return true;
+}
+
 std::optional<Part> Work::current() const
 {
     for (int i = 0; i < kPartCount; ++i) {
@@ -199,9 +253,9 @@ QByteArray Work::toJson() const
                          m == Mark::Right ? QStringLiteral("right")
                                           : m == Mark::Wrong ? QStringLiteral("wrong") : QStringLiteral("try_again"));
     }
-    const QJsonObject root{
+    QJsonObject root{
         {QStringLiteral("format"), QString::fromLatin1(kFormat)},
-        {QStringLiteral("version"), kVersion},
+        {QStringLiteral("version"), version_},
         {QStringLiteral("student"), student_},
         {QStringLiteral("group"), group_},
         {QStringLiteral("variant"), variant_.number},
@@ -212,14 +266,23 @@ QByteArray Work::toJson() const
         {QStringLiteral("score"), score()},
         {QStringLiteral("out_of"), kPartCount},
     };
+    if (version_ >= kVersion)
+        root.insert(QLatin1String(kSealField), QString::fromLatin1(sealOf(root)));
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
-std::optional<Work> Work::fromJson(const QByteArray &json, QString *problem)
+QString changedText() { return QCoreApplication::translate("LabWork", "Файл работы изменён вне программы"); }
+
+std::optional<Work> Work::fromJson(const QByteArray &json, QString *problem, bool *changed)
 {
-    auto fail = [problem](const QString &why) -> std::optional<Work> {
+    if (changed)
+        *changed = false;
+    bool broken = false;
+    // Once the seal is found broken, that is the file's problem, whatever
+    // else is wrong with its content.
+    auto fail = [problem, &broken](const QString &why) -> std::optional<Work> {
         if (problem)
-            *problem = why;
+            *problem = broken ? changedText() : why;
         return std::nullopt;
     };
     QJsonParseError error{};
@@ -232,10 +295,17 @@ std::optional<Work> Work::fromJson(const QByteArray &json, QString *problem)
     if (root.value(QStringLiteral("format")).toString() != QLatin1String(kFormat))
         return fail(QCoreApplication::translate("LabWork", "это файл другого формата, не лабораторной работы"));
     const QJsonValue version = root.value(QStringLiteral("version"));
-    if (!version.isDouble() || version.toDouble() != kVersion)
-        return fail(QCoreApplication::translate("LabWork", "версия файла %1 не поддерживается (поддерживается %2)")
+    if (!version.isDouble() || (version.toDouble() != kVersion && version.toDouble() != kUnsealedVersion))
+        return fail(QCoreApplication::translate("LabWork", "версия файла %1 не поддерживается (поддерживаются %2 и %3)")
                         .arg(version.toVariant().toString())
+                        .arg(kUnsealedVersion)
                         .arg(kVersion));
+    const int fileVersion = static_cast<int>(version.toDouble());
+    if (fileVersion >= kVersion && !sealHolds(root)) {
+        broken = true;
+        if (changed)
+            *changed = true;
+    }
     const QJsonValue variant = root.value(QStringLiteral("variant"));
     const double number = variant.toDouble(-1);
     if (!variant.isDouble() || number != static_cast<int>(number) || !isVariant(static_cast<int>(number)))
@@ -251,6 +321,8 @@ std::optional<Work> Work::fromJson(const QByteArray &json, QString *problem)
         return fail(QCoreApplication::translate("LabWork", "неверное время начала работы"));
 
     Work work(student.toString(), group.toString(), static_cast<int>(number), started);
+    work.version_ = fileVersion;
+    work.seal_ = broken ? Seal::Broken : fileVersion >= kVersion ? Seal::Kept : Seal::None;
     const QJsonObject inputs = root.value(QStringLiteral("inputs")).toObject();
     if (inputs.value(QStringLiteral("encoder_info")).toString() != infoBits(work.variant_.encoderInfo) ||
         inputs.value(QStringLiteral("received")).toString() != bits(work.key_.received) ||
@@ -296,6 +368,8 @@ std::optional<Work> Work::fromJson(const QByteArray &json, QString *problem)
                                 .arg(work.variantNumber()));
         }
     }
+    if (broken && problem)
+        *problem = changedText();
     return work;
 }
 
@@ -311,16 +385,25 @@ QString defaultWorkPath(const QString &student, const QString &group, int varian
     return QDir(workFolder()).filePath(QStringLiteral("lab-%1-%2.json").arg(variant, 2, 10, QLatin1Char('0')).arg(digest));
 }
 
+QString nextPath(const QString &path, const QString &current)
+{
+    const QFileInfo info(path);
+    const auto numbered = [&info](int n) {
+        return info.dir().filePath(QStringLiteral("%1-%2.%3").arg(info.completeBaseName()).arg(n).arg(info.suffix()));
+    };
+    if (current != path)
+        for (int n = 2; n < 1000000; ++n)
+            if (numbered(n) == current)
+                return numbered(n + 1);
+    return numbered(2);
+}
+
 QString freePath(const QString &path)
 {
-    if (!QFileInfo::exists(path))
-        return path;
-    const QFileInfo info(path);
-    for (int n = 2;; ++n) {
-        const QString candidate = info.dir().filePath(QStringLiteral("%1-%2.%3").arg(info.completeBaseName()).arg(n).arg(info.suffix()));
-        if (!QFileInfo::exists(candidate))
-            return candidate;
-    }
+    QString candidate = path;
+    while (QFileInfo::exists(candidate))
+        candidate = nextPath(path, candidate);
+    return candidate;
 }
 
 bool save(const Work &work, const QString &path, QString *problem)
@@ -350,8 +433,10 @@ bool save(const Work &work, const QString &path, QString *problem)
     return true;
 }
 
-std::optional<Work> load(const QString &path, QString *problem)
+std::optional<Work> load(const QString &path, QString *problem, bool *changed)
 {
+    if (changed)
+        *changed = false;
     auto fail = [problem](const QString &why) -> std::optional<Work> {
         if (problem)
             *problem = why;
@@ -366,7 +451,7 @@ std::optional<Work> load(const QString &path, QString *problem)
     const QByteArray bytes = file.read(kLargestFile + 1);
     if (bytes.size() > kLargestFile)
         return fail(QCoreApplication::translate("LabWork", "файл слишком велик для файла работы"));
-    return Work::fromJson(bytes, problem);
+    return Work::fromJson(bytes, problem, changed);
 }
 
 } // namespace lab

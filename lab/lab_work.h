@@ -55,6 +55,11 @@ struct Try {
 
 enum class Mark { NotAnswered, TryAgain, Right, Wrong };
 
+// A work file's seal: kept (written by this program since, unchanged), none
+// (a file of the first format, written before files were sealed) or broken
+// (the content was changed outside the program).
+enum class Seal { Kept, None, Broken };
+
 class Work {
 public:
     Work() = default;
@@ -72,6 +77,10 @@ public:
     // A task is right when each of its answers is, wrong when any is; until
     // then it is not finished.
     Mark mark(Task task) const;
+    // A part is finished once answered right or its tries are used up; a
+    // task once all its parts are. Only then may its right answer be shown.
+    bool finished(Part part) const;
+    bool finished(Task task) const;
 
     // The part waiting for an answer, the first not finished; none when the
     // lab is over.
@@ -83,9 +92,18 @@ public:
     // Right answers, of kPartCount.
     int score() const;
 
+    // The seal the work came with: kept for a work begun here.
+    Seal seal() const { return seal_; }
+    // The format version its file is written in: the first for a work taken
+    // up from a file of the first format, which stays unsealed.
+    int version() const { return version_; }
+
     QByteArray toJson() const;
-    // Reads a work file; on failure, nothing and the problem in words.
-    static std::optional<Work> fromJson(const QByteArray &json, QString *problem);
+    // Reads a work file; on failure, nothing and the problem in words. A file
+    // whose seal does not match its content is changed: `changed` says so,
+    // and when its content can still be read the work comes back with its
+    // seal broken (for the report to say so), otherwise nothing.
+    static std::optional<Work> fromJson(const QByteArray &json, QString *problem, bool *changed = nullptr);
 
     bool operator==(const Work &other) const;
 
@@ -95,6 +113,8 @@ private:
     Key key_;
     QDateTime started_;
     std::array<std::vector<Try>, kPartCount> tries_;
+    int version_ = 2;
+    Seal seal_ = Seal::Kept;
 };
 
 // Whether a value fits a part: the right count of values, each 0 ... largest.
@@ -107,11 +127,18 @@ QString workFolder();
 QString defaultWorkPath(const QString &student, const QString &group, int variant);
 // The first of path, path-2, path-3 ... that does not exist.
 QString freePath(const QString &path);
+// The name after `current` in that row: path-2 after path, path-3 after
+// path-2 ...
+QString nextPath(const QString &path, const QString &current);
 
 // Writes the work whole or not at all; on failure, false and the problem in
 // words naming the file, and a file of that name stays as it was.
 bool save(const Work &work, const QString &path, QString *problem);
 // Reads a work file; a file it cannot take up is left exactly as it was.
-std::optional<Work> load(const QString &path, QString *problem);
+// `changed` as for Work::fromJson.
+std::optional<Work> load(const QString &path, QString *problem, bool *changed = nullptr);
+
+// What the lab and the report say of a work file changed outside the program.
+QString changedText();
 
 } // namespace lab

@@ -47,6 +47,15 @@ void Pages::newPage()
     device_.newPage();
     ++page_;
     y = 0;
+    if (head_)
+        head_(*this);
+}
+
+void Pages::setPageHead(std::function<void(Pages &)> head)
+{
+    head_ = std::move(head);
+    if (head_)
+        head_(*this);
 }
 
 void Pages::keep(double needed)

@@ -8,6 +8,8 @@
 #include <QRectF>
 #include <QString>
 
+#include <functional>
+
 class QPagedPaintDevice;
 
 // Pages on paper or in a PDF: drawn in units of a tenth of a point (720 to
@@ -43,6 +45,9 @@ public:
     int page() const { return page_; }
 
     void newPage();
+    // Draws the head of every page: at once on this page and on each new one,
+    // y starting below it.
+    void setPageHead(std::function<void(Pages &)> head);
     // Starts a new page unless `needed` fits below y (a piece taller than a
     // page starts at its top anyway).
     void keep(double needed);
@@ -68,6 +73,7 @@ private:
     QPainter painter_;
     double width_ = 0, height_ = 0;
     int page_ = 1;
+    std::function<void(Pages &)> head_;
 };
 
 // A page of one diagram: its title and the picture across the page.

@@ -232,8 +232,8 @@ TEST(CommandLinePaper, AnswerKeyAsTextGoesToStandardOutput)
     const Answer r = run({"--answer-key", "3,7,12"});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, lab::keyText({3, 7, 12}));
-    EXPECT_TRUE(r.out.startsWith(QStringLiteral("variant\tinfo\tcode_word\treceived\terror_position\tsyndrome\tmemory\t"
-                                                "decoder_steps\t")));
+    EXPECT_TRUE(r.out.startsWith(QStringLiteral("variant\tinfo\tcheck_bits\tcode_word\tprediction_1\tprediction_2\t"
+                                                "prediction_3\treceived\terror_position\tsyndrome\tmemory\tdecoder_steps\t")));
 }
 
 TEST(CommandLinePaper, BadArgumentsAreRefusedWithOneLineAndTheHint)
@@ -286,6 +286,66 @@ TEST(CommandLinePaper, AWorkFileThatCannotBeTakenUpIsNamed)
     }
 }
 
+// A work file changed outside the program: status 3, with its report saying
+// so on every page where its content still makes a work, none otherwise; the
+// file stays as it was. One of the first format is reported without a seal.
+TEST(CommandLinePaper, AChangedWorkFileIsReportedAsChanged)
+{
+    QTemporaryDir dir;
+    lab::Work work(QStringLiteral("Сидоров Иван"), QStringLiteral("ТМ-23"), 40, QDateTime::currentDateTimeUtc());
+    for (lab::Part p : {lab::Part::CheckBits, lab::Part::Prediction1, lab::Part::Prediction2, lab::Part::Prediction3,
+                        lab::Part::Syndrome, lab::Part::Memory, lab::Part::WordLength})
+        work.answer(p, lab::rightAnswer(work.key(), p), QDateTime::currentDateTimeUtc());
+    const QByteArray sealed = work.toJson();
+    QByteArray renamed = sealed, otherVariant = sealed, firstFormat = sealed;
+    renamed.replace("Сидоров Иван", "Сидоров Пётр");
+    otherVariant.replace("\"variant\": 40", "\"variant\": 41");
+    firstFormat.replace("\"version\": 2", "\"version\": 1");
+    firstFormat.replace(firstFormat.indexOf("\"seal\""), firstFormat.indexOf('\n', firstFormat.indexOf("\"seal\"")) + 1 - firstFormat.indexOf("\"seal\""), "");
+    const auto textOf = [](const QString &pdf) {
+        QProcess p;
+        p.start("pdftotext", {pdf, "-"});
+        p.waitForFinished(30000);
+        return QString::fromUtf8(p.readAllStandardOutput());
+    };
+    const struct {
+        const char *what;
+        QByteArray bytes;
+        int status;
+        bool report;
+        const char *every; // on every page of the report
+    } cases[] = {
+        {"a changed name", renamed, 3, true, "Файл работы изменён вне программы"},
+        {"a changed variant", otherVariant, 3, false, ""},
+        {"the first format", firstFormat, 0, true, "без печати"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NE(c.bytes, sealed);
+        const QString file = dir.filePath("work.json"), pdf = dir.filePath("report.pdf");
+        QFile::remove(pdf);
+        ASSERT_TRUE(writeFile(file, c.bytes));
+        const Answer r = run({"--report", file, "--output", pdf});
+        EXPECT_EQ(r.status, c.status) << r.err.toStdString();
+        if (c.status == 3) {
+            EXPECT_TRUE(r.err.contains(QStringLiteral("«%1» изменён вне программы").arg(file))) << r.err.toStdString();
+        }
+        ASSERT_EQ(QFileInfo::exists(pdf), c.report);
+        if (c.report) {
+            const QStringList pages = textOf(pdf).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+            ASSERT_GE(pages.size(), 2);
+            for (const QString &page : pages) {
+                if (!page.trimmed().isEmpty()) {
+                    EXPECT_TRUE(page.contains(QString::fromUtf8(c.every))) << page.toStdString();
+                }
+            }
+        }
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(f.readAll() == c.bytes) << "byte for byte as it was";
+    }
+}
+
 TEST(CommandLinePaper, ReportAndKeyPdfsAreWritten)
 {
     QTemporaryDir dir;
@@ -319,7 +379,7 @@ TEST(CommandLinePaper, ReportAndKeyPdfsAreWritten)
     r = run({"--answer-key", "1-30", "--output", dir.filePath("key.pdf")});
     EXPECT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_EQ(r.out, QString());
-    EXPECT_TRUE(textOf(dir.filePath("key.pdf")).contains("two_errors_memory_is_sent"));
+    EXPECT_TRUE(textOf(dir.filePath("key.pdf")).contains(lab::keyFields(30)[3]));
 }
 
 // An output that cannot be written: one line naming the file, status 1, no

@@ -1,3 +1,4 @@
+#include "file_trouble.h"
 #include "fixture.h"
 
 #include "lab/lab_screen.h"
@@ -286,6 +287,61 @@ TEST_F(Lab, BadNamesAndFilesAreRefusedAndLeftAlone)
     QFile f(kept);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), junk);
+}
+
+// A file at the student's path that is not the student's work on the variant
+// as the program wrote it (edited by hand, or another student's) is neither
+// taken up nor written over: the lab says so, naming it, and works in the
+// next free name, which it takes up on the next opening.
+TEST_F(Lab, AChangedOrAnothersFileAtTheStudentsPathIsLeftAlone)
+{
+    const QString kept = lab::defaultWorkPath("Пётр", "ТМ", 7);
+    QDir().mkpath(QFileInfo(kept).absolutePath());
+    lab::Work own("Пётр", "ТМ", 7, QDateTime::currentDateTimeUtc());
+    const QByteArray sealed = own.toJson();
+    QByteArray editedByHand = sealed;
+    editedByHand.replace("\"score\": 0", "\"score\": 9");
+    ASSERT_NE(editedByHand, sealed);
+    const struct {
+        const char *what;
+        QByteArray bytes;
+        const char *said;
+    } cases[] = {
+        {"edited by hand", editedByHand, "изменён вне программы"},
+        {"another student's", lab::Work("Иван", "ТМ", 7, QDateTime::currentDateTimeUtc()).toJson(),
+         "другого студента"},
+        {"another variant's", lab::Work("Пётр", "ТМ", 8, QDateTime::currentDateTimeUtc()).toJson(), "вариант 8"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(lab::workFolder()).removeRecursively();
+        QDir().mkpath(QFileInfo(kept).absolutePath());
+        ASSERT_TRUE(writeFile(kept, c.bytes));
+        messages.clear();
+        signIn("Пётр", "ТМ", 7);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_TRUE(messages[0].contains(QDir::toNativeSeparators(kept))) << messages[0].toStdString();
+        EXPECT_TRUE(messages[0].contains(QString::fromUtf8(c.said))) << messages[0].toStdString();
+        ASSERT_NE(window().work(), nullptr);
+        const QString fresh = window().workPath();
+        EXPECT_EQ(fresh, lab::nextPath(kept, kept));
+        give(wrong(Part::CheckBits));
+        QFile f(kept);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(f.readAll() == c.bytes) << "byte for byte as it was";
+
+        // Opened again, the lab goes on in the fresh file without a word.
+        program.reset();
+        program = std::make_unique<Program>();
+        nav().setProgramEnd([this] { ++programEnds; });
+        program->start();
+        messages.clear();
+        signIn("Пётр", "ТМ", 7);
+        EXPECT_TRUE(messages.empty());
+        ASSERT_NE(window().work(), nullptr);
+        EXPECT_EQ(window().workPath(), fresh);
+        EXPECT_EQ(window().work()->tries(Part::CheckBits).size(), 1u);
+    }
 }
 
 // While the lab runs the encoder shows the variant's bits; ticking another

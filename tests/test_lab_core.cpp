@@ -244,6 +244,18 @@ QByteArray edited(const lab::Work &w, const std::function<void(QJsonObject &)> &
     return QJsonDocument(root).toJson();
 }
 
+// A work file of the first format: no seal, so its content is checked as
+// it stands.
+QByteArray unsealed(const lab::Work &w, const std::function<void(QJsonObject &)> &edit = {})
+{
+    return edited(w, [&edit](QJsonObject &r) {
+        r.remove("seal");
+        r["version"] = 1;
+        if (edit)
+            edit(r);
+    });
+}
+
 // Work files the lab cannot take up: each is refused with its problem in
 // words, and left byte for byte as it was.
 TEST(LabWork, FilesThatCannotBeTakenUpAreRefusedAndLeftAlone)
@@ -261,25 +273,25 @@ TEST(LabWork, FilesThatCannotBeTakenUpAreRefusedAndLeftAlone)
         {"truncated", good.left(good.size() / 2)},
         {"not JSON", "студент: Иванова"},
         {"an array", "[1, 2, 3]"},
-        {"another format", edited(w, [](QJsonObject &r) { r["format"] = "hamming-report"; })},
-        {"another version", edited(w, [](QJsonObject &r) { r["version"] = 2; })},
-        {"variant 0", edited(w, [](QJsonObject &r) { r["variant"] = 0; })},
-        {"variant 100", edited(w, [](QJsonObject &r) { r["variant"] = 100; })},
-        {"variant abc", edited(w, [](QJsonObject &r) { r["variant"] = "abc"; })},
-        {"variant 12.5", edited(w, [](QJsonObject &r) { r["variant"] = 12.5; })},
-        {"no student", edited(w, [](QJsonObject &r) { r["student"] = "  "; })},
-        {"a variant that does not match its inputs", edited(w, [](QJsonObject &r) { r["variant"] = 13; })},
-        {"an answer out of turn", edited(w, [](QJsonObject &r) {
+        {"another format", unsealed(w, [](QJsonObject &r) { r["format"] = "hamming-report"; })},
+        {"another version", unsealed(w, [](QJsonObject &r) { r["version"] = 3; })},
+        {"variant 0", unsealed(w, [](QJsonObject &r) { r["variant"] = 0; })},
+        {"variant 100", unsealed(w, [](QJsonObject &r) { r["variant"] = 100; })},
+        {"variant abc", unsealed(w, [](QJsonObject &r) { r["variant"] = "abc"; })},
+        {"variant 12.5", unsealed(w, [](QJsonObject &r) { r["variant"] = 12.5; })},
+        {"no student", unsealed(w, [](QJsonObject &r) { r["student"] = "  "; })},
+        {"a variant that does not match its inputs", unsealed(w, [](QJsonObject &r) { r["variant"] = 13; })},
+        {"an answer out of turn", unsealed(w, [](QJsonObject &r) {
              QJsonObject a = r["answers"].toObject();
              a["syndrome"] = QJsonArray{QJsonObject{{"value", QJsonArray{3}}, {"time", "2026-12-15T10:00:00Z"}}};
              r["answers"] = a;
          })},
-        {"a value out of range", edited(w, [](QJsonObject &r) {
+        {"a value out of range", unsealed(w, [](QJsonObject &r) {
              QJsonObject a = r["answers"].toObject();
              a["check_bits"] = QJsonArray{QJsonObject{{"value", QJsonArray{0, 1, 7}}, {"time", "2026-12-15T10:00:00Z"}}};
              r["answers"] = a;
          })},
-        {"an unknown answer", edited(w, [](QJsonObject &r) {
+        {"an unknown answer", unsealed(w, [](QJsonObject &r) {
              QJsonObject a = r["answers"].toObject();
              a["secret"] = QJsonArray{};
              r["answers"] = a;
@@ -315,6 +327,90 @@ TEST(LabWork, FilesThatCannotBeTakenUpAreRefusedAndLeftAlone)
     ASSERT_TRUE(loaded) << problem.toStdString();
     EXPECT_TRUE(*loaded == w);
     EXPECT_EQ(lab::freePath(path), dir.filePath("good-2.json"));
+    EXPECT_EQ(lab::nextPath(path, dir.filePath("good-2.json")), dir.filePath("good-3.json"));
+}
+
+// Every write seals the file; a file whose seal does not match its content
+// is reported as changed outside the program and left byte for byte as it
+// was; one of the first format, without a seal, is taken up as it stands.
+TEST(LabWork, ASealedFileEditedByHandIsReportedAsChanged)
+{
+    lab::Work w = freshWork(12);
+    ASSERT_TRUE(w.answer(Part::CheckBits, wrongOf(w, Part::CheckBits), at(1)));
+    const QByteArray good = w.toJson();
+    const QJsonObject root = QJsonDocument::fromJson(good).object();
+    ASSERT_EQ(root["version"].toInt(), 2);
+    ASSERT_TRUE(root["seal"].isString());
+    EXPECT_EQ(root["seal"].toString().size(), 64);
+
+    lab::Work other = freshWork(13);
+    const QString otherSeal = QJsonDocument::fromJson(other.toJson()).object()["seal"].toString();
+    const QString seal = root["seal"].toString();
+    const struct {
+        const char *what;
+        QByteArray bytes;
+        bool readable; // the content itself still makes a work
+    } cases[] = {
+        {"a changed answer", edited(w, [&w](QJsonObject &r) {
+             QJsonObject a = r["answers"].toObject();
+             a["check_bits"] = QJsonArray{QJsonObject{{"value", QJsonArray{w.key().a4, w.key().a2, w.key().a1}},
+                                                      {"time", "2026-12-15T10:01:00.000Z"}}};
+             r["answers"] = a;
+         }), true},
+        {"a changed student", edited(w, [](QJsonObject &r) { r["student"] = "Петров Пётр"; }), true},
+        {"a changed variant", edited(w, [](QJsonObject &r) { r["variant"] = 13; }), false},
+        {"a removed seal", edited(w, [](QJsonObject &r) { r.remove("seal"); }), true},
+        {"the seal of another file", edited(w, [&otherSeal](QJsonObject &r) { r["seal"] = otherSeal; }), true},
+        {"a seal one digit short", edited(w, [&seal](QJsonObject &r) { r["seal"] = seal.left(63); }), true},
+        {"a seal one digit long", edited(w, [&seal](QJsonObject &r) { r["seal"] = seal + "0"; }), true},
+        {"a seal in capitals", edited(w, [&seal](QJsonObject &r) { r["seal"] = seal.toUpper(); }), true},
+        {"a seal that is a number", edited(w, [](QJsonObject &r) { r["seal"] = 12345; }), true},
+        {"a seal that is an array", edited(w, [&seal](QJsonObject &r) { r["seal"] = QJsonArray{seal}; }), true},
+        {"a seal that is null", edited(w, [](QJsonObject &r) { r["seal"] = QJsonValue::Null; }), true},
+        {"an added field", edited(w, [](QJsonObject &r) { r["note"] = "sealed?"; }), true},
+    };
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = dir.filePath("work.json");
+        ASSERT_TRUE(writeFile(path, c.bytes));
+        QString problem;
+        bool changed = false;
+        const std::optional<lab::Work> loaded = lab::load(path, &problem, &changed);
+        EXPECT_TRUE(changed);
+        EXPECT_EQ(problem, lab::changedText());
+        EXPECT_EQ(loaded.has_value(), c.readable);
+        if (loaded) {
+            EXPECT_EQ(loaded->seal(), lab::Seal::Broken);
+        }
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(f.readAll() == c.bytes) << "byte for byte as it was";
+    }
+
+    // The seal holds whatever the blanks and the order of the keys: a file
+    // written compact is the same content.
+    QString problem;
+    bool changed = true;
+    auto compact = lab::Work::fromJson(QJsonDocument(root).toJson(QJsonDocument::Compact), &problem, &changed);
+    ASSERT_TRUE(compact) << problem.toStdString();
+    EXPECT_FALSE(changed);
+    EXPECT_EQ(compact->seal(), lab::Seal::Kept);
+    EXPECT_TRUE(*compact == w);
+
+    // The first format has no seal: taken up, marked so, and written on in
+    // its own format without one.
+    auto old = lab::Work::fromJson(unsealed(w), &problem, &changed);
+    ASSERT_TRUE(old) << problem.toStdString();
+    EXPECT_FALSE(changed);
+    EXPECT_EQ(old->seal(), lab::Seal::None);
+    EXPECT_EQ(old->version(), 1);
+    EXPECT_TRUE(*old == w);
+    ASSERT_TRUE(old->answer(Part::CheckBits, lab::rightAnswer(w.key(), Part::CheckBits), at(2)));
+    const QJsonObject again = QJsonDocument::fromJson(old->toJson()).object();
+    EXPECT_EQ(again["version"].toInt(), 1);
+    EXPECT_FALSE(again.contains("seal"));
 }
 
 // A write that fails names the file and leaves an older file whole: a folder

@@ -4,6 +4,7 @@
 #include "app/language.h"
 #include "draw/look.h"
 #include "lab/lab_paper.h"
+#include "lab/lab_texts.h"
 #include "lab/lab_screen.h"
 #include "lab/lab_work.h"
 #include "screen/paper.h"
@@ -70,7 +71,7 @@ QString word(const std::array<int, 8> &bit)
 // check bits of a3 a5 a6 a7, the syndrome as the sum of the numbers of the
 // bits received as 1, the bits kept after the correction.
 struct Expected {
-    QString info, codeWord, received, memory, receivedTwo, memoryTwo;
+    QString info, checkBits, codeWord, received, memory, receivedTwo, memoryTwo;
     int syndrome = 0, steps = 0, sentKept = 0;
 };
 
@@ -100,14 +101,15 @@ QString memoryOf(std::array<int, 8> b)
 {
     if (const int s = syndromeOf(b))
         b[static_cast<size_t>(s)] ^= 1;
-    return QStringLiteral("%1%2%3%4").arg(b[3]).arg(b[5]).arg(b[6]).arg(b[7]);
+    return QStringLiteral("%1%2%3%4").arg(b[7]).arg(b[6]).arg(b[5]).arg(b[3]);
 }
 
 Expected expected(const lab::Variant &v)
 {
     Expected e;
     const std::array<int, 8> code = codeBits(v.encoderInfo);
-    e.info = QStringLiteral("%1%2%3%4").arg(code[3]).arg(code[5]).arg(code[6]).arg(code[7]);
+    e.info = QStringLiteral("%1%2%3%4").arg(code[7]).arg(code[6]).arg(code[5]).arg(code[3]);
+    e.checkBits = QStringLiteral("%1%2%3").arg(code[4]).arg(code[2]).arg(code[1]);
     e.codeWord = word(code);
     const std::array<int, 8> sent = codeBits(v.decoderInfo);
     std::array<int, 8> got = sent;
@@ -127,16 +129,33 @@ Expected expected(const lab::Variant &v)
         two[static_cast<size_t>(k)] ^= 1;
     e.receivedTwo = word(two);
     e.memoryTwo = memoryOf(two);
-    e.sentKept = e.memoryTwo == QStringLiteral("%1%2%3%4").arg(sent[3]).arg(sent[5]).arg(sent[6]).arg(sent[7]) ? 1 : 0;
+    e.sentKept = e.memoryTwo == QStringLiteral("%1%2%3%4").arg(sent[7]).arg(sent[6]).arg(sent[5]).arg(sent[3]) ? 1 : 0;
     return e;
 }
 
+// The levels of a prediction's nodes after its step, stepped on an encoder
+// here; as the key writes them.
+QString predictionOf(const lab::Variant &v, size_t k)
+{
+    EncoderCircuit e;
+    lab::setUpEncoder(e, v);
+    while (e.steps() < v.predictions[k].step)
+        e.encoderStep();
+    QStringList nodes;
+    for (EncoderCircuit::Node n : v.predictions[k].nodes)
+        nodes << QStringLiteral("%1=%2").arg(lab::nodeShortName(n)).arg(e.nodeLevel(n));
+    return QStringLiteral("%1:%2").arg(v.predictions[k].step).arg(nodes.join(','));
+}
+
+// Every variant's line, column by column, against the Hamming rule worked out
+// here and an encoder stepped here, bits in the lab's order.
 TEST(AnswerKey, LinesAgreeWithTheHammingRuleAndTheDecodersWordLength)
 {
-    EXPECT_EQ(lab::keyColumns().mid(0, 8),
-              (QStringList{"variant", "info", "code_word", "received", "error_position", "syndrome", "memory",
-                           "decoder_steps"}));
-    for (int n : {1, 2, 5, 8, 11, 16, 23, 40, 64, 98, 99}) {
+    EXPECT_EQ(lab::keyColumns(),
+              (QStringList{"variant", "info", "check_bits", "code_word", "prediction_1", "prediction_2", "prediction_3",
+                           "received", "error_position", "syndrome", "memory", "decoder_steps", "two_errors_received",
+                           "two_errors_memory", "two_errors_memory_is_sent"}));
+    for (int n = lab::kFirstVariant; n <= lab::kLastVariant; ++n) {
         SCOPED_TRACE(n);
         const lab::Variant v = lab::variant(n);
         const Expected e = expected(v);
@@ -144,20 +163,40 @@ TEST(AnswerKey, LinesAgreeWithTheHammingRuleAndTheDecodersWordLength)
         ASSERT_EQ(f.size(), lab::keyColumns().size());
         EXPECT_EQ(f[0], QString::number(n));
         EXPECT_EQ(f[1], e.info);
-        EXPECT_EQ(f[2], e.codeWord);
-        EXPECT_EQ(f[3], e.received);
-        EXPECT_EQ(f[4], QString::number(v.errorBit));
-        EXPECT_EQ(f[5], QString::number(e.syndrome));
-        EXPECT_EQ(f[6], e.memory);
-        EXPECT_EQ(f[7], QString::number(e.steps));
-        for (int p = 0; p < 3; ++p)
-            EXPECT_TRUE(f[8 + p].startsWith(QStringLiteral("%1:").arg(v.predictions[static_cast<size_t>(p)].step)) &&
-                        f[8 + p].size() == f[8 + p].indexOf(':') + 4)
-                << f[8 + p].toStdString();
-        EXPECT_EQ(f[11], e.receivedTwo);
-        EXPECT_EQ(f[12], e.memoryTwo);
-        EXPECT_EQ(f[13], QString::number(e.sentKept));
+        EXPECT_EQ(f[2], e.checkBits);
+        EXPECT_EQ(f[3], e.codeWord);
+        for (size_t p = 0; p < 3; ++p)
+            EXPECT_EQ(f[4 + static_cast<qsizetype>(p)], predictionOf(v, p));
+        EXPECT_EQ(f[7], e.received);
+        EXPECT_EQ(f[8], QString::number(v.errorBit));
+        EXPECT_EQ(f[9], QString::number(e.syndrome));
+        EXPECT_EQ(f[10], e.memory);
+        EXPECT_EQ(f[11], QString::number(e.steps));
+        EXPECT_EQ(f[12], e.receivedTwo);
+        EXPECT_EQ(f[13], e.memoryTwo);
+        EXPECT_EQ(f[14], QString::number(e.sentKept));
+        // The key says what the lab's report says of the same answers.
+        lab::Work w(QStringLiteral("Проверка"), QString(), n, kMade);
+        EXPECT_EQ(f[1], lab::infoText(v.encoderInfo).remove(' '));
+        EXPECT_EQ(f[2], lab::valueText(Part::CheckBits, lab::rightAnswer(w.key(), Part::CheckBits)).remove(' '));
+        EXPECT_EQ(f[10], lab::valueText(Part::Memory, lab::rightAnswer(w.key(), Part::Memory)).remove(' '));
     }
+}
+
+// A few lines as they are: a change of the key's form cannot pass unnoticed.
+TEST(AnswerKey, AFewLinesStayAsTheyAre)
+{
+    const char *frozen[] = {
+        "1\t1010\t010\t1010010\t9:DD1.1=0,DD9=1,DD13=1\t11:DD1.1=1,DD1.2=0,DD6=0\t23:DD1.1=0,DD7=0,DD9=0\t0000100\t3\t3\t0000\t36\t0000110\t0001\t0",
+        "7\t0100\t110\t0101010\t3:DD13=0,DD14=1,DD1.1=0\t11:DD14=1,DD1.1=1,DD1.2=0\t21:DD14=1,DD1.1=1,DD1.2=1\t1000010\t5\t5\t1010\t42\t1010111\t1011\t0",
+        "40\t1011\t001\t1010101\t9:DD15.4=0,DD16=1,DD14=1\t11:DD8=0,DD9=0,DD18=0\t21:DD14=1,DD1.1=1,DD1.2=1\t0000111\t0\t0\t0001\t48\t0110111\t0110\t0",
+        "99\t1000\t111\t1001011\t9:DD14=1,DD1.1=0,DD9=1\t13:DD14=1,DD1.1=0,DD6=0\t21:DD14=1,DD1.1=1,DD1.2=1\t1001101\t1\t1\t1001\t54\t1011110\t0011\t0",
+    };
+    const QStringList lines = lab::keyText({1, 7, 40, 99}).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 5);
+    EXPECT_EQ(lines[0], lab::keyColumns().join('\t'));
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(lines[i + 1], QString::fromUtf8(frozen[i]));
 }
 
 TEST(AnswerKey, VariantsAreReadAsRangesAndLists)
@@ -187,24 +226,38 @@ TEST(AnswerKey, VariantsAreReadAsRangesAndLists)
 }
 
 // The PDF table says what the text says, line for line.
+// The PDF table says what the text says, line for line (the heading, in the
+// program's language, aside), 30 variants on at most two pages of A4 across,
+// in type of 9 points at least.
 TEST(AnswerKey, TextAndPdfAgree)
 {
     std::vector<int> variants;
     for (int n = 1; n <= 30; ++n)
         variants.push_back(n);
-    variants.push_back(99);
-    const QStringList text = lab::keyText(variants).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    ASSERT_EQ(text.size(), 32);
+    const QStringList text = lab::keyText(variants).split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(1);
+    ASSERT_EQ(text.size(), 30);
     QTemporaryDir dir;
     const QByteArray pdf = lab::keyPdf(variants, kMade);
     ASSERT_TRUE(pdf.startsWith("%PDF"));
-    std::vector<QStringList> table;
-    for (const QString &line : pdfText(pdf, dir).split(QLatin1Char('\n')))
-        if (tokens(line).size() == lab::keyColumns().size())
-            table.push_back(tokens(line));
-    ASSERT_EQ(table.size(), text.size());
-    for (size_t i = 0; i < table.size(); ++i)
-        EXPECT_EQ(table[i], text[static_cast<qsizetype>(i)].split(QLatin1Char('\t'))) << "line " << i;
+    // Read in the order the page draws its text, a row's fields one after
+    // the other (a prediction wraps after its commas), blanks aside.
+    const QString read = pdfText(pdf, dir);
+    const QString path = dir.filePath(QStringLiteral("read.pdf"));
+    QString drawn = QString::fromUtf8(poppler(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), path, QStringLiteral("-")}));
+    drawn.remove(QRegularExpression(QStringLiteral("\\s+")));
+    qsizetype from = 0;
+    for (const QString &line : text) {
+        const qsizetype at = drawn.indexOf(QString(line).remove(QLatin1Char('\t')), from);
+        EXPECT_GE(at, from) << line.toStdString();
+        if (at >= 0)
+            from = at + 1;
+    }
+    EXPECT_LE(read.count(QLatin1Char('\f')), 2) << "pages";
+    for (const char *heading : {"Задание 1", "Задание 2. Предсказание", "Задание 3. Декодирование", "Задание 4",
+                                "Задание 5. Две ошибки", "Предсказание 1", "Синдром"})
+        EXPECT_TRUE(read.contains(QString::fromUtf8(heading))) << heading;
+    const QString info = QString::fromUtf8(poppler(QStringLiteral("pdfinfo"), {dir.filePath(QStringLiteral("read.pdf"))}));
+    EXPECT_TRUE(info.contains(QStringLiteral("842 x 595 pts (A4)"))) << info.toStdString();
 }
 
 // ---- The report ----------------------------------------------------------------
@@ -251,12 +304,13 @@ TEST(Report, SpeaksTheProgramsLanguage)
          {"Report on the lab work \"The Hamming (7,4) code\"", "Hamming Code Encoder and Decoder, version",
           "Student Иванова Мария Петровна", "Score 7 of 9", "Task 1. Encoding — right", "Task 2. Prediction — wrong",
           "Try 2 of 2", "Right answer", "Mark right", "Encoder timing diagram", "Decoder timing diagram",
-          "Total score: 7 of 9."},
-         {"Отчёт", "Баллы", "Задание", "Попытка", "верно", "Итого"}},
+          "Total score: 7 of 9.", "Checked by:", "15 December 2026"},
+         {"Отчёт", "Баллы", "Задание", "Попытка", "верно", "Итого", "декабря"}},
         {"ru",
          {"Отчёт о лабораторной работе «Код Хэмминга (7,4)»", "Студент Иванова Мария Петровна", "Баллы 7 из 9",
-          "Задание 1. Кодирование — верно", "Попытка 2 из 2", "Оценка верно", "Итого: 7 из 9 баллов."},
-         {"Report", "Score", "Task", "right"}},
+          "Задание 1. Кодирование — верно", "Попытка 2 из 2", "Оценка верно", "Итого: 7 из 9 баллов.",
+          "Оценка: ____", "Проверил: ____", "15 декабря 2026 г."},
+         {"Report", "Score", "Task", "right", "December", "Щёлкните", "«Шаг»"}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.language);
@@ -268,6 +322,64 @@ TEST(Report, SpeaksTheProgramsLanguage)
             EXPECT_FALSE(flat.contains(QString::fromUtf8(other))) << other;
     }
     useProgramTexts(QStringLiteral("ru"));
+}
+
+// A report of work partly done gives no answer away: a part's right answer
+// is printed once it is finished (right, or its tries used up), "—" before;
+// a diagram once the tasks whose answers it shows are finished.
+TEST(Report, OfPartlyDoneWorkGivesNoUnfinishedAnswerAway)
+{
+    const struct {
+        const char *what;
+        std::vector<std::pair<Part, bool>> given; // right or wrong, in order
+    } cases[] = {
+        {"nothing answered", {}},
+        {"one wrong try of the check bits", {{Part::CheckBits, false}}},
+        {"the check bits wrong twice", {{Part::CheckBits, false}, {Part::CheckBits, false}}},
+        {"one prediction", {{Part::CheckBits, true}, {Part::Prediction1, false}}},
+        {"the syndrome tried once",
+         {{Part::CheckBits, true}, {Part::Prediction1, true}, {Part::Prediction2, true}, {Part::Prediction3, true},
+          {Part::Syndrome, false}}},
+        {"main memory to come",
+         {{Part::CheckBits, true}, {Part::Prediction1, true}, {Part::Prediction2, true}, {Part::Prediction3, true},
+          {Part::Syndrome, true}}},
+        {"the last task to come",
+         {{Part::CheckBits, true}, {Part::Prediction1, true}, {Part::Prediction2, true}, {Part::Prediction3, true},
+          {Part::Syndrome, true}, {Part::Memory, false}, {Part::Memory, true}, {Part::WordLength, true},
+          {Part::TwoErrorMemory, false}}},
+    };
+    QTemporaryDir dir;
+    for (int variant : {7, 12}) {
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::string(c.what) + ", variant " + std::to_string(variant));
+            lab::Work w(QStringLiteral("Иванова Мария"), QStringLiteral("ТМ-21"), variant, at(0));
+            int minute = 1;
+            for (const auto &[part, rightly] : c.given) {
+                std::vector<int> v = lab::rightAnswer(w.key(), part);
+                if (!rightly)
+                    v[0] = part == Part::Syndrome || part == Part::WordLength ? (v[0] + 1) % 8 : 1 - v[0];
+                ASSERT_TRUE(w.answer(part, v, at(minute++)));
+            }
+            lab::ReportLayout layout;
+            const QString text = pdfText(lab::reportPdf(w, kMade, &layout), dir);
+            QStringList shown;
+            for (const QString &line : text.split(QLatin1Char('\n')))
+                if (const qsizetype at = line.indexOf(QStringLiteral("Правильный ответ")); at >= 0)
+                    shown << tokens(line.mid(at + 16)).join(QString());
+            QStringList expectedShown;
+            for (int i = 0; i < lab::kPartCount; ++i) {
+                const auto part = static_cast<Part>(i);
+                expectedShown << (w.finished(part) ? lab::valueText(part, lab::rightAnswer(w.key(), part)).remove(' ')
+                                                   : QStringLiteral("—"));
+            }
+            EXPECT_EQ(shown, expectedShown);
+            const bool encoder = w.finished(lab::Task::Encoding) && w.finished(lab::Task::Prediction);
+            const bool decoder = w.finished(lab::Task::Decoding) && w.finished(lab::Task::WordLength);
+            EXPECT_EQ(layout.diagrams.size(), (encoder ? 1u : 0u) + (decoder ? 1u : 0u));
+            EXPECT_EQ(text.contains(QStringLiteral("слово на линии")), encoder);
+            EXPECT_EQ(text.contains(QStringLiteral("синдром %1;").arg(w.key().syndrome)), decoder);
+        }
+    }
 }
 
 TEST(Report, ReadsBackWithTheStudentTheMarksAndTheScore)
@@ -505,7 +617,7 @@ TEST_F(PaperFromTheScreens, ReportButtonWritesThePdfWhereTheDialogSays)
     });
     click(lab.reportButton);
     ASSERT_EQ(asked.size(), 1u);
-    EXPECT_TRUE(asked[0].endsWith(QCoreApplication::translate("LabScreen", "Отчёт, вариант %1.pdf").arg(12)))
+    EXPECT_TRUE(asked[0].endsWith(QStringLiteral("/Отчёт — Петров, вариант 12.pdf")))
         << asked[0].toStdString();
     EXPECT_TRUE(messages.empty());
     const QString written = dir.filePath(QStringLiteral("отчёт.pdf"));
@@ -595,7 +707,7 @@ TEST_F(PaperFromTheScreens, CtrlPPrintsTheReportAndTheDiagrams)
     printInto(pdf, title);
     ASSERT_TRUE(activate(&lab));
     QTest::keyClick(&lab, Qt::Key_P, Qt::ControlModifier);
-    EXPECT_EQ(title, QCoreApplication::translate("LabScreen", "Отчёт, вариант %1").arg(12));
+    EXPECT_EQ(title, QStringLiteral("Отчёт — Петров Пётр, вариант 12"));
     QTemporaryDir dir;
     EXPECT_TRUE(pdfText(pdf, dir).contains(QStringLiteral("Петров Пётр")));
 

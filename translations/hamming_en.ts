@@ -85,6 +85,14 @@
         <source>Файл работы «%1» не удаётся открыть: %2.</source>
         <translation>The work file &apos;%1&apos; cannot be opened: %2.</translation>
     </message>
+    <message>
+        <source>Файл работы «%1» изменён вне программы, отчёт не составлен.</source>
+        <translation>The work file &quot;%1&quot; was changed outside the program; no report was made.</translation>
+    </message>
+    <message>
+        <source>Файл работы «%1» изменён вне программы; это сказано на каждой странице отчёта.</source>
+        <translation>The work file &quot;%1&quot; was changed outside the program; every page of the report says so.</translation>
+    </message>
 </context>
 <context>
     <name>DecoderHelp</name>
@@ -1194,10 +1202,6 @@
         <translation>%1; made %2. Every answer comes from stepping the words through the models of the circuits.</translation>
     </message>
     <message>
-        <source>info — информационные биты a3 a5 a6 a7 (задание 1); code_word — слово кодера a7 … a1; received — слово, принятое декодером, a7 … a1; error_position — номер искажённого бита (0 — без ошибки); syndrome — синдром DD3 DD2 DD1 числом; memory — основная память a3 a5 a6 a7 после слова; decoder_steps — шагов декодера; prediction_N — шаг:уровни трёх узлов после него, в порядке вопроса; two_errors_* — слово с двумя ошибками, память a3 a5 a6 a7 и совпадает ли она с переданными битами (1 — да).</source>
-        <translation>info — information bits a3 a5 a6 a7 (task 1); code_word — the encoder&apos;s word a7 … a1; received — the word the decoder receives, a7 … a1; error_position — the number of the corrupted bit (0 — no error); syndrome — the syndrome DD3 DD2 DD1 as a number; memory — main memory a3 a5 a6 a7 after the word; decoder_steps — the decoder&apos;s steps; prediction_N — step:levels of the three nodes after it, in the question&apos;s order; two_errors_* — the word with two errors, main memory a3 a5 a6 a7, and whether it matches the bits sent (1 — yes).</translation>
-    </message>
-    <message>
         <source>Ключ к лабораторной работе</source>
         <translation>Answer key to the lab work</translation>
     </message>
@@ -1228,6 +1232,99 @@
     <message>
         <source>в эту папку нельзя записывать</source>
         <translation>this folder cannot be written to</translation>
+    </message>
+    <message>
+        <source>%1, группа %2, вариант %3</source>
+        <translation>%1, group %2, variant %3</translation>
+    </message>
+    <message>
+        <source>%1 · страница %2</source>
+        <translation>%1 · page %2</translation>
+    </message>
+    <message>
+        <source> · файл работы без печати</source>
+        <translation> · work file without a seal</translation>
+    </message>
+    <message>
+        <source>Инф. биты a7 a6 a5 a3</source>
+        <translation>Info bits a7 a6 a5 a3</translation>
+    </message>
+    <message>
+        <source>Пров. биты a4 a2 a1</source>
+        <translation>Check bits a4 a2 a1</translation>
+    </message>
+    <message>
+        <source>Слово кодера a7 … a1</source>
+        <translation>Encoder word a7 … a1</translation>
+    </message>
+    <message>
+        <source>Предсказание 1</source>
+        <translation>Prediction 1</translation>
+    </message>
+    <message>
+        <source>Предсказание 2</source>
+        <translation>Prediction 2</translation>
+    </message>
+    <message>
+        <source>Предсказание 3</source>
+        <translation>Prediction 3</translation>
+    </message>
+    <message>
+        <source>Принято a7 … a1</source>
+        <translation>Received a7 … a1</translation>
+    </message>
+    <message>
+        <source>Ошибка в бите</source>
+        <translation>Wrong bit</translation>
+    </message>
+    <message>
+        <source>Синдром</source>
+        <translation>Syndrome</translation>
+    </message>
+    <message>
+        <source>Память a7 a6 a5 a3</source>
+        <translation>Memory a7 a6 a5 a3</translation>
+    </message>
+    <message>
+        <source>Шагов</source>
+        <translation>Steps</translation>
+    </message>
+    <message>
+        <source>Как передано</source>
+        <translation>As sent</translation>
+    </message>
+    <message>
+        <source>Биты — цифрами подряд в порядке заголовка. Предсказание: шаг, затем узел=уровень после шага в порядке вопроса (DD1.1 — выход 1 DD1, ~DD10 — инверсный выход DD10). «Ошибка в бите»: номер k бита ak, 0 — без ошибки. «Как передано»: 1, если память хранит переданные биты.</source>
+        <translation>Bits are digits in a row, in the order of the heading. Prediction: the step, then node=level after the step in the order of the question (DD1.1 is output 1 of DD1, ~DD10 the inverted output of DD10). “Wrong bit”: the number k of the bit ak, 0 for none. “As sent”: 1 when main memory holds the bits sent.</translation>
+    </message>
+    <message>
+        <source>Задание %1. %2</source>
+        <translation>Task %1. %2</translation>
+    </message>
+    <message>
+        <source>ru</source>
+        <comment>the language whose month names the paper&apos;s dates use</comment>
+        <translation>en</translation>
+    </message>
+    <message>
+        <source>d MMMM yyyy г., HH:mm:ss</source>
+        <translation>d MMMM yyyy, HH:mm:ss</translation>
+    </message>
+    <message>
+        <source>Предсказание %1 из 3: уровни узлов кодера (биты %2) после шага %3: %4.</source>
+        <translation>Prediction %1 of 3: the levels of the encoder&apos;s nodes (bits %2) after step %3: %4.</translation>
+    </message>
+    <message>
+        <source>Оценка: ____________    Проверил: ______________________</source>
+        <translation>Mark: ____________    Checked by: ______________________</translation>
+    </message>
+    <message>
+        <source>Временная диаграмма кодера войдёт в отчёт после заданий 1 и 2.</source>
+        <translation>The encoder timing diagram goes into the report once tasks 1 and 2 are done.</translation>
+    </message>
+    <message>
+        <source>Временная диаграмма декодера войдёт в отчёт после заданий 3 и 4.</source>
+        <translation>The decoder timing diagram goes into the report once tasks 3 and 4 are done.</translation>
     </message>
 </context>
 <context>
@@ -1331,10 +1428,6 @@
     <message>
         <source>Работа продолжена с того места, где она была прервана.</source>
         <translation>The work goes on from where it was left off.</translation>
-    </message>
-    <message>
-        <source>Файл работы «%1» не удаётся продолжить: %2. Он оставлен как есть; работа начинается заново в файле «%3».</source>
-        <translation>The work file &quot;%1&quot; cannot be taken up: %2. It is left as it is; the work begins afresh in the file &quot;%3&quot;.</translation>
     </message>
     <message>
         <source>Файл работы «%1» не удаётся открыть: %2. Он оставлен как есть; укажите студента и вариант, чтобы начать работу заново.</source>
@@ -1489,20 +1582,12 @@ The word %1 was sent, %2 received. Will what is written to main memory match the
         <translation>PDF document (*.pdf)</translation>
     </message>
     <message>
-        <source>Отчёт, вариант %1.pdf</source>
-        <translation>Report, variant %1.pdf</translation>
-    </message>
-    <message>
         <source>Сохранить отчёт</source>
         <translation>Save report</translation>
     </message>
     <message>
         <source>Отчёт сохранён: %1</source>
         <translation>Report saved: %1</translation>
-    </message>
-    <message>
-        <source>Отчёт, вариант %1</source>
-        <translation>Report, variant %1</translation>
     </message>
     <message>
         <source>Отчёт можно сохранить в PDF кнопкой «Отчёт» и напечатать позже.</source>
@@ -1522,6 +1607,34 @@ The encoder sends the information bits a7 a6 a5 a3 = %1. What will the check bit
         <source>Ответ</source>
         <translation>Answer</translation>
     </message>
+    <message>
+        <source>%1 Он оставлен как есть; работа начинается заново в файле «%2».</source>
+        <translation>%1 It has been left as it is; the work starts afresh in the file &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Файл работы «%1» изменён вне программы.</source>
+        <translation>The work file &quot;%1&quot; was changed outside the program.</translation>
+    </message>
+    <message>
+        <source>Файл работы «%1» не удаётся продолжить: %2.</source>
+        <translation>The work file &quot;%1&quot; cannot be continued: %2.</translation>
+    </message>
+    <message>
+        <source>В файле «%1» — работа другого студента или варианта (%2, вариант %3).</source>
+        <translation>The file &quot;%1&quot; holds the work of another student or variant (%2, variant %3).</translation>
+    </message>
+    <message>
+        <source>Файл работы «%1» изменён вне программы. Он оставлен как есть; укажите студента и вариант, чтобы начать работу заново.</source>
+        <translation>The work file &quot;%1&quot; was changed outside the program. It has been left as it is; give the student and the variant to start the work afresh.</translation>
+    </message>
+    <message>
+        <source>Отчёт — %1, вариант %2.pdf</source>
+        <translation>Report — %1, variant %2.pdf</translation>
+    </message>
+    <message>
+        <source>Отчёт — %1, вариант %2</source>
+        <translation>Report — %1, variant %2</translation>
+    </message>
 </context>
 <context>
     <name>LabWork</name>
@@ -1536,10 +1649,6 @@ The encoder sends the information bits a7 a6 a5 a3 = %1. What will the check bit
     <message>
         <source>это файл другого формата, не лабораторной работы</source>
         <translation>it is a file of another format, not of a lab work</translation>
-    </message>
-    <message>
-        <source>версия файла %1 не поддерживается (поддерживается %2)</source>
-        <translation>file version %1 is not supported (%2 is)</translation>
     </message>
     <message>
         <source>номер варианта не от %1 до %2</source>
@@ -1604,6 +1713,14 @@ The encoder sends the information bits a7 a6 a5 a3 = %1. What will the check bit
     <message>
         <source>файл слишком велик для файла работы</source>
         <translation>the file is too large for a work file</translation>
+    </message>
+    <message>
+        <source>Файл работы изменён вне программы</source>
+        <translation>The work file was changed outside the program</translation>
+    </message>
+    <message>
+        <source>версия файла %1 не поддерживается (поддерживаются %2 и %3)</source>
+        <translation>file version %1 is not supported (versions %2 and %3 are)</translation>
     </message>
 </context>
 <context>
