@@ -28,7 +28,13 @@ export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 export QT_QPA_PLATFORM=offscreen
 
-stage "sanitizer suite" ctest --test-dir build-sanitize --output-on-failure -j"$(nproc)" "$@"
+# The suite, less what the sanitizers add nothing to and the test command has
+# already run in build/: the package and install checks (they would make the
+# package again, of a program built for checking only), the translations'
+# completeness, and the short exerciser run of seed 1, which the long run
+# below replays from its start (seed 1 is among its seeds).
+stage "sanitizer suite" ctest --test-dir build-sanitize --output-on-failure -j"$(nproc)" \
+  -E '^(Packaging\.|Translations\.Complete$|exerciser$)' "$@"
 
 seeds=${HAMMING_EXERCISER_SEEDS:-"1 2 3 4"}
 actions=${HAMMING_EXERCISER_ACTIONS:-30000}

@@ -17,6 +17,6 @@ stage() { bash scripts/ci_times.sh "$@"; }
 stage setup bash scripts/setup.sh
 stage build bash scripts/build.sh
 export QT_QPA_PLATFORM=offscreen
-stage suite ctest --test-dir build --output-on-failure "$@"
+stage suite ctest --test-dir build --output-on-failure -j"$(nproc)" "$@"
 stage "model-only build and tests" bash scripts/test_model.sh "$@"
 [ "${HAMMING_SANITIZE:-}" != ON ] || bash scripts/sanitize.sh "$@"
