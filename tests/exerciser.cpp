@@ -65,6 +65,8 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QTimerEvent>
 #include <QUrl>
 
 #include <array>
@@ -946,8 +948,21 @@ void Exerciser::playSome(SchematicScreen &f, int stepsBefore, const std::string 
     auto steps = [&] {
         return f.id() == Form1 ? program_->encoder().steps() : program_->decoder().steps();
     };
-    const bool reached = QTest::qWaitFor([&] { return steps() >= stepsBefore + wanted || !f.play->playing(); }, 10000);
-    expect(reached, "the play took no step for 10 s");
+    const auto done = [&] { return steps() >= stepsBefore + wanted || !f.play->playing(); };
+    // The play's timer is made to expire at once, each time as the clock
+    // would make it (its timer event), rather than waited for: the clock
+    // decides only when the steps come, and a run spends no time idle.
+    bool reached = false;
+    if (auto *timer = f.play->findChild<QTimer *>()) {
+        for (int expiry = 0; expiry < 1000 && !done(); ++expiry) {
+            QTimerEvent expired(timer->timerId());
+            QApplication::sendEvent(timer, &expired);
+        }
+        reached = done();
+    } else {
+        reached = QTest::qWaitFor(done, 10000);
+    }
+    expect(reached, "the play took no step at its timer");
     if (f.play->playing()) {
         if (stopBy == 0)
             key(&f, Qt::Key_Escape);
