@@ -937,7 +937,7 @@ void Exerciser::playSome(SchematicScreen &f, int stepsBefore, const std::string 
     key(&f, Qt::Key_F5, Qt::ShiftModifier);
     expect(f.play->playing() == couldStep,
            [&] { return couldStep ? "Shift+F5 did not start the play with \"Шаг\" enabled"
-                                                     : "Shift+F5 started a play at the end of the word"; });
+                            : "Shift+F5 started a play at the end of the word"; });
     if (!couldStep)
         return;
     for (int i = 0; i < slower; ++i)
@@ -1045,7 +1045,7 @@ void Exerciser::check()
     programEnds_ = 0;
     expect(ended == endExpected_,
            [&] { return ended ? "the program ended, but not by the start screen's \"Выход\" or close box"
-                                        : "the start screen's \"Выход\" or close box did not end the program"; });
+                            : "the start screen's \"Выход\" or close box did not end the program"; });
     if (ended) {
         ++ends_;
         note("the program ended; a new one starts");
@@ -1096,7 +1096,7 @@ void Exerciser::checkCircuit(const char *name, const Circuit &circuit, Schematic
         const bool preset = node == presetNode && shown == 1 && level == 0;
         expect(shown == level || preset,
                [&] { return n + " node " + std::to_string(node) + " shown as " + std::to_string(shown) +
-                                             " at level " + std::to_string(level); });
+                                " at level " + std::to_string(level); });
     }
     // Every indicator shows what its node's level says, in its colour.
     for (const schematic::IndicatorPlace &p : form ? drawing.indicators : std::vector<schematic::IndicatorPlace>{}) {
@@ -1108,7 +1108,7 @@ void Exerciser::checkCircuit(const char *name, const Circuit &circuit, Schematic
         const QColor colour = level == 1 ? schematic::kRed : schematic::kBlue;
         expect(indicator->text() == text && indicator->palette().color(QPalette::WindowText) == colour,
                [&] { return n + " Label" + std::to_string(p.label) + " shows " + indicator->text().toStdString() +
-                   ", its node is at " + std::to_string(level); });
+                                ", its node is at " + std::to_string(level); });
     }
     expect(!form || form->Button1->isEnabled() == circuit.stepEnabled(),
            [&] { return n + " \"Шаг\" does not follow the end of the word"; });
@@ -1123,14 +1123,14 @@ void Exerciser::checkCircuit(const char *name, const Circuit &circuit, Schematic
             const int32_t level = circuit.state().traces[row][static_cast<size_t>(column)];
             expect(level == 0 || level == 1,
                    [&] { return n + " trace " + std::to_string(row) + " column " +
-                                                 std::to_string(column) + " holds " + std::to_string(level); });
+                                    std::to_string(column) + " holds " + std::to_string(level); });
         }
     if (!diagram)
         return;
     const timing_diagram::Picture picture = diagram->content();
     expect(picture.data.stepCount == steps && timing_diagram::drawnColumns(picture.data.stepCount) == steps,
            [&] { return n + " diagram draws " + std::to_string(timing_diagram::drawnColumns(picture.data.stepCount)) +
-               " columns after " + std::to_string(steps) + " steps"; });
+                            " columns after " + std::to_string(steps) + " steps"; });
     if (diagram->isVisible())
         checkDiagramPixels(name, *diagram, circuit.state().traces, steps);
 }
@@ -1153,8 +1153,8 @@ void Exerciser::checkDiagramPixels(const char *name, DiagramScreen &diagram, std
                              traces[row][static_cast<size_t>(column)] == 1;
             expect(white == one,
                    [&] { return std::string(name) + " diagram row " + std::to_string(row + 1) + " column " +
-                                     std::to_string(column) + (white ? " painted 1" : " not painted 1") + " after " +
-                                     std::to_string(steps) + " steps"; });
+                                    std::to_string(column) + (white ? " painted 1" : " not painted 1") + " after " +
+                                    std::to_string(steps) + " steps"; });
         }
 }
 
@@ -1186,9 +1186,9 @@ void Exerciser::checkReceivedWord()
         const int p = kInformationPositions[i];
         expect(memory[i] == sent[static_cast<size_t>(p)],
                [&] { return "main memory holds " + std::to_string(memory[0]) + std::to_string(memory[1]) +
-                   std::to_string(memory[2]) + std::to_string(memory[3]) + " (a7 a6 a5 a3) after a word with " +
-                   std::to_string(errors) + " error(s) whose information bits were " + std::to_string(sent[1]) +
-                   std::to_string(sent[2]) + std::to_string(sent[3]) + std::to_string(sent[5]); });
+                                std::to_string(memory[2]) + std::to_string(memory[3]) + " (a7 a6 a5 a3) after a word with " +
+                                std::to_string(errors) + " error(s) whose information bits were " + std::to_string(sent[1]) +
+                                std::to_string(sent[2]) + std::to_string(sent[3]) + std::to_string(sent[5]); });
     }
     ++wordsChecked_;
     wordTracked_ = false; // checked once
@@ -1231,11 +1231,11 @@ void Exerciser::checkWordSetup()
         const QString digit = bits[i] == 1 ? QStringLiteral("1") : QStringLiteral("0");
         expect(words.shownCodeBit(p) == bits[i] && (!f6 || f6->digit(p)->text() == digit),
                [&] { return "the code word dialog shows " + std::to_string(words.shownCodeBit(p)) + " at position " +
-                   std::to_string(p) + ", clicked to " + std::to_string(bits[i]); });
+                                std::to_string(p) + ", clicked to " + std::to_string(bits[i]); });
         const int32_t error = errorClicks_[i] % 2;
         expect(words.errorBit(p) == error && (!f7 || f7->digit(p)->text() == (error == 1 ? "1" : "0")),
                [&] { return "the error vector dialog shows " + std::to_string(words.errorBit(p)) + " at position " +
-                   std::to_string(p) + ", clicked to " + std::to_string(error); });
+                                std::to_string(p) + ", clicked to " + std::to_string(error); });
     }
 }
 
