@@ -47,5 +47,5 @@ private:
     void tick();
 
     std::function<bool()> step_;
-    QTimer timer_;
+    QTimer timer_{this}; // a child, so that a test can find it
 };

@@ -4,11 +4,19 @@
 # and runs their tests there, so nothing of Qt can creep into the models.
 # With HAMMING_SANITIZE=ON (CI) it then runs scripts/sanitize.sh as well: the
 # suite and the exerciser in the sanitizer build, build-sanitize/.
+# Each stage says how long it took, and a table of them ends the run
+# (scripts/ci_times.sh), whether it passed or not.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
-bash scripts/build.sh
+if [ -z "${HAMMING_CI_TIMES:-}" ]; then
+  HAMMING_CI_TIMES=$(mktemp)
+  export HAMMING_CI_TIMES
+  trap 'bash scripts/ci_times.sh --table; rm -f "$HAMMING_CI_TIMES"' EXIT
+fi
+stage() { bash scripts/ci_times.sh "$@"; }
+stage setup bash scripts/setup.sh
+stage build bash scripts/build.sh
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir build --output-on-failure "$@"
-bash scripts/test_model.sh "$@"
+stage suite ctest --test-dir build --output-on-failure -j"$(nproc)" "$@"
+stage "model-only build and tests" bash scripts/test_model.sh "$@"
 [ "${HAMMING_SANITIZE:-}" != ON ] || bash scripts/sanitize.sh "$@"

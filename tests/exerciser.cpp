@@ -49,6 +49,7 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHelpEvent>
 #include <QMenu>
@@ -64,6 +65,8 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QTimerEvent>
 #include <QUrl>
 
 #include <array>
@@ -77,6 +80,7 @@
 #include <random>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -167,10 +171,17 @@ private:
     // its own: the student's memory of them follows.
     void takeInLabSettings();
     std::optional<lab::Task> labTask();
-    void expect(bool holds, const std::string &what)
+    // The report is put into words only when the check fails: most checks
+    // run for every node, indicator and trace cell after every action.
+    template <class What>
+    void expect(bool holds, const What &what)
     {
-        if (!holds)
-            throw Broken{what};
+        if (holds)
+            return;
+        if constexpr (std::is_invocable_v<const What &>)
+            throw Broken{std::string(what())};
+        else
+            throw Broken{std::string(what)};
     }
 
     // --- randomness ----------------------------------------------------------
@@ -206,6 +217,13 @@ private:
     // The lab's task before the action: a new task sets its circuit.
     std::optional<lab::Task> labTaskBefore_;
     long labFilesChecked_ = 0;
+    // The lab's work file as last read from disk, and the work it holds.
+    struct WorkFile {
+        QString path;
+        QByteArray bytes;
+        lab::Work work;
+    };
+    std::optional<WorkFile> lastWorkFile_;
     int mostLabAnswers_ = 0; // in one lab
     // The print preview was asked for with no printer: its message is due.
     bool noPrinterAnswered_ = false;
@@ -917,8 +935,9 @@ void Exerciser::playSome(SchematicScreen &f, int stepsBefore, const std::string 
     // The lab's "?" waiting: the play refuses (and says so).
     const bool couldStep = f.Button1->isEnabled() && !f.predicting();
     key(&f, Qt::Key_F5, Qt::ShiftModifier);
-    expect(f.play->playing() == couldStep, couldStep ? "Shift+F5 did not start the play with \"Шаг\" enabled"
-                                                     : "Shift+F5 started a play at the end of the word");
+    expect(f.play->playing() == couldStep,
+           [&] { return couldStep ? "Shift+F5 did not start the play with \"Шаг\" enabled"
+                            : "Shift+F5 started a play at the end of the word"; });
     if (!couldStep)
         return;
     for (int i = 0; i < slower; ++i)
@@ -929,8 +948,21 @@ void Exerciser::playSome(SchematicScreen &f, int stepsBefore, const std::string 
     auto steps = [&] {
         return f.id() == Form1 ? program_->encoder().steps() : program_->decoder().steps();
     };
-    const bool reached = QTest::qWaitFor([&] { return steps() >= stepsBefore + wanted || !f.play->playing(); }, 10000);
-    expect(reached, "the play took no step for 10 s");
+    const auto done = [&] { return steps() >= stepsBefore + wanted || !f.play->playing(); };
+    // The play's timer is made to expire at once, each time as the clock
+    // would make it (its timer event), rather than waited for: the clock
+    // decides only when the steps come, and a run spends no time idle.
+    bool reached = false;
+    if (auto *timer = f.play->findChild<QTimer *>()) {
+        for (int expiry = 0; expiry < 1000 && !done(); ++expiry) {
+            QTimerEvent expired(timer->timerId());
+            QApplication::sendEvent(timer, &expired);
+        }
+        reached = done();
+    } else {
+        reached = QTest::qWaitFor(done, 10000);
+    }
+    expect(reached, "the play took no step at its timer");
     if (f.play->playing()) {
         if (stopBy == 0)
             key(&f, Qt::Key_Escape);
@@ -943,7 +975,7 @@ void Exerciser::playSome(SchematicScreen &f, int stepsBefore, const std::string 
     const int played = steps() - stepsBefore;
     // It stops at the word's end, and where the lab asks a prediction.
     expect(played == wanted || (played < wanted && (!f.Button1->isEnabled() || f.predicting())),
-           "the play took " + std::to_string(played) + " step(s) of the " + std::to_string(wanted) + " waited for");
+           [&] { return "the play took " + std::to_string(played) + " step(s) of the " + std::to_string(wanted) + " waited for"; });
 }
 
 // A message box: the student reads it and presses OK.
@@ -1011,8 +1043,9 @@ void Exerciser::check()
         throw Broken{std::exchange(failure_, {})};
     const bool ended = programEnds_ > 0;
     programEnds_ = 0;
-    expect(ended == endExpected_, ended ? "the program ended, but not by the start screen's \"Выход\" or close box"
-                                        : "the start screen's \"Выход\" or close box did not end the program");
+    expect(ended == endExpected_,
+           [&] { return ended ? "the program ended, but not by the start screen's \"Выход\" or close box"
+                            : "the start screen's \"Выход\" or close box did not end the program"; });
     if (ended) {
         ++ends_;
         note("the program ended; a new one starts");
@@ -1039,7 +1072,8 @@ void Exerciser::checkScreens()
     std::string names;
     for (ScreenId id : visible)
         names += " Form" + std::to_string(id);
-    expect(visible.size() == 1, "screens on view:" + (names.empty() ? std::string(" none") : names));
+    expect(visible.size() == 1,
+           [&] { return "screens on view:" + (names.empty() ? std::string(" none") : names); });
 }
 
 template <class Circuit>
@@ -1052,45 +1086,51 @@ void Exerciser::checkCircuit(const char *name, const Circuit &circuit, Schematic
     for (int node = 0; node < Circuit::kNodeCount; ++node) {
         const int32_t level = circuit.nodeLevel(static_cast<Node>(node));
         const int32_t shown = circuit.shownLevel(node);
-        expect(level == 0 || level == 1, n + " node " + std::to_string(node) + " at level " + std::to_string(level));
-        expect(shown == 0 || shown == 1, n + " node " + std::to_string(node) + " shown as " + std::to_string(shown));
+        expect(level == 0 || level == 1,
+               [&] { return n + " node " + std::to_string(node) + " at level " + std::to_string(level); });
+        expect(shown == 0 || shown == 1,
+               [&] { return n + " node " + std::to_string(node) + " shown as " + std::to_string(shown); });
         // What a node's indicators show is its present level, except that
         // choosing the encoder shows DD16 released ("1") until DD16 is next
         // evaluated.
         const bool preset = node == presetNode && shown == 1 && level == 0;
-        expect(shown == level || preset, n + " node " + std::to_string(node) + " shown as " + std::to_string(shown) +
-                                             " at level " + std::to_string(level));
+        expect(shown == level || preset,
+               [&] { return n + " node " + std::to_string(node) + " shown as " + std::to_string(shown) +
+                                " at level " + std::to_string(level); });
     }
     // Every indicator shows what its node's level says, in its colour.
     for (const schematic::IndicatorPlace &p : form ? drawing.indicators : std::vector<schematic::IndicatorPlace>{}) {
         const Indicator *indicator = form->indicator(p.label);
-        expect(indicator != nullptr, n + " Label" + std::to_string(p.label) + " missing");
+        expect(indicator != nullptr,
+               [&] { return n + " Label" + std::to_string(p.label) + " missing"; });
         const int32_t level = p.node == schematic::kNoNode ? 0 : circuit.shownLevel(p.node);
         const QString text = level == 1 ? QStringLiteral("1") : QStringLiteral("0");
         const QColor colour = level == 1 ? schematic::kRed : schematic::kBlue;
         expect(indicator->text() == text && indicator->palette().color(QPalette::WindowText) == colour,
-               n + " Label" + std::to_string(p.label) + " shows " + indicator->text().toStdString() +
-                   ", its node is at " + std::to_string(level));
+               [&] { return n + " Label" + std::to_string(p.label) + " shows " + indicator->text().toStdString() +
+                                ", its node is at " + std::to_string(level); });
     }
     expect(!form || form->Button1->isEnabled() == circuit.stepEnabled(),
-           n + " \"Шаг\" does not follow the end of the word");
+           [&] { return n + " \"Шаг\" does not follow the end of the word"; });
 
     // The trace columns: none past the last, and the diagram draws exactly
     // the steps taken.
     const int steps = circuit.steps();
-    expect(steps >= 0 && steps <= kTraceColumns, n + " step count " + std::to_string(steps) + " past the traces");
+    expect(steps >= 0 && steps <= kTraceColumns,
+           [&] { return n + " step count " + std::to_string(steps) + " past the traces"; });
     for (size_t row = 0; row < circuit.state().traces.size(); ++row)
         for (int column = 1; column <= kTraceColumns; ++column) {
             const int32_t level = circuit.state().traces[row][static_cast<size_t>(column)];
-            expect(level == 0 || level == 1, n + " trace " + std::to_string(row) + " column " +
-                                                 std::to_string(column) + " holds " + std::to_string(level));
+            expect(level == 0 || level == 1,
+                   [&] { return n + " trace " + std::to_string(row) + " column " +
+                                    std::to_string(column) + " holds " + std::to_string(level); });
         }
     if (!diagram)
         return;
     const timing_diagram::Picture picture = diagram->content();
     expect(picture.data.stepCount == steps && timing_diagram::drawnColumns(picture.data.stepCount) == steps,
-           n + " diagram draws " + std::to_string(timing_diagram::drawnColumns(picture.data.stepCount)) +
-               " columns after " + std::to_string(steps) + " steps");
+           [&] { return n + " diagram draws " + std::to_string(timing_diagram::drawnColumns(picture.data.stepCount)) +
+                            " columns after " + std::to_string(steps) + " steps"; });
     if (diagram->isVisible())
         checkDiagramPixels(name, *diagram, circuit.state().traces, steps);
 }
@@ -1111,9 +1151,10 @@ void Exerciser::checkDiagramPixels(const char *name, DiagramScreen &diagram, std
             const bool white = window.pixelColor(at) == QColor(Qt::white);
             const bool one = column <= timing_diagram::shownColumns(steps) &&
                              traces[row][static_cast<size_t>(column)] == 1;
-            expect(white == one, std::string(name) + " diagram row " + std::to_string(row + 1) + " column " +
-                                     std::to_string(column) + (white ? " painted 1" : " not painted 1") + " after " +
-                                     std::to_string(steps) + " steps");
+            expect(white == one,
+                   [&] { return std::string(name) + " diagram row " + std::to_string(row + 1) + " column " +
+                                    std::to_string(column) + (white ? " painted 1" : " not painted 1") + " after " +
+                                    std::to_string(steps) + " steps"; });
         }
 }
 
@@ -1144,10 +1185,10 @@ void Exerciser::checkReceivedWord()
     for (size_t i = 0; i < 4; ++i) {
         const int p = kInformationPositions[i];
         expect(memory[i] == sent[static_cast<size_t>(p)],
-               "main memory holds " + std::to_string(memory[0]) + std::to_string(memory[1]) +
-                   std::to_string(memory[2]) + std::to_string(memory[3]) + " (a7 a6 a5 a3) after a word with " +
-                   std::to_string(errors) + " error(s) whose information bits were " + std::to_string(sent[1]) +
-                   std::to_string(sent[2]) + std::to_string(sent[3]) + std::to_string(sent[5]));
+               [&] { return "main memory holds " + std::to_string(memory[0]) + std::to_string(memory[1]) +
+                                std::to_string(memory[2]) + std::to_string(memory[3]) + " (a7 a6 a5 a3) after a word with " +
+                                std::to_string(errors) + " error(s) whose information bits were " + std::to_string(sent[1]) +
+                                std::to_string(sent[2]) + std::to_string(sent[3]) + std::to_string(sent[5]); });
     }
     ++wordsChecked_;
     wordTracked_ = false; // checked once
@@ -1163,12 +1204,13 @@ void Exerciser::checkPanels()
             continue;
         const std::string name = "Form" + std::to_string(id);
         const bool on = f->isVisible() && f->panelItem->isChecked();
-        expect(f->panel->isVisible() == on, name + (on ? "'s panel is not on view" : "'s panel is on view"));
+        expect(f->panel->isVisible() == on,
+               [&] { return name + (on ? "'s panel is not on view" : "'s panel is on view"); });
         if (!on)
             continue;
         const int steps = id == Form1 ? program_->encoder().steps() : program_->decoder().steps();
         expect(f->panel->text().step == QCoreApplication::translate("EncoderPanel", "Шаг %1").arg(steps),
-               name + "'s panel says " + f->panel->text().step.toStdString() + " at step " + std::to_string(steps));
+               [&] { return name + "'s panel says " + f->panel->text().step.toStdString() + " at step " + std::to_string(steps); });
     }
 }
 
@@ -1188,12 +1230,12 @@ void Exerciser::checkWordSetup()
         const auto i = static_cast<size_t>(p);
         const QString digit = bits[i] == 1 ? QStringLiteral("1") : QStringLiteral("0");
         expect(words.shownCodeBit(p) == bits[i] && (!f6 || f6->digit(p)->text() == digit),
-               "the code word dialog shows " + std::to_string(words.shownCodeBit(p)) + " at position " +
-                   std::to_string(p) + ", clicked to " + std::to_string(bits[i]));
+               [&] { return "the code word dialog shows " + std::to_string(words.shownCodeBit(p)) + " at position " +
+                                std::to_string(p) + ", clicked to " + std::to_string(bits[i]); });
         const int32_t error = errorClicks_[i] % 2;
         expect(words.errorBit(p) == error && (!f7 || f7->digit(p)->text() == (error == 1 ? "1" : "0")),
-               "the error vector dialog shows " + std::to_string(words.errorBit(p)) + " at position " +
-                   std::to_string(p) + ", clicked to " + std::to_string(error));
+               [&] { return "the error vector dialog shows " + std::to_string(words.errorBit(p)) + " at position " +
+                                std::to_string(p) + ", clicked to " + std::to_string(error); });
     }
 }
 
@@ -1203,13 +1245,15 @@ void Exerciser::checkEncoderBits()
     const EncoderCircuit &e = program_->encoder();
     const bool bits[] = {e.checkBox1, e.checkBox4, e.checkBox3, e.checkBox2};
     for (size_t bit = 0; bit < 4; ++bit)
-        expect(bits[bit] == ticks_[bit], "encoder bit " + std::to_string(bit) + " lost its tick");
+        expect(bits[bit] == ticks_[bit],
+               [&] { return "encoder bit " + std::to_string(bit) + " lost its tick"; });
     if (!nav().made(Form1))
         return;
     TForm1 &f = program_->form1();
     const QCheckBox *boxes[] = {f.CheckBox1, f.CheckBox4, f.CheckBox3, f.CheckBox2};
     for (size_t bit = 0; bit < 4; ++bit)
-        expect(boxes[bit]->isChecked() == ticks_[bit], "encoder box " + std::to_string(bit) + " lost its tick");
+        expect(boxes[bit]->isChecked() == ticks_[bit],
+               [&] { return "encoder box " + std::to_string(bit) + " lost its tick"; });
 }
 
 std::optional<lab::Task> Exerciser::labTask()
@@ -1243,10 +1287,19 @@ void Exerciser::checkLab()
     const lab::Work *work = f.work();
     if (!work)
         return;
-    QString problem;
-    const std::optional<lab::Work> onDisk = lab::load(f.workPath(), &problem);
-    expect(onDisk.has_value(), "the lab's work file cannot be read: " + problem.toStdString());
-    expect(*onDisk == *work, "the work file " + f.workPath().toStdString() + " differs from what the lab shows");
+    // The file is read every time; it is parsed again only when its bytes
+    // are not those parsed last (the same bytes read as the same work).
+    QFile file(f.workPath());
+    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    if (!lastWorkFile_ || lastWorkFile_->path != f.workPath() || lastWorkFile_->bytes != bytes || bytes.isEmpty()) {
+        QString problem;
+        std::optional<lab::Work> read = lab::load(f.workPath(), &problem);
+        expect(read.has_value(), [&] { return "the lab's work file cannot be read: " + problem.toStdString(); });
+        lastWorkFile_ = WorkFile{f.workPath(), bytes, std::move(*read)};
+    }
+    const lab::Work &onDisk = lastWorkFile_->work;
+    expect(onDisk == *work,
+           [&] { return "the work file " + f.workPath().toStdString() + " differs from what the lab shows"; });
     ++labFilesChecked_;
     int answers = 0;
     for (int part = 0; part < lab::kPartCount; ++part)
