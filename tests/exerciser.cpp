@@ -737,7 +737,7 @@ void Exerciser::actLab()
             click(right.front() == 1 ? f.yesButton : f.noButton);
         else
             for (size_t i = 0; i < bits.size() && i < right.size(); ++i)
-                if (bits[i]->isChecked() != (right[i] == 1))
+                while (f.bit(i) != right[i])
                     click(bits[i]);
         click(f.checkButton);
         return;
@@ -963,14 +963,12 @@ void Exerciser::answerMessage(QWidget *parent, const QString &text)
         text == QCoreApplication::translate("Messages", "В файле «%1» записана лабораторная работа, "
                                                         "открытая в программе. Выберите другое имя файла.")
                     .arg(QDir::toNativeSeparators(program_->lab().workPath()));
-    // The lab refuses an empty name and a verdict not chosen; the encoder
-    // with the lab's "?" on view refuses to step, run or play before every
-    // "?" is answered.
+    // The lab refuses an empty name; the encoder with the lab's "?" on view
+    // refuses to step, run or play before every "?" is answered.
     const auto *circuit = qobject_cast<SchematicScreen *>(parent);
     const bool labRefusal =
         (qobject_cast<LabScreen *>(parent) &&
-         (text == QCoreApplication::translate("LabScreen", "Укажите фамилию и имя.") ||
-          text == QCoreApplication::translate("LabScreen", "Выберите ответ «да» или «нет»."))) ||
+         text == QCoreApplication::translate("LabScreen", "Укажите фамилию и имя.")) ||
         (circuit && circuit->predicting());
     const bool noPrinter =
         std::exchange(noPrinterAnswered_, false) &&

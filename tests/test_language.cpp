@@ -242,7 +242,7 @@ TEST_P(Screens, LabFitsThroughAWholeVariant)
             click(w.checkButton);
         } else {
             for (size_t i = 0; i < answer.size(); ++i)
-                w.bitButtons[i]->setChecked(answer[i] == 1);
+                w.setBit(i, answer[i]);
             click(w.checkButton);
         }
         expectTextsFit(&w, name + " after part " + std::to_string(static_cast<int>(part)));
