@@ -641,8 +641,9 @@ void LabScreen::hideAnswers()
                                      D::dd13Out3, D::dd13Out5, D::dd13Out6, D::dd13Out7, D::dd31Out, D::dd32Out);
         syndrome.insert(memory.begin(), memory.end());
         switch (lab::taskOf(part)) {
-        // The check bits a4 a2 a1: the check triggers that form them.
-        case Task::Encoding: encoder = ids(E::dd6Out, E::dd7Out, E::dd8Out); break;
+        // The check bits a4 a2 a1: the check triggers that form them, and
+        // the multiplexer that puts each on the line in its turn.
+        case Task::Encoding: encoder = ids(E::dd6Out, E::dd7Out, E::dd8Out, E::dd9Out); break;
         // The prediction asks its own "?" over the nodes.
         case Task::Prediction: break;
         case Task::Decoding: decoder = part == Part::Syndrome ? syndrome : memory; break;

@@ -33,6 +33,7 @@
 #include "lab/lab_screen.h"
 #include "lab/lab_work.h"
 #include "screen/message_texts.h"
+#include "screen/hidden_levels.h"
 #include "screen/messages.h"
 #include "screen/paced_play.h"
 #include "screen/prediction_mark.h"
@@ -66,6 +67,7 @@
 #include <QTest>
 #include <QUrl>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <cstdint>
@@ -75,6 +77,7 @@
 #include <functional>
 #include <memory>
 #include <random>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -157,7 +160,8 @@ private:
     template <class Circuit>
     void checkCircuit(const char *name, const Circuit &circuit, SchematicScreen *form,
                       const schematic::Schematic &drawing, DiagramScreen *diagram, int presetNode);
-    void checkDiagramPixels(const char *name, DiagramScreen &diagram, std::span<const TraceRow> traces, int steps);
+    void checkDiagramPixels(const char *name, DiagramScreen &diagram, std::span<const TraceRow> traces, int steps,
+                            const std::vector<int> &hiddenRows);
     void checkReceivedWord();
     void checkPanels();
     void checkWordSetup();
@@ -167,6 +171,9 @@ private:
     // its own: the student's memory of them follows.
     void takeInLabSettings();
     std::optional<lab::Task> labTask();
+    // The nodes whose levels are the answer of the lab's open part, on the
+    // encoder or the decoder: none of them may show a level anywhere.
+    std::set<int> answerNodes(bool encoder);
     void expect(bool holds, const std::string &what)
     {
         if (!holds)
@@ -1059,13 +1066,19 @@ void Exerciser::checkCircuit(const char *name, const Circuit &circuit, Schematic
         expect(shown == level || preset, n + " node " + std::to_string(node) + " shown as " + std::to_string(shown) +
                                              " at level " + std::to_string(level));
     }
-    // Every indicator shows what its node's level says, in its colour.
+    // While a lab task is open, the nodes that hold its answer are hidden.
+    const std::set<int> answer = answerNodes(n == "encoder");
+    for (int node : form ? answer : std::set<int>{})
+        expect(form->hidden().hides(node), n + " node " + std::to_string(node) + " shows the open lab task's answer");
+    // Every indicator shows what its node's level says, in its colour, or
+    // "?" while the lab hides it.
     for (const schematic::IndicatorPlace &p : form ? drawing.indicators : std::vector<schematic::IndicatorPlace>{}) {
         const Indicator *indicator = form->indicator(p.label);
         expect(indicator != nullptr, n + " Label" + std::to_string(p.label) + " missing");
         const int32_t level = p.node == schematic::kNoNode ? 0 : circuit.shownLevel(p.node);
-        const QString text = level == 1 ? QStringLiteral("1") : QStringLiteral("0");
-        const QColor colour = level == 1 ? schematic::kRed : schematic::kBlue;
+        const bool hidden = p.node != schematic::kNoNode && form->hidden().hides(p.node);
+        const QString text = hidden ? QStringLiteral("?") : level == 1 ? QStringLiteral("1") : QStringLiteral("0");
+        const QColor colour = hidden ? schematic::kConcealedInk : level == 1 ? schematic::kRed : schematic::kBlue;
         expect(indicator->text() == text && indicator->palette().color(QPalette::WindowText) == colour,
                n + " Label" + std::to_string(p.label) + " shows " + indicator->text().toStdString() +
                    ", its node is at " + std::to_string(level));
@@ -1090,13 +1103,13 @@ void Exerciser::checkCircuit(const char *name, const Circuit &circuit, Schematic
            n + " diagram draws " + std::to_string(timing_diagram::drawnColumns(picture.data.stepCount)) +
                " columns after " + std::to_string(steps) + " steps");
     if (diagram->isVisible())
-        checkDiagramPixels(name, *diagram, circuit.state().traces, steps);
+        checkDiagramPixels(name, *diagram, circuit.state().traces, steps, picture.data.hiddenRows);
 }
 
 // What the diagram on view has painted: a white box in each drawn column
 // whose level is 1, and none anywhere else, past the step count included.
 void Exerciser::checkDiagramPixels(const char *name, DiagramScreen &diagram, std::span<const TraceRow> traces,
-                                   int steps)
+                                   int steps, const std::vector<int> &hiddenRows)
 {
     const QImage window = diagram.screen()->grabWindow(diagram.winId()).toImage();
     const QPoint client = diagram.client()->mapTo(&diagram, QPoint(0, 0));
@@ -1107,7 +1120,9 @@ void Exerciser::checkDiagramPixels(const char *name, DiagramScreen &diagram, std
             if (!window.rect().contains(at))
                 continue;
             const bool white = window.pixelColor(at) == QColor(Qt::white);
-            const bool one = column <= timing_diagram::shownColumns(steps) &&
+            // A row the lab hides shows no level at all.
+            const bool hidden = std::find(hiddenRows.begin(), hiddenRows.end(), static_cast<int>(row)) != hiddenRows.end();
+            const bool one = column <= timing_diagram::shownColumns(steps) && !hidden &&
                              traces[row][static_cast<size_t>(column)] == 1;
             expect(white == one, std::string(name) + " diagram row " + std::to_string(row + 1) + " column " +
                                      std::to_string(column) + (white ? " painted 1" : " not painted 1") + " after " +
@@ -1165,7 +1180,11 @@ void Exerciser::checkPanels()
         if (!on)
             continue;
         const int steps = id == Form1 ? program_->encoder().steps() : program_->decoder().steps();
-        expect(f->panel->text().step == QCoreApplication::translate("EncoderPanel", "Шаг %1").arg(steps),
+        // The step count of the lab's word-length task is its answer.
+        const bool stepsHidden = id == Form3 && labTask() == lab::Task::WordLength;
+        expect(f->hidden().hidesSteps() == stepsHidden, name + (stepsHidden ? " shows" : " hides") + " the step count");
+        expect(f->panel->text().step == QCoreApplication::translate("EncoderPanel", "Шаг %1")
+                                            .arg(stepsHidden ? QStringLiteral("?") : QString::number(steps)),
                name + "'s panel says " + f->panel->text().step.toStdString() + " at step " + std::to_string(steps));
     }
 }
@@ -1208,6 +1227,30 @@ void Exerciser::checkEncoderBits()
     const QCheckBox *boxes[] = {f.CheckBox1, f.CheckBox4, f.CheckBox3, f.CheckBox2};
     for (size_t bit = 0; bit < 4; ++bit)
         expect(boxes[bit]->isChecked() == ticks_[bit], "encoder box " + std::to_string(bit) + " lost its tick");
+}
+
+std::set<int> Exerciser::answerNodes(bool encoder)
+{
+    if (!labTask())
+        return {};
+    using E = EncoderState::Node;
+    using D = DecoderState::Node;
+    const lab::Part part = *program_->lab().work()->current();
+    const std::set<int> memory{static_cast<int>(D::dd8Out), static_cast<int>(D::dd9Out), static_cast<int>(D::dd10Out),
+                               static_cast<int>(D::dd11Out)};
+    std::set<int> syndrome{static_cast<int>(D::dd1Out), static_cast<int>(D::dd2Out), static_cast<int>(D::dd3Out)};
+    syndrome.insert(memory.begin(), memory.end());
+    switch (*labTask()) {
+    case lab::Task::Encoding:
+        return encoder ? std::set<int>{static_cast<int>(E::dd6Out), static_cast<int>(E::dd7Out),
+                                       static_cast<int>(E::dd8Out)}
+                       : std::set<int>{};
+    case lab::Task::Decoding: return encoder ? std::set<int>{} : part == lab::Part::Syndrome ? syndrome : memory;
+    case lab::Task::TwoErrors: return encoder ? std::set<int>{} : syndrome;
+    case lab::Task::Prediction:
+    case lab::Task::WordLength: break;
+    }
+    return {};
 }
 
 std::optional<lab::Task> Exerciser::labTask()

@@ -350,7 +350,7 @@ TEST_F(Lab, AnOpenTaskHidesItsAnswerOnEveryScreen)
     using E = EncoderState::Node;
     using D = DecoderState::Node;
     const auto ids = [](auto... nodes) { return std::set<int>{static_cast<int>(nodes)...}; };
-    const std::set<int> checkBits = ids(E::dd6Out, E::dd7Out, E::dd8Out);
+    const std::set<int> checkBits = ids(E::dd6Out, E::dd7Out, E::dd8Out, E::dd9Out);
     const std::set<int> syndrome = ids(D::dd1Out, D::dd2Out, D::dd3Out);
     const std::set<int> memory = ids(D::dd8Out, D::dd9Out, D::dd10Out, D::dd11Out);
     const std::set<int> seen = ids(D::dd4Out, D::dd5Out, D::dd6Out, D::dd7Out); // the buffer: the word received
