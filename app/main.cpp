@@ -3,6 +3,7 @@
 #include "app/display_platform.h"
 #include "app/language.h"
 #include "app/program.h"
+#include "app/single_instance.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -53,10 +54,16 @@ int main(int argc, char *argv[])
     // before replacing a file, the buttons of a message box) speak the
     // program's language.
     useLanguage(asked.language);
+    // One program per desktop session: a second start on the same display
+    // brings the running program's screens to the front and ends.
+    SingleInstance single(QGuiApplication::platformName());
+    if (single.handedOver())
+        return 0;
     std::optional<LabStart> lab;
     if (asked.lab)
         lab = LabStart{asked.labFile, asked.student, asked.group, asked.variant};
     Program program(lab);
+    single.onAsked([&program] { program.comeForward(); });
     program.start();
     return app.exec();
 }

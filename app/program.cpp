@@ -12,6 +12,7 @@
 #include "wordsetup/code_word_dialog.h"
 #include "wordsetup/error_vector_dialog.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 
 Program::Program(std::optional<LabStart> lab) : labStart_(std::move(lab))
@@ -29,16 +30,17 @@ Program::Program(std::optional<LabStart> lab) : labStart_(std::move(lab))
     // only that screen in memory.
     form10_ = std::make_unique<TForm10>(nav_);
     nav_.addLater(Form4, [this] { form4_ = std::make_unique<TForm4>(nav_, encoder_, decoder_); });
-    nav_.addLater(Form1, [this] { form1_ = std::make_unique<TForm1>(nav_, encoder_, decoder_, words_, lesson_); });
-    nav_.addLater(Form2, [this] { form2_ = std::make_unique<TForm2>(nav_, encoder_); });
-    nav_.addLater(Form3, [this] { form3_ = std::make_unique<TForm3>(nav_, decoder_, words_, lesson_); });
-    nav_.addLater(Form5, [this] { form5_ = std::make_unique<TForm5>(nav_, decoder_); });
+    nav_.addLater(Form1, [this] { form1_ = std::make_unique<TForm1>(nav_, encoder_, decoder_, words_, lesson_, encoderHidden_); });
+    nav_.addLater(Form2, [this] { form2_ = std::make_unique<TForm2>(nav_, encoder_, encoderHidden_); });
+    nav_.addLater(Form3, [this] { form3_ = std::make_unique<TForm3>(nav_, decoder_, words_, lesson_, decoderHidden_); });
+    nav_.addLater(Form5, [this] { form5_ = std::make_unique<TForm5>(nav_, decoder_, decoderHidden_); });
     nav_.addLater(Form6, [this] { form6_ = std::make_unique<TForm6>(nav_, words_); });
     nav_.addLater(Form7, [this] { form7_ = std::make_unique<TForm7>(nav_, words_); });
     nav_.addLater(Form8, [this] { form8_ = std::make_unique<TForm8>(nav_); });
     nav_.addLater(Form9, [this] { form9_ = std::make_unique<TForm9>(nav_); });
     nav_.addLater(FormLab, [this] {
-        lab_ = std::make_unique<LabScreen>(nav_, encoder_, decoder_, words_, labStart_.value_or(LabStart{}));
+        lab_ = std::make_unique<LabScreen>(nav_, encoder_, decoder_, words_, LabHiding{encoderHidden_, decoderHidden_},
+                                           labStart_.value_or(LabStart{}));
     });
 }
 
@@ -50,4 +52,22 @@ void Program::start()
         nav_.Show(FormLab);
     else
         nav_.Show(Form10);
+}
+
+void Program::comeForward()
+{
+    QWidget *active = nullptr;
+    for (ScreenId id : nav_.visibleScreens()) {
+        QWidget *w = nav_.screen(id);
+        if (w->isMinimized())
+            w->showNormal();
+        w->raise();
+        active = w;
+    }
+    if (QWidget *modal = QApplication::activeModalWidget()) {
+        modal->raise();
+        active = modal;
+    }
+    if (active)
+        active->activateWindow();
 }

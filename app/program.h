@@ -3,6 +3,7 @@
 #include "lab/lab_screen.h"
 #include "model/decoder_circuit.h"
 #include "model/encoder_circuit.h"
+#include "screen/hidden_levels.h"
 #include "screen/lesson_settings.h"
 #include "screen/navigation.h"
 #include "model/word_setup.h"
@@ -43,6 +44,9 @@ public:
 
     // Shows the start screen.
     void start();
+    // Brings the screens on view (and a message or dialog over them) to the
+    // front of the desktop, the current one active.
+    void comeForward();
 
     Navigation &navigation() { return nav_; }
     EncoderCircuit &encoder() { return encoder_; }
@@ -77,6 +81,9 @@ private:
     EncoderCircuit encoder_;
     DecoderCircuit decoder_{words_};
     LessonSettings lesson_;
+    // The levels the lab keeps from view on each circuit while a task asks them.
+    HiddenLevels encoderHidden_;
+    HiddenLevels decoderHidden_;
 
     std::unique_ptr<TForm10> form10_;
     std::unique_ptr<TForm4> form4_;

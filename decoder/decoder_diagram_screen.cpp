@@ -13,9 +13,11 @@ constexpr auto kRows = DiagramScreen::captionsOf(kDecoderTraces);
 
 std::span<const DiagramScreen::Caption> TForm5::rows() { return kRows; }
 
-TForm5::TForm5(Navigation &nav, const DecoderCircuit &decoder)
+TForm5::TForm5(Navigation &nav, const DecoderCircuit &decoder, const HiddenLevels &hidden)
     : DiagramScreen(nav, Form5, {QCoreApplication::translate("TForm5", "Временная диаграмма декодера"), kClient, {33, 39}, true}, Form3,
-                    kRows, [&decoder] { return timing_diagram::Data{decoder.state().traces, decoder.steps()}; },
+                    kRows,
+                    [&decoder, &hidden] { return dataOf(kDecoderTraces, decoder.state().traces, decoder.steps(), hidden); },
                     [this](QPoint at) { GraphRerload2(at); })
 {
+    follow(hidden);
 }

@@ -14,7 +14,7 @@ public:
     static std::span<const Caption> rows();
     static constexpr QSize kClient{575, 343};
 
-    TForm5(Navigation &nav, const DecoderCircuit &decoder);
+    TForm5(Navigation &nav, const DecoderCircuit &decoder, const HiddenLevels &hidden);
 
     // A mouse move over the client: the reading of the column under the
     // pointer.

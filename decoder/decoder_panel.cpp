@@ -2,6 +2,7 @@
 
 #include "model/line_progress.h"
 #include "model/word_setup.h"
+#include "screen/hidden_levels.h"
 
 #include <QCoreApplication>
 
@@ -29,7 +30,7 @@ PanelText TForm3::panelText() const
     const DecoderCircuit::Word received = word.received();
 
     PanelText t;
-    t.step = QCoreApplication::translate("DecoderPanel", "Шаг %1").arg(c.steps());
+    t.step = QCoreApplication::translate("DecoderPanel", "Шаг %1").arg(stepsText());
     switch (on.kind) {
     case LineSymbol::NotStarted:
         t.symbol = QCoreApplication::translate("DecoderPanel", "На линии пауза: слово ещё не началось");
@@ -74,18 +75,21 @@ PanelText TForm3::panelText() const
         t.words = {sent, error, got};
     }
 
+    // What the lab hides reads "?".
+    using Node = DecoderState::Node;
+    const auto shown = [this](Node node, int32_t level) {
+        return hidden().hides(static_cast<int>(node)) ? HiddenLevels::mark() : QString::number(level);
+    };
     const int syndrome = syndromeSoFar(c.state());
+    const bool syndromeHidden = hidden().hides(static_cast<int>(Node::dd1Out));
     t.notes << QCoreApplication::translate("DecoderPanel", "Синдром (DD3 DD2 DD1): %1%2%3 = %4")
-                   .arg(syndrome >> 2 & 1)
-                   .arg(syndrome >> 1 & 1)
-                   .arg(syndrome & 1)
-                   .arg(syndrome);
+                   .arg(shown(Node::dd3Out, syndrome >> 2 & 1), shown(Node::dd2Out, syndrome >> 1 & 1),
+                        shown(Node::dd1Out, syndrome & 1),
+                        syndromeHidden ? HiddenLevels::mark() : QString::number(syndrome));
     const std::array<int32_t, 4> memory = mainMemory(c.state());
     t.notes << QCoreApplication::translate("DecoderPanel", "Основная память (a7 a6 a5 a3): %1 %2 %3 %4")
-                   .arg(memory[0])
-                   .arg(memory[1])
-                   .arg(memory[2])
-                   .arg(memory[3]);
+                   .arg(shown(Node::dd8Out, memory[0]), shown(Node::dd9Out, memory[1]), shown(Node::dd10Out, memory[2]),
+                        shown(Node::dd11Out, memory[3]));
     if (c.newerWordWaits() && !hideTransmission)
         t.notes << QCoreApplication::translate("DecoderPanel", "В диалогах задано слово %1: декодер примет его после «Выход».")
                        .arg(bits(DecoderCircuit::Transmission{words_.shownWord(), words_.state().appliedError}

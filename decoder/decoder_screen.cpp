@@ -9,9 +9,10 @@
 #include <QPushButton>
 #include <QCoreApplication>
 
-TForm3::TForm3(Navigation &nav, DecoderCircuit &decoder, WordSetup &words, LessonSettings &lesson)
+TForm3::TForm3(Navigation &nav, DecoderCircuit &decoder, WordSetup &words, LessonSettings &lesson,
+               const HiddenLevels &hidden)
     : SchematicScreen(nav, Form3, {QCoreApplication::translate("TForm3", "Декодер кода Хэмминга"), {550, 343}, {50, 39}, true},
-                      decoderSchematic(), decoder, lesson),
+                      decoderSchematic(), decoder, lesson, hidden),
       circuit_(decoder), words_(words)
 {
     client()->setFont(fonts::serif(11));

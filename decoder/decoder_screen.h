@@ -13,7 +13,8 @@ class QMenu;
 class TForm3 : public SchematicScreen {
     Q_OBJECT
 public:
-    TForm3(Navigation &nav, DecoderCircuit &decoder, WordSetup &words, LessonSettings &lesson);
+    TForm3(Navigation &nav, DecoderCircuit &decoder, WordSetup &words, LessonSettings &lesson,
+           const HiddenLevels &hidden);
 
     DecoderCircuit &circuit() { return circuit_; }
 

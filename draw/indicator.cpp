@@ -11,22 +11,37 @@ Indicator::Indicator(QWidget *parent, int x, int y) : QLabel(parent)
     setAutoFillBackground(true);
     setMargin(0);
     move(x, y);
+    face_ = palette().brush(QPalette::Window);
     setLevel(0);
 }
 
 void Indicator::setLevel(int32_t level)
 {
+    level_ = level == 1 ? 1 : 0;
+    redraw();
+}
+
+void Indicator::setConcealed(bool concealed)
+{
+    concealed_ = concealed;
+    redraw();
+}
+
+void Indicator::redraw()
+{
     // The circuit reports a level only when it changes; the label's text and
     // palette ask for no repaint when they are set to what they are.
-    const bool one = level == 1;
-    setText(one ? QStringLiteral("1") : QStringLiteral("0"));
+    const bool one = level_ == 1 && !concealed_;
+    setText(concealed_ ? QStringLiteral("?") : one ? QStringLiteral("1") : QStringLiteral("0"));
     QPalette p = palette();
-    p.setColor(QPalette::WindowText, one ? schematic::kRed : schematic::kBlue);
+    p.setColor(QPalette::WindowText, concealed_ ? schematic::kConcealedInk : one ? schematic::kRed : schematic::kBlue);
+    p.setBrush(QPalette::Window, concealed_ ? QBrush(schematic::kConcealedPaper) : face_);
     setPalette(p);
     adjustSize();
 }
 
 QSize Indicator::sizeHint() const { return schematic::indicatorSize(text() == QLatin1String("1") ? 1 : 0); }
+
 
 void Indicator::paintEvent(QPaintEvent *)
 {

@@ -13,10 +13,21 @@ public:
 
     // showLevel: "1" in red for level 1, anything else "0" in blue.
     void setLevel(int32_t level);
+    // A concealed indicator shows a green "?" on pale yellow, as the lab's
+    // prediction marks do, whatever its level, at the size of a "0"; it shows
+    // its level again once it is no longer concealed.
+    void setConcealed(bool concealed);
+    bool concealed() const { return concealed_; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    void redraw();
+    int32_t level_ = 0;
+    bool concealed_ = false;
+    QBrush face_;
 };

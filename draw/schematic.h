@@ -22,6 +22,10 @@ namespace schematic {
 inline const QColor kBlack{0, 0, 0};
 inline const QColor kBlue{0, 0, 255};
 inline const QColor kRed{255, 0, 0};
+// A level the lab keeps hidden: a green "?" on pale yellow, as its prediction
+// marks are drawn.
+inline const QColor kConcealedInk{0, 128, 0};
+inline const QColor kConcealedPaper{255, 255, 176};
 inline const QColor kMaroon{128, 0, 0};
 inline const QColor kPurple{128, 0, 128};
 // The net under the pointer: a dark orange, apart from the indicators' red

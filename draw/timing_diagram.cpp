@@ -48,8 +48,11 @@ QRect columnStrip(int column, int rowCount, int stepCount)
 }
 
 void paintColumns(QPainter &painter, std::span<const Row> rows, int stepCount,
-                  const QColor &levelZeroColour, int maxColumns)
+                  const QColor &levelZeroColour, int maxColumns, const std::vector<int> &hiddenRows)
 {
+    const auto hidden = [&hiddenRows](int k) {
+        return std::find(hiddenRows.begin(), hiddenRows.end(), k - 1) != hiddenRows.end();
+    };
     // Level-0 rectangles first, then the boxes. Nothing overlaps but the
     // border column that neighbouring boxes share, black from either side, so
     // the order does not show; it keeps one brush per kind of cell.
@@ -60,7 +63,7 @@ void paintColumns(QPainter &painter, std::span<const Row> rows, int stepCount,
     painter.setBrush(levelZeroColour);
     for (int n = 1; n <= columns; ++n)
         for (int k = 1; k <= rowCount; ++k)
-            if (rows[k - 1][n] != 1)
+            if (rows[k - 1][n] != 1 && !hidden(k))
                 painter.drawRect(cellAt(k, n).levelZero);
 
     // A box's one-pixel outline is stroked along the middle of its border
@@ -72,8 +75,21 @@ void paintColumns(QPainter &painter, std::span<const Row> rows, int stepCount,
     painter.setRenderHint(QPainter::Antialiasing, false);
     for (int n = 1; n <= columns; ++n)
         for (int k = 1; k <= rowCount; ++k)
-            if (rows[k - 1][n] == 1)
+            if (rows[k - 1][n] == 1 && !hidden(k))
                 painter.drawRect(QRectF(cellAt(k, n).levelOne).adjusted(0.5, 0.5, -0.5, -0.5));
+
+    // A hidden row: the same "?" in every cell, whatever its level.
+    painter.setPen(schematic::kConcealedInk);
+    painter.setFont(fonts::small(9));
+    for (int k = 1; k <= rowCount; ++k) {
+        if (!hidden(k))
+            continue;
+        for (int n = 1; n <= columns; ++n) {
+            const QRect cell = cellAt(k, n).levelZero;
+            painter.fillRect(cell, schematic::kConcealedPaper);
+            painter.drawText(cell, Qt::AlignCenter, QStringLiteral("?"));
+        }
+    }
     painter.restore();
 }
 
@@ -94,7 +110,8 @@ void paintPicture(QPainter &painter, const Picture &picture)
     }
     painter.restore();
     paintRuler(painter, rulerUnder(static_cast<int>(picture.data.rows.size()), picture.captionsLeft), Qt::black);
-    paintColumns(painter, picture.data.rows, picture.data.stepCount, picture.levelZero);
+    paintColumns(painter, picture.data.rows, picture.data.stepCount, picture.levelZero, kColumns,
+                 picture.data.hiddenRows);
 }
 
 Ruler rulerUnder(int rowCount, int captionsLeft, int total)
@@ -138,9 +155,11 @@ void paintRuler(QPainter &painter, const Ruler &ruler, const QColor &ink)
     painter.restore();
 }
 
-QString columnReading(int column, std::span<const QString> captions, std::span<const Row> rows, int total)
+QString columnReading(int column, std::span<const QString> captions, std::span<const Row> rows, int total,
+                      const std::vector<int> &hiddenRows, bool stepHidden)
 {
-    QString html = QCoreApplication::translate("TimingDiagram", "<b>Шаг %1</b>").arg(column);
+    QString html = QCoreApplication::translate("TimingDiagram", "<b>Шаг %1</b>")
+                       .arg(stepHidden ? QStringLiteral("?") : QString::number(column));
     if (total > 0)
         html += QCoreApplication::translate("TimingDiagram", " из %1<br>На экране шаги 1–%2, в копии все")
                     .arg(total)
@@ -149,9 +168,12 @@ QString columnReading(int column, std::span<const QString> captions, std::span<c
     const size_t count = std::min(captions.size(), rows.size());
     for (size_t k = 0; k < count; ++k) {
         const bool one = rows[k][column] == 1;
+        const bool hidden =
+            std::find(hiddenRows.begin(), hiddenRows.end(), static_cast<int>(k)) != hiddenRows.end();
         html += QStringLiteral("<tr><td>%1</td><td>&nbsp;&nbsp;<font color=\"%2\">%3</font></td></tr>")
-                    .arg(captions[k].toHtmlEscaped(), (one ? schematic::kRed : schematic::kBlue).name(),
-                         one ? QStringLiteral("1") : QStringLiteral("0"));
+                    .arg(captions[k].toHtmlEscaped(),
+                         (hidden ? schematic::kConcealedInk : one ? schematic::kRed : schematic::kBlue).name(),
+                         hidden ? QStringLiteral("?") : one ? QStringLiteral("1") : QStringLiteral("0"));
     }
     return html + QStringLiteral("</table>");
 }
@@ -180,7 +202,7 @@ protected:
         QPainter painter(this);
         paintRuler(painter, rulerUnder(static_cast<int>(d.rows.size()), kCaptionsLeft, hiddenTotal(d.stepCount)),
                    Qt::black);
-        paintColumns(painter, d.rows, d.stepCount, palette().color(QPalette::Button), kScreenColumns);
+        paintColumns(painter, d.rows, d.stepCount, palette().color(QPalette::Button), kScreenColumns, d.hiddenRows);
     }
 
 private:
@@ -296,7 +318,7 @@ void View::showReading(QPoint p)
         captions.push_back(label->text());
     // The tip stands beside the pointer as tooltips do and goes when the
     // pointer leaves the column's strip; the cells stay as drawn.
-    QToolTip::showText(client_->mapToGlobal(p), columnReading(column, captions, d.rows, hiddenTotal(d.stepCount)),
+    QToolTip::showText(client_->mapToGlobal(p), columnReading(column, captions, d.rows, hiddenTotal(d.stepCount), d.hiddenRows, d.stepsHidden),
                        client_, columnStrip(column, rowCount, d.stepCount));
 }
 

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <algorithm>
 #include <span>
 #include <vector>
 
@@ -72,9 +73,10 @@ QRect columnStrip(int column, int rowCount, int stepCount);
 // every row over whatever the painter's device shows; nothing else is
 // touched. Each cell is one shape: a level-1 box is one rectangle filled
 // white with a black outline, a level-0 cell one filled rectangle, so that a
-// vector picture holds one element per cell.
+// vector picture holds one element per cell. A row of `hiddenRows` (from 0)
+// shows a green "?" on pale yellow in each cell instead of its levels.
 void paintColumns(QPainter &painter, std::span<const Row> rows, int stepCount,
-                  const QColor &levelZeroColour, int columns = kColumns);
+                  const QColor &levelZeroColour, int columns = kColumns, const std::vector<int> &hiddenRows = {});
 
 // The step ruler in the free band under the last of rowCount rows, left of
 // the captions: a tick under the middle of every column, hanging from the
@@ -105,6 +107,11 @@ void paintRuler(QPainter &painter, const Ruler &ruler, const QColor &ink);
 struct Data {
     std::span<const Row> rows;
     int stepCount = 0;
+    // The rows (from 0) whose levels the lab keeps hidden now, and whether
+    // it hides the step count.
+    std::vector<int> hiddenRows = {};
+    bool stepsHidden = false;
+    bool hides(int row) const { return std::find(hiddenRows.begin(), hiddenRows.end(), row) != hiddenRows.end(); }
 };
 
 // The whole client area of a diagram screen as plain data: its face, every
@@ -163,8 +170,10 @@ void paintPicture(QPainter &painter, const Picture &picture);
 // What a reading of column n says: "Шаг n" and every row's caption with its
 // level, "1" in red or "0" in blue as the schematics show levels (anything
 // but 1 reads 0, as it is drawn). With `total` steps beyond the screen's
-// columns, it says how many there are and where they all are.
-QString columnReading(int column, std::span<const QString> captions, std::span<const Row> rows, int total = 0);
+// columns, it says how many there are and where they all are. A row of
+// `hiddenRows` reads "?"; with `stepHidden` the step does too.
+QString columnReading(int column, std::span<const QString> captions, std::span<const Row> rows, int total = 0,
+                      const std::vector<int> &hiddenRows = {}, bool stepHidden = false);
 
 // The client area of a diagram screen: a baseline ShapeK (x = 8, 540 long,
 // 1 high, on the bottom of row k's band) and a caption LabelK at (530, y) for

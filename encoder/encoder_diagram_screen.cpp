@@ -13,9 +13,11 @@ constexpr auto kRows = DiagramScreen::captionsOf(kEncoderTraces);
 
 std::span<const DiagramScreen::Caption> TForm2::rows() { return kRows; }
 
-TForm2::TForm2(Navigation &nav, const EncoderCircuit &encoder)
+TForm2::TForm2(Navigation &nav, const EncoderCircuit &encoder, const HiddenLevels &hidden)
     : DiagramScreen(nav, Form2, {QCoreApplication::translate("TForm2", "Временная диаграмма кодера"), kClient, {36, 94}, true}, Form1,
-                    kRows, [&encoder] { return timing_diagram::Data{encoder.state().traces, encoder.steps()}; },
+                    kRows,
+                    [&encoder, &hidden] { return dataOf(kEncoderTraces, encoder.state().traces, encoder.steps(), hidden); },
                     [this](QPoint at) { GraphReload(at); })
 {
+    follow(hidden);
 }

@@ -14,7 +14,7 @@ public:
     static std::span<const Caption> rows();
     static constexpr QSize kClient{576, 254};
 
-    TForm2(Navigation &nav, const EncoderCircuit &encoder);
+    TForm2(Navigation &nav, const EncoderCircuit &encoder, const HiddenLevels &hidden);
 
     // A mouse move over the client: the reading of the column under the
     // pointer.

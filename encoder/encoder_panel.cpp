@@ -2,20 +2,30 @@
 
 #include "model/line_progress.h"
 #include "model/word_setup.h"
+#include "screen/hidden_levels.h"
 
 #include <QCoreApplication>
 
 // What the word panel says beside the encoder: the symbol being sent, the
 // code word with the check bits appearing as the distributor reaches them,
-// and the check triggers.
+// and the check triggers. A check bit the lab hides shows "?" all along.
 PanelText TForm1::panelText() const
 {
     const EncoderCircuit &c = circuit_;
     const LineSymbol on = lineSymbol(c.state());
     const std::array<int32_t, 8> word = encoderWord(c);
+    using Node = EncoderState::Node;
+    // The trigger that forms the check bit at each position of the word (a7
+    // is sent first): a4 at 4, a2 at 6, a1 at 7.
+    const auto trigger = [](int position) {
+        return static_cast<int>(position == 4 ? Node::dd6Out : position == 6 ? Node::dd7Out : Node::dd8Out);
+    };
+    const auto hiddenAt = [&](int position) {
+        return !WordSetup::isInformationPosition(position) && hidden().hides(trigger(position));
+    };
 
     PanelText t;
-    t.step = QCoreApplication::translate("EncoderPanel", "Шаг %1").arg(c.steps());
+    t.step = QCoreApplication::translate("EncoderPanel", "Шаг %1").arg(stepsText());
     switch (on.kind) {
     case LineSymbol::NotStarted:
         t.symbol = QCoreApplication::translate("EncoderPanel", "На линии пауза: слово ещё не началось");
@@ -23,9 +33,11 @@ PanelText TForm1::panelText() const
     case LineSymbol::Code:
         t.symbol = on.pulse ? QCoreApplication::translate("EncoderPanel", "На линии a%1: %2 импульс (%3)")
                                   .arg(on.bit())
-                                  .arg(word[static_cast<size_t>(on.position)] == 1 ? QCoreApplication::translate("EncoderPanel", "длинный")
+                                  .arg(hiddenAt(on.position) ? HiddenLevels::mark()
+                                       : word[static_cast<size_t>(on.position)] == 1 ? QCoreApplication::translate("EncoderPanel", "длинный")
                                                                                   : QCoreApplication::translate("EncoderPanel", "короткий"))
-                                  .arg(word[static_cast<size_t>(on.position)])
+                                  .arg(hiddenAt(on.position) ? HiddenLevels::mark()
+                                                             : QString::number(word[static_cast<size_t>(on.position)]))
                             : QCoreApplication::translate("EncoderPanel", "На линии пауза после a%1").arg(on.bit());
         break;
     case LineSymbol::Phasing:
@@ -41,7 +53,7 @@ PanelText TForm1::panelText() const
     const int reached = on.kind == LineSymbol::Ended ? 8 : on.position;
     PanelText::WordRow sent{QCoreApplication::translate("EncoderPanel", "Передаётся"), {}, -1, {}};
     for (int p = 1; p <= 7; ++p) {
-        const bool known = WordSetup::isInformationPosition(p) || p <= reached;
+        const bool known = WordSetup::isInformationPosition(p) || (p <= reached && !hiddenAt(p));
         sent.cells[static_cast<size_t>(p - 1)] =
             known ? QString::number(word[static_cast<size_t>(p)]) : QStringLiteral("?");
     }
@@ -51,10 +63,11 @@ PanelText TForm1::panelText() const
     t.words.push_back(sent);
 
     const CheckBits formed = checkBitsSoFar(c.state());
+    const auto formedText = [&](int position, int32_t level) {
+        return hiddenAt(position) ? HiddenLevels::mark() : QString::number(level);
+    };
     t.notes << QCoreApplication::translate("EncoderPanel", "Триггеры проверочных битов: DD6 (a4) = %1, DD7 (a2) = %2, DD8 (a1) = %3")
-                   .arg(formed.a4)
-                   .arg(formed.a2)
-                   .arg(formed.a1);
+                   .arg(formedText(4, formed.a4), formedText(6, formed.a2), formedText(7, formed.a1));
     if (const QString pace = paceNote(); !pace.isEmpty())
         t.notes << pace;
     return t;

@@ -23,9 +23,9 @@ QRect bitBox(size_t i) { return {23, kInformationBitRows[i].top, 18, 17}; }
 } // namespace
 
 TForm1::TForm1(Navigation &nav, EncoderCircuit &encoder, DecoderCircuit &decoder, WordSetup &words,
-               LessonSettings &lesson)
+               LessonSettings &lesson, const HiddenLevels &hidden)
     : SchematicScreen(nav, Form1, {QCoreApplication::translate("TForm1", "Кодер кода Хэмминга"), {573, 268}, {42, 79}, true},
-                      encoderSchematic(), encoder, lesson),
+                      encoderSchematic(), encoder, lesson, hidden),
       circuit_(encoder), decoder_(decoder), words_(words)
 {
     File1 = menuBar()->addAction(QCoreApplication::translate("TForm1", "Диаграмма"));

@@ -16,7 +16,7 @@ class TForm1 : public SchematicScreen {
     Q_OBJECT
 public:
     TForm1(Navigation &nav, EncoderCircuit &encoder, DecoderCircuit &decoder, WordSetup &words,
-           LessonSettings &lesson);
+           LessonSettings &lesson, const HiddenLevels &hidden);
 
     EncoderCircuit &circuit() { return circuit_; }
 

@@ -10,6 +10,7 @@
 #include "model/decoder_circuit.h"
 #include "model/encoder_circuit.h"
 #include "model/word_setup.h"
+#include "screen/hidden_levels.h"
 #include "screen/messages.h"
 
 #include <QAction>
@@ -17,6 +18,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,6 +28,8 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QCoreApplication>
+
+#include <set>
 
 using lab::Mark;
 using lab::Part;
@@ -56,9 +60,9 @@ QPushButton *button(QWidget *parent, const QRect &geometry, const QString &text)
 } // namespace
 
 LabScreen::LabScreen(Navigation &nav, EncoderCircuit &encoder, DecoderCircuit &decoder, WordSetup &words,
-                     LabStart start)
+                     LabHiding hiding, LabStart start)
     : Screen(nav, FormLab, {QCoreApplication::translate("LabScreen", "Лабораторная работа"), kClient, {60, 60}}), encoder_(encoder),
-      decoder_(decoder), words_(words), pages_(new QStackedWidget(client()))
+      decoder_(decoder), words_(words), hiding_(hiding), pages_(new QStackedWidget(client()))
 {
     pages_->setGeometry(QRect(QPoint(0, 0), kClient));
     buildSignIn();
@@ -127,15 +131,19 @@ void LabScreen::buildWork()
     questionLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     questionLabel->setTextFormat(Qt::PlainText);
 
-    for (int i = 0; i < 4; ++i) {
-        auto *b = button(page, {202 + 56 * i, 184, 50, 25}, QString());
-        b->setCheckable(true);
-        connect(b, &QPushButton::toggled, this, [this] { showQuestion(); });
+    for (size_t i = 0; i < 4; ++i) {
+        auto *b = button(page, {202 + 56 * static_cast<int>(i), 184, 50, 25}, QString());
+        connect(b, &QPushButton::clicked, this, [this, i] { setBit(i, bits_[i] ? 1 - *bits_[i] : 0); });
+        b->installEventFilter(this);
         bitButtons.push_back(b);
     }
     numberBox = new QSpinBox(page);
     numberBox->setGeometry(202, 184, 70, 25);
     numberBox->setAccessibleName(QCoreApplication::translate("LabScreen", "Ответ"));
+    // The minimum stands below every answer and shows as an empty box.
+    numberBox->setSpecialValueText(QStringLiteral(" "));
+    connect(numberBox, &QSpinBox::valueChanged, this, [this] { showAnswer(); });
+    numberBox->installEventFilter(this);
     yesButton = new QRadioButton(QCoreApplication::translate("LabScreen", "да"), page);
     yesButton->setGeometry(202, 184, 60, 25);
     noButton = new QRadioButton(QCoreApplication::translate("LabScreen", "нет"), page);
@@ -143,6 +151,10 @@ void LabScreen::buildWork()
     auto *verdict = new QButtonGroup(this);
     verdict->addButton(yesButton);
     verdict->addButton(noButton);
+    for (QRadioButton *b : {yesButton, noButton}) {
+        connect(b, &QRadioButton::toggled, this, [this] { showAnswer(); });
+        b->installEventFilter(this);
+    }
 
     checkButton = button(page, {420, 184, 128, 25}, QCoreApplication::translate("LabScreen", "Проверить"));
     connect(checkButton, &QPushButton::clicked, this, &LabScreen::check);
@@ -354,7 +366,9 @@ void LabScreen::askPredictionIfDue()
     SchematicScreen *e = encoderScreen();
     const Part part = *work_->current();
     if (lab::taskOf(part) != Task::Prediction || !circuitShowsVariant()) {
-        e->dropPrediction();
+        // The verdicts of the last prediction stay until the next step.
+        if (e->predicting())
+            e->dropPrediction();
         return;
     }
     const size_t k = static_cast<size_t>(part) - static_cast<size_t>(Part::Prediction1);
@@ -421,21 +435,69 @@ void LabScreen::restoreVariant()
 
 std::vector<int> LabScreen::answerGiven() const
 {
+    if (!work_ || !work_->current())
+        return {};
     const Part part = *work_->current();
-    switch (part) {
-    case Part::Syndrome:
-    case Part::WordLength: return {numberBox->value()};
-    case Part::TwoErrorVerdict:
+    if (lab::taskOf(part) == Task::Prediction)
+        return {};
+    if (numberBox->isVisibleTo(numberBox->parentWidget())) {
+        if (numberBox->value() == numberBox->minimum())
+            return {};
+        return {numberBox->value()};
+    }
+    if (yesButton->isVisibleTo(yesButton->parentWidget())) {
         if (!yesButton->isChecked() && !noButton->isChecked())
             return {};
         return {yesButton->isChecked() ? 1 : 0};
-    default: {
-        std::vector<int> v;
-        for (int i = 0; i < lab::valueCount(part); ++i)
-            v.push_back(bitButtons[static_cast<size_t>(i)]->isChecked() ? 1 : 0);
-        return v;
     }
+    // A bit still at "?" leaves the answer unfinished.
+    std::vector<int> v;
+    for (int i = 0; i < lab::valueCount(part); ++i) {
+        const std::optional<int> b = bits_[static_cast<size_t>(i)];
+        if (!b)
+            return {};
+        v.push_back(*b);
     }
+    return v;
+}
+
+void LabScreen::setBit(size_t i, std::optional<int> value)
+{
+    bits_.at(i) = value;
+    showQuestion();
+}
+
+void LabScreen::askNumber(int lo, int hi)
+{
+    if (numberBox->minimum() != lo - 1 || numberBox->maximum() != hi) {
+        const QSignalBlocker quiet(numberBox);
+        numberBox->setRange(lo - 1, hi);
+    }
+    numberBox->show();
+}
+
+void LabScreen::showAnswer()
+{
+    checkButton->setEnabled(!answerGiven().empty());
+}
+
+bool LabScreen::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return Screen::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    // Enter in any answer control presses "Проверить", once the answer is whole.
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        if (checkButton->isVisible() && checkButton->isEnabled())
+            checkButton->click();
+        return true;
+    }
+    for (size_t i = 0; i < bitButtons.size(); ++i)
+        if (watched == bitButtons[i] && (key == Qt::Key_0 || key == Qt::Key_1)) {
+            setBit(i, key == Qt::Key_1 ? 1 : 0);
+            return true;
+        }
+    return Screen::eventFilter(watched, event);
 }
 
 void LabScreen::check()
@@ -445,11 +507,10 @@ void LabScreen::check()
     const Part part = *work_->current();
     if (lab::taskOf(part) == Task::Prediction)
         return;
+    // "Проверить" is off until the answer is whole.
     const std::vector<int> value = answerGiven();
-    if (value.empty()) {
-        showInformation(this, QCoreApplication::translate("LabScreen", "Выберите ответ «да» или «нет»."));
+    if (value.empty())
         return;
-    }
     work_->answer(part, value, QDateTime::currentDateTimeUtc());
     switch (work_->mark(part)) {
     case Mark::Right: feedback_ = QCoreApplication::translate("LabScreen", "Верно."); break;
@@ -460,12 +521,13 @@ void LabScreen::check()
         break;
     case Mark::NotAnswered: break;
     }
-    if (part == Part::CheckBits && work_->mark(part) != Mark::TryAgain)
+    const bool onwards = work_->mark(part) != Mark::TryAgain && work_->current();
+    if (part == Part::CheckBits && onwards)
         feedback_ += QCoreApplication::translate("LabScreen", " Откройте кодер («К кодеру») и передайте слово: проверочные биты "
                                     "формируются по ходу передачи.");
     if (lab::taskOf(part) == Task::Decoding || lab::taskOf(part) == Task::WordLength ||
         lab::taskOf(part) == Task::TwoErrors) {
-        if (work_->mark(part) != Mark::TryAgain)
+        if (onwards)
             feedback_ += QCoreApplication::translate("LabScreen", " «К декодеру» покажет приём этого слова.");
     }
     write();
@@ -560,7 +622,7 @@ void LabScreen::showEvent(QShowEvent *event)
     refresh();
     if (!work_)
         studentEdit->setFocus();
-    else if (checkButton->isEnabled())
+    else if (checkButton->isVisible())
         (bitButtons.front()->isVisible() ? static_cast<QWidget *>(bitButtons.front()) : numberBox)->setFocus();
 }
 
@@ -588,8 +650,43 @@ void LabScreen::prepareCircuit()
     }
 }
 
+void LabScreen::hideAnswers()
+{
+    using E = EncoderState::Node;
+    using D = DecoderState::Node;
+    const auto ids = [](auto... nodes) { return std::set<int>{static_cast<int>(nodes)...}; };
+    std::set<int> encoder;
+    std::set<int> decoder;
+    bool steps = false;
+    if (work_ && work_->current()) {
+        const Part part = *work_->current();
+        // Main memory, and the flip signals that say which bit of the buffer
+        // it takes inverted.
+        const std::set<int> memory = ids(D::dd8Out, D::dd9Out, D::dd10Out, D::dd11Out, D::dd21Out, D::dd22Out,
+                                         D::dd23Out, D::dd24Out);
+        // The syndrome: its triggers, the gates that form it and the
+        // decoder of the error's position that reads it.
+        std::set<int> syndrome = ids(D::dd1Out, D::dd2Out, D::dd3Out, D::dd25Out, D::dd27Out, D::dd29Out,
+                                     D::dd13Out3, D::dd13Out5, D::dd13Out6, D::dd13Out7, D::dd31Out, D::dd32Out);
+        syndrome.insert(memory.begin(), memory.end());
+        switch (lab::taskOf(part)) {
+        // The check bits a4 a2 a1: the check triggers that form them, and
+        // the multiplexer that puts each on the line in its turn.
+        case Task::Encoding: encoder = ids(E::dd6Out, E::dd7Out, E::dd8Out, E::dd9Out); break;
+        // The prediction asks its own "?" over the nodes.
+        case Task::Prediction: break;
+        case Task::Decoding: decoder = part == Part::Syndrome ? syndrome : memory; break;
+        case Task::WordLength: steps = true; break;
+        case Task::TwoErrors: decoder = syndrome; break;
+        }
+    }
+    hiding_.encoder.hide(encoder, false);
+    hiding_.decoder.hide(decoder, steps);
+}
+
 void LabScreen::refresh()
 {
+    hideAnswers();
     if (!work_) {
         pages_->setCurrentIndex(0);
         return;
@@ -636,33 +733,54 @@ void LabScreen::showQuestion()
     yesButton->hide();
     noButton->hide();
     checkButton->setVisible(current && lab::taskOf(*current) != Task::Prediction);
+    // A part asked anew starts with every control empty: nothing of an
+    // earlier answer, nothing that could be taken for an answer.
+    const bool fresh = asked_ != current;
+    asked_ = current;
+    if (fresh) {
+        bits_ = {};
+        for (QRadioButton *b : {yesButton, noButton}) {
+            const QSignalBlocker quiet(b);
+            b->group()->setExclusive(false);
+            b->setChecked(false);
+            b->group()->setExclusive(true);
+        }
+    }
+    const auto bitText = [this](size_t i) {
+        return bits_[i] ? QString::number(*bits_[i]) : QStringLiteral("?");
+    };
     if (!current) {
-        questionLabel->setText(QCoreApplication::translate("LabScreen", "Работа закончена. Баллы: %1 из %2. Файл работы: %3")
+        questionLabel->setText(QCoreApplication::translate("LabScreen", "Работа закончена: все задания выполнены. Баллы: %1 из %2. "
+                                                                        "Файл работы: %3\n«Отчёт» сохранит отчёт о работе для "
+                                                                        "преподавателя.")
                                    .arg(w.score())
                                    .arg(lab::kPartCount)
                                    .arg(QDir::toNativeSeparators(path_)));
+        showAnswer();
         return;
     }
     const Part part = *current;
     const QStringList names = bitNames(part);
     for (int i = 0; i < names.size(); ++i) {
         QPushButton *b = bitButtons[static_cast<size_t>(i)];
-        b->setText(QStringLiteral("%1 = %2").arg(names[i]).arg(b->isChecked() ? 1 : 0));
+        b->setText(QStringLiteral("%1 = %2").arg(names[i], bitText(static_cast<size_t>(i))));
+        b->setAccessibleDescription(bits_[static_cast<size_t>(i)]
+                                        ? QString()
+                                        : QCoreApplication::translate("LabScreen", "не задано: пробел, 0 или 1"));
         b->show();
     }
     QString q = lab::question(v, w.key(), part);
     switch (part) {
     case Part::CheckBits: {
         const int info = v.encoderInfo;
-        const auto bit = [this](int i) { return QString::number(bitButtons[static_cast<size_t>(i)]->isChecked() ? 1 : 0); };
         q += QLatin1Char('\n') + QCoreApplication::translate("LabScreen", "Кодовое слово a7 … a1: %1 %2 %3 %4 %5 %6 %7")
                  .arg(info >> 3 & 1)
                  .arg(info >> 2 & 1)
                  .arg(info >> 1 & 1)
-                 .arg(bit(0))
+                 .arg(bitText(0))
                  .arg(info & 1)
-                 .arg(bit(1))
-                 .arg(bit(2));
+                 .arg(bitText(1))
+                 .arg(bitText(2));
         break;
     }
     case Part::Prediction1:
@@ -675,14 +793,8 @@ void LabScreen::showQuestion()
                      .arg(p.step - 1);
         break;
     }
-    case Part::Syndrome:
-        numberBox->setRange(0, 7);
-        numberBox->show();
-        break;
-    case Part::WordLength:
-        numberBox->setRange(1, kTraceColumns);
-        numberBox->show();
-        break;
+    case Part::Syndrome: askNumber(0, 7); break;
+    case Part::WordLength: askNumber(1, kTraceColumns); break;
     case Part::TwoErrorVerdict:
         yesButton->show();
         noButton->show();
@@ -694,4 +806,9 @@ void LabScreen::showQuestion()
     if (lab::taskOf(part) != Task::Prediction && tried > 0)
         q += QCoreApplication::translate("LabScreen", "\n(попытка %1 из %2)").arg(tried + 1).arg(lab::triesAllowed(part));
     questionLabel->setText(q);
+    if (fresh) {
+        const QSignalBlocker quiet(numberBox);
+        numberBox->setValue(numberBox->minimum());
+    }
+    showAnswer();
 }

@@ -11,6 +11,7 @@
 
 class DecoderCircuit;
 class EncoderCircuit;
+class HiddenLevels;
 class QAction;
 class QLabel;
 class QLineEdit;
@@ -30,6 +31,12 @@ struct LabStart {
     int variant = 0;
 };
 
+// Where the lab hides the levels a task asks for, on each circuit.
+struct LabHiding {
+    HiddenLevels &encoder;
+    HiddenLevels &decoder;
+};
+
 // "Лабораторная работа": the lab window. On first opening it asks for the
 // student's name, group and variant; then it shows the variant, the five
 // tasks with their marks, the current question with its answer controls and
@@ -41,7 +48,7 @@ struct LabStart {
 class LabScreen : public Screen {
     Q_OBJECT
 public:
-    LabScreen(Navigation &nav, EncoderCircuit &encoder, DecoderCircuit &decoder, WordSetup &words,
+    LabScreen(Navigation &nav, EncoderCircuit &encoder, DecoderCircuit &decoder, WordSetup &words, LabHiding hiding,
               LabStart start = {});
     // The work's file is no longer kept from the save dialogs.
     ~LabScreen() override;
@@ -56,11 +63,16 @@ public:
     QLabel *titleLabel;
     std::array<QLabel *, lab::kTaskCount> taskLabels{};
     QLabel *questionLabel;
-    std::vector<QPushButton *> bitButtons; // up to four bits, "0" or "1"
+    // Up to four bits, each "?" until the student sets it: a click (or Space)
+    // gives 0, then turns it over; the keys 0 and 1 set it.
+    std::vector<QPushButton *> bitButtons;
+    // Empty until the student gives a number.
     QSpinBox *numberBox;
     QRadioButton *yesButton;
     QRadioButton *noButton;
-    QPushButton *checkButton;   // "Проверить"
+    // "Проверить": on once the answer is whole; Enter in an answer control
+    // presses it.
+    QPushButton *checkButton;
     QLabel *feedbackLabel;
     QLabel *scoreLabel;
     QLabel *statusLabel;
@@ -95,8 +107,13 @@ public:
     // Whether the circuit of the current task shows the variant's inputs.
     bool circuitShowsVariant() const;
 
+    // The bit of button i as the student set it, none while it shows "?".
+    std::optional<int> bit(size_t i) const { return bits_.at(i); }
+    void setBit(size_t i, std::optional<int> value);
+
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildSignIn();
@@ -118,6 +135,7 @@ private:
     EncoderCircuit &encoder_;
     DecoderCircuit &decoder_;
     WordSetup &words_;
+    LabHiding hiding_;
     QStackedWidget *pages_;
     std::optional<lab::Work> work_;
     QString path_;
@@ -125,6 +143,18 @@ private:
     bool hooked_ = false;
     // The task whose circuit the lab set to the variant last.
     std::optional<lab::Task> prepared_;
+    // The bits the student set; the part whose answer the controls hold.
+    std::array<std::optional<int>, 4> bits_{};
+    std::optional<lab::Part> asked_;
+    // Shows the number box for answers lo ... hi, its minimum below them
+    // standing for "no number yet".
+    void askNumber(int lo, int hi);
+    // The controls as the student left them: "?" marks and "Проверить".
+    void showAnswer();
+    // While a task is open, whatever would show its answer on the circuits
+    // (levels, the step count) shows "?"; it shows again once the task is
+    // answered.
+    void hideAnswers();
     // Sets the circuit of the current task to the variant once, when the
     // task opens (and when the work starts).
     void prepareCircuit();

@@ -16,7 +16,10 @@ namespace accessibility {
 
 namespace {
 
-QString levelText(int32_t level) { return level == 1 ? QStringLiteral("1") : QStringLiteral("0"); }
+QString levelText(int32_t level)
+{
+    return level == kHiddenLevel ? QStringLiteral("?") : level == 1 ? QStringLiteral("1") : QStringLiteral("0");
+}
 
 // A part of a drawing read out on its own: it has no widget of its own and
 // lives as long as the interface of the drawing that holds it.
@@ -134,7 +137,10 @@ public:
         return type == QAccessible::ValueInterface ? static_cast<QAccessibleValueInterface *>(this) : nullptr;
     }
 
-    QVariant currentValue() const override { return level(); }
+    QVariant currentValue() const override
+    {
+        return level() == kHiddenLevel ? QVariant(levelText(level())) : QVariant(level());
+    }
     void setCurrentValue(const QVariant &) override {}
     QVariant maximumValue() const override { return 1; }
     QVariant minimumValue() const override { return 0; }
@@ -278,6 +284,8 @@ public:
         if (row < 0 || row >= static_cast<int>(p.data.rows.size()) || column < 0 ||
             column >= timing_diagram::drawnColumns(p.data.stepCount))
             return 0;
+        if (p.data.hides(row))
+            return kHiddenLevel;
         return p.data.rows[static_cast<size_t>(row)][static_cast<size_t>(column + 1)] == 1 ? 1 : 0;
     }
 

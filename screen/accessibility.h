@@ -28,6 +28,9 @@ struct Picture;
 // column per step recorded, each cell the level "0" or "1".
 namespace accessibility {
 
+// The level a node or a cell reads while the lab hides it: its value "?".
+constexpr int32_t kHiddenLevel = -1;
+
 // A node read out on a schematic: the circuit's node (kNoNode for a chip that
 // is not modelled, always 0), the indicator that shows it, the signal's name
 // and the indicator's place on the canvas.
@@ -48,8 +51,9 @@ struct SchematicNodes {
 
 // A circuit screen's canvas, read as above for as long as it lives.
 void exposeSchematic(schematic::SchematicView *canvas, SchematicNodes nodes);
-// A diagram screen's table, read as a table of what `content` gives now; it
-// is named by its window's title.
+// A diagram screen's table, read as a table of what `content` gives now (a
+// row the lab hides reads "?" in every cell); it is named by its window's
+// title.
 void exposeDiagram(QWidget *table, std::function<timing_diagram::Picture()> content);
 
 // A box that shows one bit of a word: it reads as the bit's name ("a5") and

@@ -56,6 +56,11 @@ QWidget *DiagramScreen::table() const { return view_->columns(); }
 
 void DiagramScreen::showReading(QPoint at) { view_->showReading(at); }
 
+void DiagramScreen::follow(const HiddenLevels &hidden)
+{
+    connect(&hidden, &HiddenLevels::changed, this, [this] { view_->columns()->update(); });
+}
+
 void DiagramScreen::N1Click()
 {
     nav.go(diagramOffMove(circuit_));

@@ -2,6 +2,7 @@
 
 #include "draw/timing_diagram.h"
 #include "model/circuit_tables.h"
+#include "screen/hidden_levels.h"
 #include "screen/screen.h"
 
 #include <QImage>
@@ -37,6 +38,21 @@ public:
         return captions;
     }
 
+    // The timing data of a circuit's traces as the screen shows them: the
+    // rows of the nodes the lab hides, and the step count if it hides it,
+    // marked hidden.
+    template <class Node, size_t N>
+    static timing_diagram::Data dataOf(const TraceRowOf<Node> (&rows)[N], std::span<const timing_diagram::Row> traces,
+                                       int steps, const HiddenLevels &hidden)
+    {
+        timing_diagram::Data d{traces, steps};
+        for (size_t i = 0; i < N; ++i)
+            if (hidden.hides(static_cast<int>(rows[i].node)))
+                d.hiddenRows.push_back(static_cast<int>(i));
+        d.stepsHidden = hidden.hidesSteps();
+        return d;
+    }
+
     // `mouseMove` is the screen's handler of a mouse move over its client.
     DiagramScreen(Navigation &nav, ScreenId id, const ScreenDesign &design, ScreenId circuit,
                   std::span<const Caption> rows, std::function<timing_diagram::Data()> data,
@@ -57,6 +73,9 @@ public:
 
     void N1Click();
     void FormClose() override;
+
+    // Repaints the columns when the levels the lab hides change.
+    void follow(const HiddenLevels &hidden);
 
     // What the client shows now, as plain data: captions, baselines and the
     // circuit's step count and traces that the columns are painted from.

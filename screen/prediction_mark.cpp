@@ -4,6 +4,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QCoreApplication>
 
 namespace {
@@ -71,6 +72,17 @@ void PredictionMark::keyPressEvent(QKeyEvent *event)
     case Qt::Key_1: setValue(1); return;
     default: QLabel::keyPressEvent(event);
     }
+}
+
+void PredictionMark::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter painter(this);
+    painter.setPen(QPen(QColor(0, 0, 0), 1));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    painter.drawRect(rect().adjusted(1, 1, -2, -2));
 }
 
 void PredictionMark::redraw()

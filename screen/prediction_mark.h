@@ -28,6 +28,9 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    // The mark that has the focus is framed twice over, in its ink, inside
+    // its own box: it keeps its size.
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void toggle();

@@ -5,6 +5,7 @@
 #include "draw/indicator.h"
 #include "draw/schematic_painter.h"
 #include "draw/schematic_reading.h"
+#include "screen/hidden_levels.h"
 #include "screen/messages.h"
 #include "screen/paced_play.h"
 #include "screen/prediction_mark.h"
@@ -20,8 +21,9 @@
 #include <algorithm>
 
 SchematicScreen::SchematicScreen(Navigation &nav, ScreenId id, const ScreenDesign &design,
-                                 const schematic::Schematic &drawing, Circuit &circuit, LessonSettings &lesson)
-    : Screen(nav, id, design), circuit_(circuit), lesson_(lesson),
+                                 const schematic::Schematic &drawing, Circuit &circuit, LessonSettings &lesson,
+                                 const HiddenLevels &hidden)
+    : Screen(nav, id, design), circuit_(circuit), lesson_(lesson), hidden_(hidden),
       canvas_(new schematic::SchematicView(drawing, client()))
 {
     canvas_->lower();
@@ -63,7 +65,20 @@ SchematicScreen::SchematicScreen(Navigation &nav, ScreenId id, const ScreenDesig
     showCircuitLevels();
     for (const ReadNode &r : readNodes_)
         heard_.push_back(nodeLevel(r.node));
-    accessibility::exposeSchematic(canvas_, {&readNodes_, [this](int node) { return nodeLevel(node); }});
+    accessibility::exposeSchematic(canvas_, {&readNodes_, [this](int node) {
+                                               return hidden_.hides(node) ? accessibility::kHiddenLevel
+                                                                          : nodeLevel(node);
+                                           }});
+    // The lab hides levels or shows them again: every indicator, tooltip,
+    // panel line and what a reader hears follow.
+    connect(&hidden_, &HiddenLevels::changed, this, [this] {
+        showCircuitLevels();
+        for (const auto &[label, shown] : indicators_)
+            nameIndicator(shown);
+        canvas_->levelsChanged();
+        announceLevels();
+        refreshPanel();
+    });
 
     // Keys act like the controls they stand for, wherever the focus is.
     auto keys = [this](std::initializer_list<QKeySequence> sequences) {
@@ -153,8 +168,20 @@ void SchematicScreen::showLevel(int node, int32_t level)
     auto it = byNode_.find(node);
     if (it == byNode_.end())
         return;
-    for (Indicator *i : it->second)
+    for (Indicator *i : it->second) {
         i->setLevel(level);
+        i->setConcealed(hidden_.hides(node));
+    }
+}
+
+QString SchematicScreen::levelText(int node) const
+{
+    return hidden_.hides(node) ? HiddenLevels::mark() : QString::number(nodeLevel(node));
+}
+
+QString SchematicScreen::stepsText() const
+{
+    return hidden_.hidesSteps() ? HiddenLevels::mark() : QString::number(circuit_.steps());
 }
 
 int32_t SchematicScreen::nodeLevel(int node) const
@@ -171,6 +198,9 @@ void SchematicScreen::announceLevels()
 {
     QStringList changed;
     for (size_t i = 0; i < readNodes_.size(); ++i) {
+        // A hidden level is not told: it is heard once the lab shows it.
+        if (hidden_.hides(readNodes_[i].node))
+            continue;
         const int32_t level = nodeLevel(readNodes_[i].node);
         if (level == heard_[i])
             continue;
@@ -184,9 +214,9 @@ void SchematicScreen::announceLevels()
     if (steps == 0)
         announcement_.clear();
     else if (changed.isEmpty())
-        announcement_ = QCoreApplication::translate("SchematicScreen", "Шаг %1. Уровни не изменились.").arg(steps);
+        announcement_ = QCoreApplication::translate("SchematicScreen", "Шаг %1. Уровни не изменились.").arg(stepsText());
     else
-        announcement_ = QCoreApplication::translate("SchematicScreen", "Шаг %1. Изменились: %2.").arg(steps).arg(changed.join(QStringLiteral("; ")));
+        announcement_ = QCoreApplication::translate("SchematicScreen", "Шаг %1. Изменились: %2.").arg(stepsText(), changed.join(QStringLiteral("; ")));
     // Without a step to tell, a screen reader reads the keys of the tooltip.
     if (Button1)
         Button1->setAccessibleDescription(announcement_);
@@ -198,7 +228,7 @@ QString SchematicScreen::netText(int net) const
     QString level;
     if (const int label = reading.indicator(net)) {
         if (const auto node = nodeOfLabel_.find(label); node != nodeOfLabel_.end())
-            level = QString::number(nodeLevel(node->second));
+            level = levelText(node->second);
     } else if (const auto fixed = reading.fixedLevel(net)) {
         level = QString::number(*fixed);
     } else if (const schematic::Connection *c = reading.connection(net)) {
@@ -243,7 +273,7 @@ void SchematicScreen::stepManually()
             mark->setValue(predicted[i]);
             mark->reveal(circuit_.shownLevel(predictedNodes_[i]));
             mark->show();
-            marks_.push_back(mark);
+            verdicts_.push_back(mark);
         }
         done(predicted);
     }
@@ -253,7 +283,7 @@ void SchematicScreen::stepManually()
 
 void SchematicScreen::askPrediction(const std::vector<int> &nodes, PredictionDone done)
 {
-    clearMarks();
+    clearMarks(false);
     predictedNodes_ = nodes;
     predictionDone_ = std::move(done);
     play->stop();
@@ -279,20 +309,26 @@ void SchematicScreen::dropPrediction()
     clearMarks();
 }
 
-void SchematicScreen::clearMarks()
+void SchematicScreen::clearMarks(bool verdicts)
 {
-    for (PredictionMark *m : marks_)
-        m->deleteLater();
-    for (PredictionMark *m : marks_)
+    std::vector<PredictionMark *> gone = std::exchange(marks_, {});
+    if (verdicts) {
+        gone.insert(gone.end(), verdicts_.begin(), verdicts_.end());
+        verdicts_.clear();
+    }
+    for (PredictionMark *m : gone) {
         m->hide();
-    marks_.clear();
+        m->deleteLater();
+    }
 }
 
 void SchematicScreen::showCircuitLevels()
 {
     for (const auto &[node, indicators] : byNode_)
-        for (Indicator *i : indicators)
+        for (Indicator *i : indicators) {
             i->setLevel(node == schematic::kNoNode ? 0 : circuit_.shownLevel(node));
+            i->setConcealed(node != schematic::kNoNode && hidden_.hides(node));
+        }
     syncStepButton();
 }
 

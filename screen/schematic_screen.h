@@ -15,6 +15,7 @@
 #include <vector>
 
 class Circuit;
+class HiddenLevels;
 class Indicator;
 class PredictionMark;
 class PacedPlay;
@@ -35,14 +36,16 @@ class SchematicView;
 class SchematicScreen : public Screen {
     Q_OBJECT
 public:
+    // `hidden`: the levels the lab keeps from view on this circuit.
     SchematicScreen(Navigation &nav, ScreenId id, const ScreenDesign &design, const schematic::Schematic &drawing,
-                    Circuit &circuit, LessonSettings &lesson);
+                    Circuit &circuit, LessonSettings &lesson, const HiddenLevels &hidden);
 
     QPushButton *Button1 = nullptr; // "Шаг"
 
     // The indicator of LabelN, or nullptr.
     Indicator *indicator(int label) const;
-    // "1" in red or "0" in blue on every indicator of the node.
+    // "1" in red or "0" in blue on every indicator of the node, or "?"
+    // while the lab hides it.
     void showLevel(int node, int32_t level);
     // Every indicator as the circuit last showed its node, and "Шаг" as the
     // circuit's word stands.
@@ -82,11 +85,15 @@ public:
     // every one is set, then steps, marks each prediction against the level
     // the step left and hands the predictions to `done`. The automatic run
     // and the play refuse while a prediction waits; a step back drops it.
+    // The verdicts of the last prediction stay until the next step (or step
+    // back), beside the "?" of a prediction asked at once after it.
     using PredictionDone = std::function<void(const std::vector<int32_t> &predicted)>;
     void askPrediction(const std::vector<int> &nodes, PredictionDone done);
     void dropPrediction();
     bool predicting() const { return static_cast<bool>(predictionDone_); }
+    // The "?" of the prediction asked; the verdicts of the last one.
     const std::vector<PredictionMark *> &predictionMarks() const { return marks_; }
+    const std::vector<PredictionMark *> &verdictMarks() const { return verdicts_; }
 
     // The schematic's canvas.
     schematic::SchematicView *canvas() const { return canvas_; }
@@ -102,6 +109,12 @@ public:
     const std::vector<ReadNode> &readNodes() const { return readNodes_; }
     // The level the circuit shows on a node: 0 or 1.
     int32_t nodeLevel(int node) const;
+    // The node's level as the screen shows it: "0", "1", or "?" while the
+    // lab hides it.
+    QString levelText(int node) const;
+    // The step count as the screen shows it: "?" while the lab hides it.
+    QString stepsText() const;
+    const HiddenLevels &hidden() const { return hidden_; }
     // What the last step changed, as "Шаг" tells it: the step number and each
     // node read out whose level changed, with its new level. Empty before the
     // first step of a word.
@@ -151,16 +164,18 @@ signals:
     void stepped();
 
 private:
-    // The marks of the last prediction go (a revealed one stays until the
-    // step after the one it was for).
-    void clearMarks();
+    // The marks of the prediction asked go, and with `verdicts` those of the
+    // last one.
+    void clearMarks(bool verdicts = true);
 
     Circuit &circuit_;
     LessonSettings &lesson_;
+    const HiddenLevels &hidden_;
     schematic::SchematicView *canvas_;
     std::map<int, Indicator *> indicators_;
     std::map<int, std::vector<Indicator *>> byNode_;
     std::vector<PredictionMark *> marks_;
+    std::vector<PredictionMark *> verdicts_;
     std::vector<int> predictedNodes_;
     PredictionDone predictionDone_;
     std::map<int, int> nodeOfLabel_;

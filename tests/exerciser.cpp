@@ -33,6 +33,7 @@
 #include "lab/lab_screen.h"
 #include "lab/lab_work.h"
 #include "screen/message_texts.h"
+#include "screen/hidden_levels.h"
 #include "screen/messages.h"
 #include "screen/paced_play.h"
 #include "screen/prediction_mark.h"
@@ -69,6 +70,7 @@
 #include <QTimerEvent>
 #include <QUrl>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <cstdint>
@@ -78,6 +80,7 @@
 #include <functional>
 #include <memory>
 #include <random>
+#include <set>
 #include <span>
 #include <string>
 #include <type_traits>
@@ -161,7 +164,8 @@ private:
     template <class Circuit>
     void checkCircuit(const char *name, const Circuit &circuit, SchematicScreen *form,
                       const schematic::Schematic &drawing, DiagramScreen *diagram, int presetNode);
-    void checkDiagramPixels(const char *name, DiagramScreen &diagram, std::span<const TraceRow> traces, int steps);
+    void checkDiagramPixels(const char *name, DiagramScreen &diagram, std::span<const TraceRow> traces, int steps,
+                            const std::vector<int> &hiddenRows);
     void checkReceivedWord();
     void checkPanels();
     void checkWordSetup();
@@ -171,6 +175,9 @@ private:
     // its own: the student's memory of them follows.
     void takeInLabSettings();
     std::optional<lab::Task> labTask();
+    // The nodes whose levels are the answer of the lab's open part, on the
+    // encoder or the decoder: none of them may show a level anywhere.
+    std::set<int> answerNodes(bool encoder);
     // The report is put into words only when the check fails: most checks
     // run for every node, indicator and trace cell after every action.
     template <class What>
@@ -755,7 +762,7 @@ void Exerciser::actLab()
             click(right.front() == 1 ? f.yesButton : f.noButton);
         else
             for (size_t i = 0; i < bits.size() && i < right.size(); ++i)
-                if (bits[i]->isChecked() != (right[i] == 1))
+                while (f.bit(i) != right[i])
                     click(bits[i]);
         click(f.checkButton);
         return;
@@ -995,14 +1002,12 @@ void Exerciser::answerMessage(QWidget *parent, const QString &text)
         text == QCoreApplication::translate("Messages", "В файле «%1» записана лабораторная работа, "
                                                         "открытая в программе. Выберите другое имя файла.")
                     .arg(QDir::toNativeSeparators(program_->lab().workPath()));
-    // The lab refuses an empty name and a verdict not chosen; the encoder
-    // with the lab's "?" on view refuses to step, run or play before every
-    // "?" is answered.
+    // The lab refuses an empty name; the encoder with the lab's "?" on view
+    // refuses to step, run or play before every "?" is answered.
     const auto *circuit = qobject_cast<SchematicScreen *>(parent);
     const bool labRefusal =
         (qobject_cast<LabScreen *>(parent) &&
-         (text == QCoreApplication::translate("LabScreen", "Укажите фамилию и имя.") ||
-          text == QCoreApplication::translate("LabScreen", "Выберите ответ «да» или «нет»."))) ||
+         text == QCoreApplication::translate("LabScreen", "Укажите фамилию и имя.")) ||
         (circuit && circuit->predicting());
     const bool noPrinter =
         std::exchange(noPrinterAnswered_, false) &&
@@ -1098,14 +1103,21 @@ void Exerciser::checkCircuit(const char *name, const Circuit &circuit, Schematic
                [&] { return n + " node " + std::to_string(node) + " shown as " + std::to_string(shown) +
                                 " at level " + std::to_string(level); });
     }
-    // Every indicator shows what its node's level says, in its colour.
+    // While a lab task is open, the nodes that hold its answer are hidden.
+    const std::set<int> answer = answerNodes(n == "encoder");
+    for (int node : form ? answer : std::set<int>{})
+        expect(form->hidden().hides(node),
+               [&] { return n + " node " + std::to_string(node) + " shows the open lab task's answer"; });
+    // Every indicator shows what its node's level says, in its colour, or
+    // "?" while the lab hides it.
     for (const schematic::IndicatorPlace &p : form ? drawing.indicators : std::vector<schematic::IndicatorPlace>{}) {
         const Indicator *indicator = form->indicator(p.label);
         expect(indicator != nullptr,
                [&] { return n + " Label" + std::to_string(p.label) + " missing"; });
         const int32_t level = p.node == schematic::kNoNode ? 0 : circuit.shownLevel(p.node);
-        const QString text = level == 1 ? QStringLiteral("1") : QStringLiteral("0");
-        const QColor colour = level == 1 ? schematic::kRed : schematic::kBlue;
+        const bool hidden = p.node != schematic::kNoNode && form->hidden().hides(p.node);
+        const QString text = hidden ? QStringLiteral("?") : level == 1 ? QStringLiteral("1") : QStringLiteral("0");
+        const QColor colour = hidden ? schematic::kConcealedInk : level == 1 ? schematic::kRed : schematic::kBlue;
         expect(indicator->text() == text && indicator->palette().color(QPalette::WindowText) == colour,
                [&] { return n + " Label" + std::to_string(p.label) + " shows " + indicator->text().toStdString() +
                                 ", its node is at " + std::to_string(level); });
@@ -1132,13 +1144,13 @@ void Exerciser::checkCircuit(const char *name, const Circuit &circuit, Schematic
            [&] { return n + " diagram draws " + std::to_string(timing_diagram::drawnColumns(picture.data.stepCount)) +
                             " columns after " + std::to_string(steps) + " steps"; });
     if (diagram->isVisible())
-        checkDiagramPixels(name, *diagram, circuit.state().traces, steps);
+        checkDiagramPixels(name, *diagram, circuit.state().traces, steps, picture.data.hiddenRows);
 }
 
 // What the diagram on view has painted: a white box in each drawn column
 // whose level is 1, and none anywhere else, past the step count included.
 void Exerciser::checkDiagramPixels(const char *name, DiagramScreen &diagram, std::span<const TraceRow> traces,
-                                   int steps)
+                                   int steps, const std::vector<int> &hiddenRows)
 {
     const QImage window = diagram.screen()->grabWindow(diagram.winId()).toImage();
     const QPoint client = diagram.client()->mapTo(&diagram, QPoint(0, 0));
@@ -1149,7 +1161,9 @@ void Exerciser::checkDiagramPixels(const char *name, DiagramScreen &diagram, std
             if (!window.rect().contains(at))
                 continue;
             const bool white = window.pixelColor(at) == QColor(Qt::white);
-            const bool one = column <= timing_diagram::shownColumns(steps) &&
+            // A row the lab hides shows no level at all.
+            const bool hidden = std::find(hiddenRows.begin(), hiddenRows.end(), static_cast<int>(row)) != hiddenRows.end();
+            const bool one = column <= timing_diagram::shownColumns(steps) && !hidden &&
                              traces[row][static_cast<size_t>(column)] == 1;
             expect(white == one,
                    [&] { return std::string(name) + " diagram row " + std::to_string(row + 1) + " column " +
@@ -1209,7 +1223,12 @@ void Exerciser::checkPanels()
         if (!on)
             continue;
         const int steps = id == Form1 ? program_->encoder().steps() : program_->decoder().steps();
-        expect(f->panel->text().step == QCoreApplication::translate("EncoderPanel", "Шаг %1").arg(steps),
+        // The step count of the lab's word-length task is its answer.
+        const bool stepsHidden = id == Form3 && labTask() == lab::Task::WordLength;
+        expect(f->hidden().hidesSteps() == stepsHidden,
+               [&] { return name + (stepsHidden ? " shows" : " hides") + " the step count"; });
+        expect(f->panel->text().step == QCoreApplication::translate("EncoderPanel", "Шаг %1")
+                                            .arg(stepsHidden ? QStringLiteral("?") : QString::number(steps)),
                [&] { return name + "'s panel says " + f->panel->text().step.toStdString() + " at step " + std::to_string(steps); });
     }
 }
@@ -1254,6 +1273,30 @@ void Exerciser::checkEncoderBits()
     for (size_t bit = 0; bit < 4; ++bit)
         expect(boxes[bit]->isChecked() == ticks_[bit],
                [&] { return "encoder box " + std::to_string(bit) + " lost its tick"; });
+}
+
+std::set<int> Exerciser::answerNodes(bool encoder)
+{
+    if (!labTask())
+        return {};
+    using E = EncoderState::Node;
+    using D = DecoderState::Node;
+    const lab::Part part = *program_->lab().work()->current();
+    const std::set<int> memory{static_cast<int>(D::dd8Out), static_cast<int>(D::dd9Out), static_cast<int>(D::dd10Out),
+                               static_cast<int>(D::dd11Out)};
+    std::set<int> syndrome{static_cast<int>(D::dd1Out), static_cast<int>(D::dd2Out), static_cast<int>(D::dd3Out)};
+    syndrome.insert(memory.begin(), memory.end());
+    switch (*labTask()) {
+    case lab::Task::Encoding:
+        return encoder ? std::set<int>{static_cast<int>(E::dd6Out), static_cast<int>(E::dd7Out),
+                                       static_cast<int>(E::dd8Out)}
+                       : std::set<int>{};
+    case lab::Task::Decoding: return encoder ? std::set<int>{} : part == lab::Part::Syndrome ? syndrome : memory;
+    case lab::Task::TwoErrors: return encoder ? std::set<int>{} : syndrome;
+    case lab::Task::Prediction:
+    case lab::Task::WordLength: break;
+    }
+    return {};
 }
 
 std::optional<lab::Task> Exerciser::labTask()

@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QThread>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -401,6 +402,94 @@ TEST(CommandLinePaper, AFailedWriteNamesTheFile)
         }
     }
     EXPECT_TRUE(QDir(locked).entryList(QDir::Files).isEmpty() || locked == QStringLiteral("/proc"));
+}
+
+// Windows started on one display, offscreen, with a runtime folder, home and
+// data folder of their own: the lock and socket that keep one program per
+// display are this test's alone, whatever runs beside it.
+class SecondStart : public ::testing::Test {
+protected:
+    QTemporaryDir runtime;
+    QTemporaryDir home;
+
+    void start(QProcess &p, const QStringList &arguments = {})
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":97"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        env.insert(QStringLiteral("HOME"), home.path());
+        env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(HAMMING_PROGRAM), arguments);
+        ASSERT_TRUE(p.waitForStarted(15000));
+    }
+
+    // Waits until the running program listens for a second start.
+    bool listening()
+    {
+        for (int i = 0; i < 300; ++i) {
+            if (!QDir(runtime.path()).entryList({QStringLiteral("hamming-*.socket")}, QDir::System).isEmpty())
+                return true;
+            QThread::msleep(50);
+        }
+        return false;
+    }
+
+    static int finished(QProcess &p)
+    {
+        if (!p.waitForFinished(15000)) {
+            p.kill();
+            p.waitForFinished();
+            return -1;
+        }
+        return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    }
+
+    static void stop(QProcess &p)
+    {
+        p.kill();
+        p.waitForFinished();
+    }
+};
+
+// A second start hands over to the running program and ends at once with
+// status 0, its lab options too; the paper is written all the same.
+TEST_F(SecondStart, HandsOverToTheRunningProgramAndEnds)
+{
+    QProcess first;
+    start(first);
+    ASSERT_TRUE(listening());
+    for (const QStringList &arguments : {QStringList{}, QStringList{"--lab", "--variant", "7"}}) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        QProcess second;
+        start(second, arguments);
+        EXPECT_EQ(finished(second), 0);
+        EXPECT_EQ(second.readAllStandardOutput(), QByteArray());
+    }
+    QProcess key;
+    start(key, {"--answer-key", "7"});
+    EXPECT_EQ(finished(key), 0);
+    EXPECT_TRUE(key.readAllStandardOutput().startsWith("variant\t"));
+    EXPECT_EQ(first.state(), QProcess::Running) << "the first program runs on";
+    stop(first);
+}
+
+// A program killed outright leaves its lock and socket behind: the next
+// start finds nobody there and runs itself.
+TEST_F(SecondStart, AKilledProgramDoesNotKeepTheNextFromRunning)
+{
+    QProcess first;
+    start(first);
+    ASSERT_TRUE(listening());
+    stop(first);
+    QProcess next;
+    start(next);
+    EXPECT_FALSE(next.waitForFinished(3000)) << "status " << next.exitCode();
+    EXPECT_EQ(next.state(), QProcess::Running);
+    stop(next);
 }
 
 } // namespace

@@ -3,14 +3,21 @@
 
 #include "lab/lab_screen.h"
 #include "lab/lab_work.h"
+#include "draw/indicator.h"
+#include "draw/schematic.h"
+#include "draw/schematic_painter.h"
+#include "draw/schematic_reading.h"
 #include "screen/prediction_mark.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
 
+#include <set>
 #include <string>
 
 namespace {
@@ -58,7 +65,7 @@ protected:
             (value.at(0) ? w.yesButton : w.noButton)->setChecked(true);
         else
             for (size_t i = 0; i < value.size(); ++i)
-                w.bitButtons[i]->setChecked(value[i] == 1);
+                w.setBit(i, value[i]);
         click(w.checkButton);
     }
 
@@ -90,6 +97,46 @@ protected:
         click(e.Button1);
         EXPECT_EQ(program->encoder().steps(), step);
         choose(e.labItem);
+    }
+
+    // Checks what a circuit screen shows of each node: "?" on every
+    // indicator, in the tooltip and to a screen reader while `hidden`, its
+    // level otherwise. A hidden indicator keeps the place and size of a "0"
+    // and shows its "?" on the prediction marks' pale yellow.
+    void expectShown(SchematicScreen &s, const std::set<int> &nodes, bool hidden)
+    {
+        QAccessibleInterface *canvas = QAccessible::queryAccessibleInterface(s.canvas());
+        ASSERT_NE(canvas, nullptr);
+        const schematic::Schematic &drawing = s.canvas()->reading().schematic();
+        const int chips = static_cast<int>(drawing.chips.size());
+        const QImage shot = s.client()->grab().toImage();
+        for (int node : nodes) {
+            SCOPED_TRACE(node);
+            const QString level = QString::number(s.nodeLevel(node));
+            const QString want = hidden ? QStringLiteral("?") : level;
+            int indicators = 0;
+            for (const schematic::IndicatorPlace &p : drawing.indicators) {
+                if (p.node != node)
+                    continue;
+                ++indicators;
+                Indicator *shown = s.indicator(p.label);
+                EXPECT_EQ(shown->text(), want) << "indicator " << p.label;
+                EXPECT_EQ(shown->pos(), p.at);
+                if (hidden) {
+                    EXPECT_EQ(shown->size(), schematic::indicatorSize(0));
+                    EXPECT_EQ(shot.pixelColor(shown->geometry().topLeft() * shot.devicePixelRatio()),
+                              schematic::kConcealedPaper);
+                }
+            }
+            EXPECT_GT(indicators, 0);
+            const auto &read = s.readNodes();
+            for (size_t i = 0; i < read.size(); ++i)
+                if (read[i].node == node) {
+                    QAccessibleInterface *heard = canvas->child(chips + static_cast<int>(i));
+                    EXPECT_EQ(heard->text(QAccessible::Value), want);
+                    EXPECT_EQ(s.canvas()->toolTipAt(read[i].rect.center()), read[i].name + " = " + want);
+                }
+        }
     }
 
     // What the file on disk holds, read as the lab reads it.
@@ -139,6 +186,96 @@ TEST_F(Lab, AWholeLabIsMarkedAndEveryAnswerIsOnDisk)
     EXPECT_EQ(w.scoreLabel->text(), QStringLiteral("Баллы: 7 из 9"));
     EXPECT_TRUE(onDisk() == *w.work());
     EXPECT_TRUE(messages.empty());
+    // The closing words speak of the finished lab, not of a circuit to open.
+    EXPECT_FALSE(w.feedbackLabel->text().contains(QStringLiteral("декодер")))
+        << w.feedbackLabel->text().toStdString();
+    EXPECT_TRUE(w.questionLabel->text().startsWith(QStringLiteral("Работа закончена")));
+    EXPECT_TRUE(w.questionLabel->text().contains(QStringLiteral("«Отчёт»")));
+    EXPECT_FALSE(w.circuitButton->isEnabled());
+}
+
+// Every part asked in the window starts with its controls empty: a "?" for
+// each bit, an empty number box, neither "да" nor "нет". "Проверить" stays
+// off until the answer is whole; then Enter or the keypad's Enter in the
+// answer presses it. Variant 12's check bits are all 0: untouched controls
+// once gave the right answer.
+TEST_F(Lab, AnswersStartEmptyAndOnlyAWholeOneIsChecked)
+{
+    signIn(QStringLiteral("Иванова Мария"), QStringLiteral("ТМ-31"), 12);
+    LabScreen &w = window();
+    ASSERT_EQ(right(Part::CheckBits), (std::vector<int>{0, 0, 0}));
+    int presses = 0;
+    while (w.work()->current()) {
+        const Part part = *w.work()->current();
+        if (lab::taskOf(part) == lab::Task::Prediction) {
+            predict(true);
+            continue;
+        }
+        SCOPED_TRACE(static_cast<int>(part));
+        EXPECT_FALSE(w.checkButton->isEnabled());
+        EXPECT_FALSE(w.yesButton->isChecked());
+        EXPECT_FALSE(w.noButton->isChecked());
+        const std::vector<int> answer = right(part);
+        const int key = presses++ % 2 == 0 ? Qt::Key_Return : Qt::Key_Enter;
+        QWidget *typedIn = nullptr;
+        if (w.numberBox->isVisible()) {
+            EXPECT_EQ(w.numberBox->text().trimmed(), QString());
+            EXPECT_LT(w.numberBox->value(), answer[0]);
+            QTest::keyClicks(w.numberBox, QString::number(answer[0]));
+            typedIn = w.numberBox;
+        } else if (w.yesButton->isVisible()) {
+            click(answer[0] ? w.yesButton : w.noButton);
+            typedIn = answer[0] ? w.yesButton : w.noButton;
+        } else {
+            const size_t n = answer.size();
+            for (size_t i = 0; i < n; ++i) {
+                EXPECT_TRUE(w.bitButtons[i]->text().endsWith(QStringLiteral("= ?"))) << i;
+                EXPECT_FALSE(w.bit(i));
+            }
+            // Each bit by its key; the answer is whole only with the last.
+            for (size_t i = 0; i < n; ++i) {
+                EXPECT_FALSE(w.checkButton->isEnabled()) << i;
+                QTest::keyClick(w.bitButtons[i], answer[i] ? Qt::Key_1 : Qt::Key_0);
+                EXPECT_EQ(w.bit(i), answer[i]);
+            }
+            typedIn = w.bitButtons[n - 1];
+        }
+        EXPECT_TRUE(w.checkButton->isEnabled());
+        QTest::keyClick(typedIn, static_cast<Qt::Key>(key));
+        EXPECT_EQ(w.work()->mark(part), Mark::Right);
+    }
+    EXPECT_EQ(w.work()->score(), lab::kPartCount);
+}
+
+// A click turns a bit from "?" to 0, then over; the code word of the first
+// task shows the check bits not yet given as "?".
+TEST_F(Lab, ABitGoesFromUnknownToZeroAndOver)
+{
+    signIn(QStringLiteral("Петров"), QString(), 5);
+    LabScreen &w = window();
+    const QString word = QStringLiteral("a7 … a1: ");
+    const auto codeWord = [&] {
+        const QString q = w.questionLabel->text();
+        return q.mid(q.indexOf(word) + word.size(), 13);
+    };
+    const int info = w.work()->variant().encoderInfo;
+    const QString i7 = QString::number(info >> 3 & 1), i6 = QString::number(info >> 2 & 1),
+                  i5 = QString::number(info >> 1 & 1), i3 = QString::number(info & 1);
+    EXPECT_EQ(codeWord(), QStringList({i7, i6, i5, "?", i3, "?", "?"}).join(' '));
+    click(w.bitButtons[1]);
+    EXPECT_EQ(w.bit(1), 0);
+    click(w.bitButtons[1]);
+    EXPECT_EQ(w.bit(1), 1);
+    EXPECT_EQ(w.bitButtons[1]->text(), QStringLiteral("a2 = 1"));
+    EXPECT_EQ(codeWord(), QStringList({i7, i6, i5, "?", i3, "1", "?"}).join(' '));
+    click(w.bitButtons[1]);
+    EXPECT_EQ(w.bit(1), 0);
+    EXPECT_FALSE(w.checkButton->isEnabled());
+    // A wrong try keeps the answer in view for the second.
+    give(wrong(Part::CheckBits));
+    EXPECT_EQ(w.work()->mark(Part::CheckBits), Mark::TryAgain);
+    EXPECT_EQ(w.bit(0), wrong(Part::CheckBits)[0]);
+    EXPECT_TRUE(w.checkButton->isEnabled());
 }
 
 // The prediction's "?" stand over their nodes' indicators before the step,
@@ -155,6 +292,18 @@ TEST_F(Lab, PredictionMarksShowBeforeTheStepAndTellAfterIt)
         click(e.Button1);
     ASSERT_TRUE(e.predicting());
     ASSERT_EQ(e.predictionMarks().size(), 3u);
+    // Tab goes from mark to mark, and the mark that has the focus shows it.
+    ASSERT_TRUE(activate(&e));
+    PredictionMark *first = e.predictionMarks()[0];
+    PredictionMark *second = e.predictionMarks()[1];
+    EXPECT_EQ(QApplication::focusWidget(), first);
+    const QImage focused = first->grab().toImage();
+    const QImage secondBefore = second->grab().toImage();
+    QTest::keyClick(&e, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), second);
+    EXPECT_NE(first->grab().toImage(), focused);
+    EXPECT_EQ(first->grab().toImage().size(), focused.size()) << "the frame stays inside the mark";
+    EXPECT_NE(second->grab().toImage(), secondBefore);
     for (size_t i = 0; i < 3; ++i) {
         PredictionMark *m = e.predictionMarks()[i];
         EXPECT_TRUE(m->isVisible());
@@ -178,13 +327,110 @@ TEST_F(Lab, PredictionMarksShowBeforeTheStepAndTellAfterIt)
     e.predictionMarks()[2]->setValue(1 - levels[2]);
     click(e.Button1);
     EXPECT_EQ(program->encoder().steps(), p.step);
-    ASSERT_EQ(e.predictionMarks().size(), 3u);
-    EXPECT_TRUE(e.predictionMarks()[0]->text().endsWith(QStringLiteral("✓")));
-    EXPECT_TRUE(e.predictionMarks()[2]->text().endsWith(QStringLiteral("×")));
+    ASSERT_EQ(e.verdictMarks().size(), 3u);
+    EXPECT_TRUE(e.verdictMarks()[0]->text().endsWith(QStringLiteral("✓")));
+    EXPECT_TRUE(e.verdictMarks()[2]->text().endsWith(QStringLiteral("×")));
     EXPECT_EQ(w.work()->mark(Part::Prediction1), Mark::Wrong);
-    // The next step takes the verdicts away.
+    // The verdicts stay through a visit to the lab window; the next step
+    // takes them away.
+    choose(e.labItem);
+    click(w.circuitButton);
+    EXPECT_EQ(e.verdictMarks().size(), 3u);
+    EXPECT_TRUE(e.verdictMarks()[0]->isVisible());
     click(e.Button1);
-    EXPECT_TRUE(e.predictionMarks().empty());
+    EXPECT_TRUE(e.verdictMarks().empty());
+}
+
+// While a task is open no screen shows its answer: the encoder's check
+// triggers during the first task, the decoder's syndrome and main memory
+// during the third, its step count during the fourth, show "?" on the
+// schematic, in the word panel, the timing diagram and to a screen reader;
+// everything else steps and shows as ever, and the answer shows once given.
+TEST_F(Lab, AnOpenTaskHidesItsAnswerOnEveryScreen)
+{
+    using E = EncoderState::Node;
+    using D = DecoderState::Node;
+    const auto ids = [](auto... nodes) { return std::set<int>{static_cast<int>(nodes)...}; };
+    const std::set<int> checkBits = ids(E::dd6Out, E::dd7Out, E::dd8Out, E::dd9Out);
+    const std::set<int> syndrome = ids(D::dd1Out, D::dd2Out, D::dd3Out);
+    const std::set<int> memory = ids(D::dd8Out, D::dd9Out, D::dd10Out, D::dd11Out);
+    const std::set<int> seen = ids(D::dd4Out, D::dd5Out, D::dd6Out, D::dd7Out); // the buffer: the word received
+
+    signIn(QStringLiteral("Смирнов"), QStringLiteral("ТМ-31"), 33);
+    LabScreen &w = window();
+    click(w.circuitButton);
+    TForm1 &e = program->form1();
+    ASSERT_EQ(visible(), std::vector<ScreenId>{Form1});
+    choose(e.N4); // the whole word: every check bit formed and sent
+    ASSERT_FALSE(e.Button1->isEnabled());
+    expectShown(e, checkBits, true);
+    expectShown(e, ids(E::dd17Out0, E::dd17Out1, E::dd17Out2, E::dd17Out3), false);
+    const PanelText encoderPanel = e.panelText();
+    EXPECT_EQ(encoderPanel.words.at(0).cells[3], QStringLiteral("?"));
+    EXPECT_EQ(encoderPanel.words.at(0).cells[5], QStringLiteral("?"));
+    EXPECT_EQ(encoderPanel.words.at(0).cells[6], QStringLiteral("?"));
+    EXPECT_TRUE(encoderPanel.plainText().contains(QStringLiteral("DD6 (a4) = ?, DD7 (a2) = ?, DD8 (a1) = ?")))
+        << encoderPanel.plainText().toStdString();
+    EXPECT_EQ(encoderPanel.step, QStringLiteral("Шаг %1").arg(program->encoder().steps()));
+    const timing_diagram::Picture encoderDiagram = program->form2().content();
+    EXPECT_EQ(encoderDiagram.data.hiddenRows,
+              (std::vector<int>{EncoderState::TraceDD6, EncoderState::TraceDD7, EncoderState::TraceDD8}));
+
+    choose(e.labItem);
+    give(right(Part::CheckBits));
+    expectShown(e, checkBits, false);
+    EXPECT_TRUE(program->form2().content().data.hiddenRows.empty());
+    EXPECT_FALSE(e.panelText().plainText().contains(QStringLiteral("?")));
+    for (int i = 0; i < 3; ++i)
+        predict(true);
+
+    // The third task: the syndrome and main memory, then main memory alone.
+    ASSERT_EQ(w.work()->current(), Part::Syndrome);
+    click(w.circuitButton);
+    TForm3 &d = program->form3();
+    ASSERT_EQ(visible(), std::vector<ScreenId>{Form3});
+    choose(d.N5);
+    expectShown(d, syndrome, true);
+    expectShown(d, memory, true);
+    expectShown(d, seen, false);
+    PanelText decoderPanel = d.panelText();
+    EXPECT_TRUE(decoderPanel.plainText().contains(QStringLiteral("Синдром (DD3 DD2 DD1): ??? = ?")));
+    EXPECT_TRUE(decoderPanel.plainText().contains(QStringLiteral("Основная память (a7 a6 a5 a3): ? ? ? ?")));
+    EXPECT_EQ(decoderPanel.step, QStringLiteral("Шаг %1").arg(program->decoder().steps()));
+    const timing_diagram::Picture decoderDiagram = program->form5().content();
+    for (int row : {DecoderState::TraceDD1, DecoderState::TraceDD2, DecoderState::TraceDD3, DecoderState::TraceDD8,
+                    DecoderState::TraceDD11})
+        EXPECT_TRUE(decoderDiagram.data.hides(row)) << row;
+    EXPECT_FALSE(decoderDiagram.data.hides(DecoderState::TraceLS));
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(program->form5().table());
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->tableInterface()->cellAt(DecoderState::TraceDD1, 0)->text(QAccessible::Value), QStringLiteral("?"));
+    EXPECT_NE(table->tableInterface()->cellAt(DecoderState::TraceLS, 0)->text(QAccessible::Value), QStringLiteral("?"));
+
+    choose(d.labItem);
+    give(right(Part::Syndrome));
+    expectShown(d, syndrome, false);
+    expectShown(d, memory, true);
+    give(right(Part::Memory));
+    expectShown(d, memory, false);
+
+    // The fourth task: the step count.
+    ASSERT_EQ(w.work()->current(), Part::WordLength);
+    decoderPanel = d.panelText();
+    EXPECT_EQ(decoderPanel.step, QStringLiteral("Шаг ?"));
+    EXPECT_FALSE(decoderPanel.plainText().contains(QStringLiteral("= ?")));
+    give(right(Part::WordLength));
+    EXPECT_EQ(d.panelText().step, QStringLiteral("Шаг %1").arg(program->decoder().steps()));
+
+    // The fifth task: the syndrome and main memory of the word with two
+    // errors, shown once the task is done.
+    ASSERT_EQ(lab::taskOf(*w.work()->current()), lab::Task::TwoErrors);
+    expectShown(d, syndrome, true);
+    expectShown(d, memory, true);
+    while (w.work()->current())
+        give(right(*w.work()->current()));
+    expectShown(d, syndrome, false);
+    expectShown(d, memory, false);
 }
 
 // The work is taken up again after the program went away mid-lab: the same

@@ -220,8 +220,10 @@ TEST_P(Screens, LabFitsThroughAWholeVariant)
         expectTextsFit(&w, name + " before part " + std::to_string(static_cast<int>(part)));
         std::vector<int> answer = lab::rightAnswer(w.work()->key(), part);
         const bool wrongFirst = w.work()->mark(part) == lab::Mark::NotAnswered;
+        // A wrong number is one the box takes: the word length has no 0.
+        const bool number = part == lab::Part::Syndrome || part == lab::Part::WordLength;
         if (wrongFirst)
-            answer[0] = answer[0] == 0 ? 1 : 0;
+            answer[0] = number ? (answer[0] == 1 ? 2 : 1) : answer[0] == 0 ? 1 : 0;
         if (part >= lab::Part::Prediction1 && part <= lab::Part::Prediction3) {
             click(w.circuitButton);
             TForm1 &e = program->form1();
@@ -242,7 +244,7 @@ TEST_P(Screens, LabFitsThroughAWholeVariant)
             click(w.checkButton);
         } else {
             for (size_t i = 0; i < answer.size(); ++i)
-                w.bitButtons[i]->setChecked(answer[i] == 1);
+                w.setBit(i, answer[i]);
             click(w.checkButton);
         }
         expectTextsFit(&w, name + " after part " + std::to_string(static_cast<int>(part)));

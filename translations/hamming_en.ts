@@ -1450,10 +1450,6 @@
         <translation>The circuit shows your variant again.</translation>
     </message>
     <message>
-        <source>Выберите ответ «да» или «нет».</source>
-        <translation>Choose the answer &quot;yes&quot; or &quot;no&quot;.</translation>
-    </message>
-    <message>
         <source>Верно.</source>
         <translation>Right.</translation>
     </message>
@@ -1512,10 +1508,6 @@
     <message>
         <source>К декодеру</source>
         <translation>To decoder</translation>
-    </message>
-    <message>
-        <source>Работа закончена. Баллы: %1 из %2. Файл работы: %3</source>
-        <translation>The work is finished. Score: %1 of %2. Work file: %3</translation>
     </message>
     <message>
         <source>Задание 2. Предсказание (%1 из 3).
@@ -1634,6 +1626,14 @@ The encoder sends the information bits a7 a6 a5 a3 = %1. What will the check bit
     <message>
         <source>Отчёт — %1, вариант %2</source>
         <translation>Report — %1, variant %2</translation>
+        <source>Работа закончена: все задания выполнены. Баллы: %1 из %2. Файл работы: %3
+«Отчёт» сохранит отчёт о работе для преподавателя.</source>
+        <translation>The work is finished: every task is done. Score: %1 of %2. Work file: %3
+&quot;Report&quot; saves a report on the work for the teacher.</translation>
+    </message>
+    <message>
+        <source>не задано: пробел, 0 или 1</source>
+        <translation>not set: Space, 0 or 1</translation>
     </message>
 </context>
 <context>

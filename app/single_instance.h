@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QLockFile>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QLocalServer;
+
+// One program per desktop session: the first start on a display holds a
+// lock and listens on a local socket, both named after the user, the window
+// system and the display, in the user's runtime folder; a later start on the
+// same display finds the lock held, asks the running program to bring its
+// screens to the front, and ends. The paper written from the command line
+// does not ask: it opens no window.
+class SingleInstance : public QObject {
+    Q_OBJECT
+public:
+    // `platform`: the window system's name, as the application reports it.
+    explicit SingleInstance(const QString &platform);
+    ~SingleInstance() override;
+
+    // True when a program already runs on this display; it has been asked
+    // to come to the front.
+    bool handedOver() const { return handedOver_; }
+
+    // Called when a later start asks this program to come to the front.
+    void onAsked(std::function<void()> comeForward);
+
+    // The lock file and the socket, without their suffixes: one per user,
+    // window system and display, in $XDG_RUNTIME_DIR (else the temporary
+    // folder).
+    static QString placeFor(const QString &platform);
+
+private:
+    bool askRunning(const QString &socket);
+    std::unique_ptr<QLockFile> lock_;
+    QLocalServer *server_ = nullptr;
+    std::function<void()> comeForward_;
+    bool handedOver_ = false;
+};
