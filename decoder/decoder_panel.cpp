@@ -86,10 +86,12 @@ PanelText TForm3::panelText() const
                    .arg(memory[1])
                    .arg(memory[2])
                    .arg(memory[3]);
-    if (c.newerWordWaits() && !hideTransmission)
-        t.notes << QCoreApplication::translate("DecoderPanel", "В диалогах задано слово %1: декодер примет его после «Выход».")
+    if (c.newerWordWaits() && !hideTransmission) {
+        t.notes << QCoreApplication::translate("DecoderPanel", "В диалогах задано слово %1.")
                        .arg(bits(DecoderCircuit::Transmission{words_.shownWord(), words_.state().appliedError}
                                      .received()));
+        t.notes << QCoreApplication::translate("DecoderPanel", "Новое слово будет принято после «Выход»");
+    }
     if (const QString pace = paceNote(); !pace.isEmpty())
         t.notes << pace;
     return t;
