@@ -9,6 +9,7 @@
 #include "encoder/encoder_screen.h"
 #include "help/help_screen.h"
 #include "screen/diagram_file.h"
+#include "draw/fonts.h"
 #include "wordsetup/code_word_dialog.h"
 #include "wordsetup/error_vector_dialog.h"
 
@@ -52,6 +53,8 @@ Program::Program(std::optional<LabStart> lab) : labStart_(std::move(lab))
 {
     // Every window of the program, message boxes included, carries the main icon.
     QGuiApplication::setWindowIcon(pictures::mainIcon());
+    // Whole words at a fractional scale, in the application's font too.
+    fonts::fitApplicationFont();
     // A new program remembers no folder of a saved picture.
     diagram_file::lastSave() = {};
 

@@ -134,5 +134,7 @@ void WordPanel::showEvent(QShowEvent *event)
         setFixedSize(inside);
         label_->setGeometry(8, 6, inside.width() - 16, inside.height() - 12);
     }
+    // The widget's own place too: the window takes it up as it maps.
+    move(place.topLeft() + QPoint(frame.left(), frame.top()));
     window->setFramePosition(place.topLeft());
 }

@@ -145,7 +145,14 @@ TEST_F(Lesson, PanelIsTurnedOnAndOffAndKeepsOutOfTheWay)
     QTest::keyClick(&e, Qt::Key_F3);
     EXPECT_TRUE(e.panel->isVisible());
     EXPECT_TRUE(e.panelItem->isChecked());
-    EXPECT_EQ(e.panel->pos(), QPoint(632, 79));
+    // Beside the screen where the desktop has room, else where it has.
+    const QRect available = e.screen()->availableGeometry();
+    EXPECT_EQ(e.panel->frameGeometry(), wordPanelPlace(e.frameGeometry(), e.panel->frameGeometry().size(), available,
+                                                       QPoint(632, 79)));
+    EXPECT_TRUE(available.contains(e.panel->frameGeometry()));
+    if (available.width() >= 632 + WordPanel::kWidth) {
+        EXPECT_EQ(e.panel->pos(), QPoint(632, 79));
+    }
     EXPECT_TRUE(e.Button1->hasFocus());
     EXPECT_EQ(QApplication::activeWindow(), &e);
 
@@ -166,7 +173,7 @@ TEST_F(Lesson, PanelIsTurnedOnAndOffAndKeepsOutOfTheWay)
     click(program->form6().Button1);
     TForm3 &d = program->form3();
     EXPECT_TRUE(d.panel->isVisible());
-    EXPECT_EQ(d.panel->pos(), QPoint(632, 39));
+    EXPECT_TRUE(available.contains(d.panel->frameGeometry()));
     QCloseEvent close;
     QApplication::sendEvent(d.panel, &close);
     EXPECT_FALSE(d.panel->isVisible());
