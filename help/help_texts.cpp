@@ -1,8 +1,10 @@
 #include "help/help_texts.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QStringList>
 
+#include <algorithm>
 #include <cstddef>
 
 namespace {
@@ -211,14 +213,49 @@ const char *const kDecoder[] = {
 };
 
 // The page's lines in the program's language; each line is translated on
-// its own, so a translation keeps the page's hard lines.
+// its own. The Russian page keeps its hard lines; a translation is joined
+// into paragraphs (below).
 template <std::size_t N>
 QString join(const char *context, const char *const (&lines)[N])
 {
     QStringList text;
-    for (const char *line : lines)
+    bool translated = false;
+    for (const char *line : lines) {
         text << QCoreApplication::translate(context, line);
-    return text.join(QLatin1Char('\n'));
+        translated = translated || text.constLast() != QString::fromUtf8(line);
+    }
+    if (!translated)
+        return text.join(QLatin1Char('\n'));
+    // A translation keeps the Russian lines' ends, which fall anywhere in
+    // its own sentences: its lines are joined into paragraphs, which the box
+    // wraps at its width. A Russian line ends its paragraph where the next
+    // line's first word would have fitted on it (a break made on purpose:
+    // the end of a paragraph, a heading), before a blank line, a list's line
+    // ("- ", "1.") and an indented line, unless that continues a list's item.
+    static const QRegularExpression listLine(QStringLiteral("^(-|\\d+[.)])\\s"));
+    qsizetype widest = 0;
+    for (const char *line : lines)
+        widest = std::max(widest, QString::fromUtf8(line).size());
+    QStringList paragraphs;
+    bool inItem = false;
+    for (size_t i = 0; i < N; ++i) {
+        const QString russian = QString::fromUtf8(lines[i]);
+        const QString before = i > 0 ? QString::fromUtf8(lines[i - 1]) : QString();
+        const bool item = listLine.match(russian).hasMatch();
+        const bool indented = !russian.isEmpty() && russian.front().isSpace();
+        const QString firstWord = russian.trimmed().section(QLatin1Char(' '), 0, 0);
+        // (The Russian lines end a few letters short of the widest now and then.)
+        const bool forced = before.size() + 1 + firstWord.size() > widest - 4;
+        const bool joins = i > 0 && !before.trimmed().isEmpty() && !russian.trimmed().isEmpty() && !item &&
+                           (!indented || inItem) && forced;
+        if (joins)
+            paragraphs.last() += QLatin1Char(' ') + text[static_cast<qsizetype>(i)].trimmed();
+        else
+            paragraphs << text[static_cast<qsizetype>(i)];
+        if (!joins)
+            inItem = item;
+    }
+    return paragraphs.join(QLatin1Char('\n'));
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QLocale>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -36,7 +37,12 @@ QString programLine()
              QLatin1String(programVersion::number));
 }
 
-QString timeText(const QDateTime &t) { return t.toLocalTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")); }
+// A moment as the language writes dates: "16.12.2026 14:05:09" in Russian,
+// "16 December 2026, 14:05:09" in English (the format is translated).
+QString timeText(const QDateTime &t)
+{
+    return QLocale::c().toString(t.toLocalTime(), QCoreApplication::translate("LabPaper", "dd.MM.yyyy HH:mm:ss"));
+}
 
 // The colours of the screens: the diagram on paper looks as on the screen.
 const timing_diagram::Colours kScreenColours{kDesktopFace, Qt::black, kDesktopFace};
