@@ -19,19 +19,14 @@ bool fractionalScale()
 // (titles, pictures) keep smoothing. At a fractional scale hinting would fit
 // each glyph to the device grid while its place comes from the logical one,
 // so letters drift apart inside words: the outlines are then laid out
-// unhinted, at their design widths, and smoothed.
+// unhinted, at their design widths.
 QFont make(const QStringList &families, int pixels)
 {
     QFont f;
     f.setFamilies(families);
     f.setPixelSize(pixels);
-    if (fractionalScale()) {
-        f.setHintingPreference(QFont::PreferNoHinting);
-        f.setStyleStrategy(QFont::PreferAntialias);
-    } else {
-        f.setHintingPreference(QFont::PreferFullHinting);
-        f.setStyleStrategy(pixels <= 11 ? QFont::NoAntialias : QFont::PreferAntialias);
-    }
+    f.setHintingPreference(fractionalScale() ? QFont::PreferNoHinting : QFont::PreferFullHinting);
+    f.setStyleStrategy(pixels <= 11 ? QFont::NoAntialias : QFont::PreferAntialias);
     return f;
 }
 } // namespace

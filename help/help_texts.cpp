@@ -228,32 +228,33 @@ QString join(const char *context, const char *const (&lines)[N])
         return text.join(QLatin1Char('\n'));
     // A translation keeps the Russian lines' ends, which fall anywhere in
     // its own sentences: its lines are joined into paragraphs, which the box
-    // wraps at its width. A Russian line ends its paragraph where the next
-    // line's first word would have fitted on it (a break made on purpose:
-    // the end of a paragraph, a heading), before a blank line, a list's line
-    // ("- ", "1.") and an indented line, unless that continues a list's item.
+    // wraps at its width. Judged on the Russian lines: a paragraph ends before
+    // a blank line, an indented line (unless it continues a list's item), a
+    // list's line ("- ", "1.") and a heading, and after a heading. A heading
+    // is a line of its own: it starts with a capital after a blank line or a
+    // finished sentence, and an indented line, a list or a blank follows it.
     static const QRegularExpression listLine(QStringLiteral("^(-|\\d+[.)])\\s"));
-    qsizetype widest = 0;
-    for (const char *line : lines)
-        widest = std::max(widest, QString::fromUtf8(line).size());
+    const auto russian = [&](size_t i) { return i < N ? QString::fromUtf8(lines[i]) : QString(); };
+    const auto indented = [](const QString &l) { return !l.isEmpty() && l.front().isSpace(); };
+    const auto isItem = [&](const QString &l) { return listLine.match(l).hasMatch(); };
+    const auto heading = [&](size_t i) {
+        const QString l = russian(i), before = i > 0 ? russian(i - 1) : QString(), after = russian(i + 1);
+        return !l.trimmed().isEmpty() && !indented(l) && !isItem(l) && l.front().isUpper() &&
+               (before.trimmed().isEmpty() || before.endsWith(QLatin1Char('.')) || before.endsWith(QLatin1Char(':'))) &&
+               (after.trimmed().isEmpty() || indented(after) || isItem(after));
+    };
     QStringList paragraphs;
     bool inItem = false;
     for (size_t i = 0; i < N; ++i) {
-        const QString russian = QString::fromUtf8(lines[i]);
-        const QString before = i > 0 ? QString::fromUtf8(lines[i - 1]) : QString();
-        const bool item = listLine.match(russian).hasMatch();
-        const bool indented = !russian.isEmpty() && russian.front().isSpace();
-        const QString firstWord = russian.trimmed().section(QLatin1Char(' '), 0, 0);
-        // (The Russian lines end a few letters short of the widest now and then.)
-        const bool forced = before.size() + 1 + firstWord.size() > widest - 4;
-        const bool joins = i > 0 && !before.trimmed().isEmpty() && !russian.trimmed().isEmpty() && !item &&
-                           (!indented || inItem) && forced;
-        if (joins)
+        const QString l = russian(i);
+        const bool joins = i > 0 && !russian(i - 1).trimmed().isEmpty() && !l.trimmed().isEmpty() && !isItem(l) &&
+                           (!indented(l) || inItem) && !heading(i) && !heading(i - 1);
+        if (joins) {
             paragraphs.last() += QLatin1Char(' ') + text[static_cast<qsizetype>(i)].trimmed();
-        else
+        } else {
             paragraphs << text[static_cast<qsizetype>(i)];
-        if (!joins)
-            inItem = item;
+            inItem = isItem(l);
+        }
     }
     return paragraphs.join(QLatin1Char('\n'));
 }

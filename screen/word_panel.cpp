@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QShowEvent>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QScreen>
 #include <QWindow>
@@ -116,10 +117,20 @@ void WordPanel::closeEvent(QCloseEvent *event)
 void WordPanel::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    // Stands at its place beside its screen, frame included, like the
-    // screens, and wholly on the desktop.
     if (event->spontaneous())
         return;
+    place();
+    // The frame is known once the window is mapped: placed again with it.
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible())
+            place();
+    });
+}
+
+void WordPanel::place()
+{
+    // Stands at its place beside its screen, frame included, like the
+    // screens, and wholly on the desktop.
     QWindow *window = windowHandle();
     const QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
     if (!window || !owner)

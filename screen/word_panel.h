@@ -68,6 +68,9 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // Puts the panel at wordPanelPlace beside its screen.
+    void place();
+
     PanelText text_;
     QLabel *label_;
     QPoint position_;

@@ -124,6 +124,7 @@ TEST_F(Scale, WordPanelStaysOnTheDesktop)
     TForm3 &d = program->form3();
     choose(d.panelItem);
     ASSERT_TRUE(d.panel->isVisible());
+    QTest::qWait(50); // the frame known, the panel placed again
     const QRect available = d.screen()->availableGeometry();
     EXPECT_TRUE(available.contains(d.panel->frameGeometry()))
         << d.panel->frameGeometry().x() << "," << d.panel->frameGeometry().y() << " on " << available.width() << "x"
