@@ -126,8 +126,11 @@ TEST_F(Scale, WordPanelStaysOnTheDesktop)
     ASSERT_TRUE(d.panel->isVisible());
     QTest::qWait(50); // the frame known, the panel placed again
     const QRect available = d.screen()->availableGeometry();
-    EXPECT_TRUE(available.contains(d.panel->frameGeometry()))
-        << d.panel->frameGeometry().x() << "," << d.panel->frameGeometry().y() << " on " << available.width() << "x"
+    // (The offscreen platform draws a one-pixel frame it does not report, so
+    // the panel's own area is what is checked here; wordPanelPlace's test
+    // covers frames.)
+    EXPECT_TRUE(available.contains(d.panel->geometry()))
+        << d.panel->geometry().x() << "," << d.panel->geometry().y() << " on " << available.width() << "x"
         << available.height();
 }
 
