@@ -9,11 +9,13 @@
 #include <QDir>
 
 #include <QCommandLineParser>
+#include <QRegularExpression>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -41,8 +43,81 @@ CommandLine ended(int status)
 int refuse(const QString &error)
 {
     const QString name = QCoreApplication::applicationName();
-    print(stderr, QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n").arg(name, error));
+    print(stderr, QStringLiteral("%1: %2\n").arg(name, error) +
+                      QCoreApplication::translate("CommandLine", "Справка о параметрах: «%1 --help».").arg(name) +
+                      QLatin1Char('\n'));
     return 2;
+}
+
+// The parser's complaint in the program's own words: the name it quotes
+// (an option or a value) is all that is taken from its English text.
+QString parseError(const QCommandLineParser &parser)
+{
+    if (!parser.unknownOptionNames().isEmpty())
+        return QCoreApplication::translate("CommandLine", "Неизвестный параметр «%1».").arg(parser.unknownOptionNames().constFirst());
+    const QString text = parser.errorText();
+    const QRegularExpressionMatch quoted = QRegularExpression(QStringLiteral("'([^']*)'")).match(text);
+    const QString name = quoted.hasMatch() ? quoted.captured(1) : QString();
+    if (text.startsWith(QLatin1String("Missing value")))
+        return QCoreApplication::translate("CommandLine", "Не указано значение после «%1».").arg(name);
+    if (text.startsWith(QLatin1String("Unexpected value")))
+        return QCoreApplication::translate("CommandLine", "Лишнее значение после «%1».").arg(name);
+    return QCoreApplication::translate("CommandLine", "Командная строка не понята.");
+}
+
+// One option as the help lists it: its names and the name of its value.
+QString optionNames(const QCommandLineOption &option)
+{
+    QStringList names;
+    for (const QString &n : option.names())
+        names << (n.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + n;
+    QString text = names.join(QStringLiteral(", "));
+    if (!option.valueName().isEmpty())
+        text += QStringLiteral(" <%1>").arg(option.valueName());
+    return text;
+}
+
+// The help: usage, what the program is, every option and the argument, in
+// the program's language, laid out as desktop programs lay it out.
+QString helpText(const QString &description, const QList<QCommandLineOption> &options, const QString &argument,
+                 const QString &argumentText)
+{
+    const QString name = QCoreApplication::applicationName();
+    QString text = QCoreApplication::translate("CommandLine", "Запуск: %1 [параметры] %2").arg(name, argument) +
+                   QLatin1Char('\n') + description + QStringLiteral("\n\n") +
+                   QCoreApplication::translate("CommandLine", "Параметры:") + QLatin1Char('\n');
+    qsizetype width = argument.size();
+    for (const QCommandLineOption &o : options)
+        width = std::max(width, optionNames(o).size());
+    constexpr qsizetype kLine = 79;
+    auto entry = [&](const QString &left, const QString &right) {
+        // The description wrapped at whole words beside the names.
+        const qsizetype column = 2 + width + 2;
+        QString out = QStringLiteral("  ") + left.leftJustified(width + 2);
+        qsizetype used = column;
+        bool first = true;
+        for (const QString &word : right.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            if (!first && used + 1 + word.size() > kLine) {
+                out += QLatin1Char('\n') + QString(column, QLatin1Char(' '));
+                used = column;
+                first = true;
+            }
+            if (!first) {
+                out += QLatin1Char(' ');
+                ++used;
+            }
+            out += word;
+            used += word.size();
+            first = false;
+        }
+        return out + QLatin1Char('\n');
+    };
+    for (const QCommandLineOption &o : options)
+        if (!(o.flags() & QCommandLineOption::HiddenFromHelp))
+            text += entry(optionNames(o), o.description());
+    text += QLatin1Char('\n') + QCoreApplication::translate("CommandLine", "Аргументы:") + QLatin1Char('\n');
+    text += entry(argument, argumentText);
+    return text;
 }
 
 // The language --lang asks for ("--lang en", "--lang=en", "-lang en"): its
@@ -91,63 +166,72 @@ void setProgramIdentity()
 
 CommandLine answerCommandLine(const QStringList &arguments)
 {
-    // The language first, so that the program's help and errors speak it
-    // (the parser's own words stay Qt's English).
+    // The language first, so that the program's help and errors speak it;
+    // a language not known is refused in the system's.
     const std::optional<QString> lang = askedLanguage(arguments);
-    if (lang && !kProgramLanguages.contains(*lang))
-        return ended(refuse(QStringLiteral("Unknown language '%1': use ru (Russian) or en (English).").arg(*lang)));
+    if (lang && !kProgramLanguages.contains(*lang)) {
+        useProgramTexts(systemProgramLanguage());
+        return ended(refuse(QCoreApplication::translate("CommandLine", "Неизвестный язык «%1»: укажите ru (русский) или en (английский).")
+                                .arg(*lang)));
+    }
     const QString language = lang ? *lang : systemProgramLanguage();
     useProgramTexts(language);
 
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(
-        QCoreApplication::translate("CommandLine", "Кодер и декодер кода Хэмминга: учебный тренажёр канала телемеханики с кодом Хэмминга (7,4)."));
-    // Qt's own help option would add --help-all, listing Qt's options, which
-    // the application object does not hold yet at this point.
+    const QString description =
+        QCoreApplication::translate("CommandLine", "Кодер и декодер кода Хэмминга: учебный тренажёр канала телемеханики с кодом Хэмминга (7,4).");
+    // Qt's own help and version options would add --help-all, listing Qt's
+    // options, which the application object does not hold yet at this point,
+    // and would speak Qt's English.
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Displays help on commandline options."));
+                                  QCoreApplication::translate("CommandLine", "Выводит эту справку о параметрах."));
     parser.addOption(help);
-    const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QCoreApplication::translate("CommandLine", "Выводит номер версии программы."));
+    parser.addOption(version);
     const QCommandLineOption scale(QStringLiteral("scale"),
-                                   QStringLiteral("Draws every screen <factor> times its size, from 1 to 3, "
-                                                  "with a decimal point or comma (1.5 suits a projector)."),
-                                   QStringLiteral("factor"), QStringLiteral("1"));
+                                   QCoreApplication::translate("CommandLine", "Рисует каждый экран в <множитель> раз крупнее, от 1 до 3, "
+                                                  "с десятичной точкой или запятой (для проектора подходит 1,5)."),
+                                   QCoreApplication::translate("CommandLine", "множитель"), QStringLiteral("1"));
     parser.addOption(scale);
     const QCommandLineOption langOption(QStringLiteral("lang"),
-                                        QStringLiteral("Speaks <language>: ru (Russian) or en (English); without it, "
-                                                       "Russian when the system's language is Russian or none is set, "
-                                                       "English otherwise."),
-                                        QStringLiteral("language"));
+                                        QCoreApplication::translate("CommandLine", "Язык программы <язык>: ru (русский) или en (английский); без него "
+                                                       "русский, если язык системы русский или не задан, иначе английский."),
+                                        QCoreApplication::translate("CommandLine", "язык"));
     parser.addOption(langOption);
     const QCommandLineOption lab(QStringLiteral("lab"),
-                                 QCoreApplication::translate("CommandLine", "Opens the lab \"Лабораторная работа\" in place of the start screen; "
-                                                "with a FILE, takes up the work kept in it."));
+                                 QCoreApplication::translate("CommandLine", "Открывает «Лабораторная работа» вместо начального экрана; "
+                                                "с ФАЙЛОМ продолжает работу, записанную в нём."));
     parser.addOption(lab);
-    const QCommandLineOption student(QStringLiteral("student"), QStringLiteral("The student's name for the lab."),
-                                     QStringLiteral("name"));
+    const QCommandLineOption student(QStringLiteral("student"), QCoreApplication::translate("CommandLine", "Фамилия и имя студента для лабораторной работы."),
+                                     QCoreApplication::translate("CommandLine", "имя"));
     parser.addOption(student);
-    const QCommandLineOption group(QStringLiteral("group"), QStringLiteral("The student's group for the lab."),
-                                   QStringLiteral("group"));
+    const QCommandLineOption group(QStringLiteral("group"), QCoreApplication::translate("CommandLine", "Группа студента для лабораторной работы."),
+                                   QCoreApplication::translate("CommandLine", "группа"));
     parser.addOption(group);
     const QCommandLineOption variant(QStringLiteral("variant"),
-                                     QStringLiteral("The lab's variant, from 1 to 99."), QStringLiteral("number"));
+                                     QCoreApplication::translate("CommandLine", "Вариант лабораторной работы, от 1 до 99."),
+                                     QCoreApplication::translate("CommandLine", "номер"));
     parser.addOption(variant);
     const QCommandLineOption report(QStringLiteral("report"),
-                                    QStringLiteral("Writes the report of the lab work kept in <file> as a PDF, "
-                                                   "without a window (see --output)."),
-                                    QStringLiteral("file"));
+                                    QCoreApplication::translate("CommandLine", "Записывает отчёт о лабораторной работе из <файл> в PDF, "
+                                                   "без окна (см. --output)."),
+                                    QCoreApplication::translate("CommandLine", "файл"));
     parser.addOption(report);
     const QCommandLineOption answerKey(QStringLiteral("answer-key"),
-                                       QStringLiteral("Writes the lab's answer key for <variants> (1-30, 3,7,12) "
-                                                      "as text on standard output, or as a PDF with --output."),
-                                       QStringLiteral("variants"));
+                                       QCoreApplication::translate("CommandLine", "Записывает ключ ответов лабораторной работы для <варианты> "
+                                                      "(1-30, 3,7,12) текстом в стандартный вывод или в PDF с --output."),
+                                       QCoreApplication::translate("CommandLine", "варианты"));
     parser.addOption(answerKey);
     const QCommandLineOption output(QStringLiteral("output"),
-                                    QStringLiteral("The PDF file that --report or --answer-key writes."),
-                                    QStringLiteral("pdf"));
+                                    QCoreApplication::translate("CommandLine", "Файл PDF, который пишут --report и --answer-key."),
+                                    QCoreApplication::translate("CommandLine", "pdf-файл"));
     parser.addOption(output);
-    parser.addPositionalArgument(QStringLiteral("[FILE]"), QStringLiteral("With --lab: a lab work file to take up."));
+    const QString fileArgument = QCoreApplication::translate("CommandLine", "[ФАЙЛ]");
+    const QString fileText = QCoreApplication::translate("CommandLine", "С --lab: файл лабораторной работы, которую нужно продолжить.");
+    const QList<QCommandLineOption> listed{help, version, scale, langOption, lab, student, group, variant, report,
+                                           answerKey, output};
     for (const char *name : kQtOptionsWithValue) {
         QCommandLineOption o{QString::fromLatin1(name), QString(), QStringLiteral("value")};
         o.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -160,9 +244,9 @@ CommandLine answerCommandLine(const QStringList &arguments)
     }
 
     if (!parser.parse(arguments))
-        return ended(refuse(parser.errorText()));
+        return ended(refuse(parseError(parser)));
     if (parser.isSet(help)) {
-        print(stdout, parser.helpText());
+        print(stdout, helpText(description, listed, fileArgument, fileText));
         return ended(0);
     }
     if (parser.isSet(version)) {
@@ -175,7 +259,7 @@ CommandLine answerCommandLine(const QStringList &arguments)
     asked.lab = parser.isSet(lab) || parser.isSet(student) || parser.isSet(group) || parser.isSet(variant);
     const QStringList files = parser.positionalArguments();
     if (files.size() > (parser.isSet(lab) ? 1 : 0))
-        return ended(refuse(QStringLiteral("Unexpected argument '%1'.").arg(files.constLast())));
+        return ended(refuse(QCoreApplication::translate("CommandLine", "Лишний аргумент «%1».").arg(files.constLast())));
     if (!files.isEmpty())
         asked.labFile = QFileInfo(files.constFirst()).absoluteFilePath();
     asked.student = parser.value(student);

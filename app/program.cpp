@@ -9,6 +9,7 @@
 #include "encoder/encoder_screen.h"
 #include "help/help_screen.h"
 #include "screen/diagram_file.h"
+#include "draw/fonts.h"
 #include "wordsetup/code_word_dialog.h"
 #include "wordsetup/error_vector_dialog.h"
 
@@ -19,6 +20,8 @@ Program::Program(std::optional<LabStart> lab) : labStart_(std::move(lab))
 {
     // Every window of the program, message boxes included, carries the main icon.
     QGuiApplication::setWindowIcon(pictures::mainIcon());
+    // Whole words at a fractional scale, in the application's font too.
+    fonts::fitApplicationFont();
     // A new program remembers no folder of a saved picture.
     diagram_file::lastSave() = {};
 
@@ -34,8 +37,15 @@ Program::Program(std::optional<LabStart> lab) : labStart_(std::move(lab))
     nav_.addLater(Form2, [this] { form2_ = std::make_unique<TForm2>(nav_, encoder_, encoderHidden_); });
     nav_.addLater(Form3, [this] { form3_ = std::make_unique<TForm3>(nav_, decoder_, words_, lesson_, decoderHidden_); });
     nav_.addLater(Form5, [this] { form5_ = std::make_unique<TForm5>(nav_, decoder_, decoderHidden_); });
-    nav_.addLater(Form6, [this] { form6_ = std::make_unique<TForm6>(nav_, words_); });
-    nav_.addLater(Form7, [this] { form7_ = std::make_unique<TForm7>(nav_, words_); });
+    // A word accepted after the decoder's word has ended starts at once.
+    nav_.addLater(Form6, [this] {
+        form6_ = std::make_unique<TForm6>(nav_, words_);
+        form6_->accepted = [this] { decoder_.startNewWordIfEnded(); };
+    });
+    nav_.addLater(Form7, [this] {
+        form7_ = std::make_unique<TForm7>(nav_, words_);
+        form7_->accepted = [this] { decoder_.startNewWordIfEnded(); };
+    });
     nav_.addLater(Form8, [this] { form8_ = std::make_unique<TForm8>(nav_); });
     nav_.addLater(Form9, [this] { form9_ = std::make_unique<TForm9>(nav_); });
     nav_.addLater(FormLab, [this] {

@@ -90,10 +90,12 @@ PanelText TForm3::panelText() const
     t.notes << QCoreApplication::translate("DecoderPanel", "Основная память (a7 a6 a5 a3): %1 %2 %3 %4")
                    .arg(shown(Node::dd8Out, memory[0]), shown(Node::dd9Out, memory[1]), shown(Node::dd10Out, memory[2]),
                         shown(Node::dd11Out, memory[3]));
-    if (c.newerWordWaits() && !hideTransmission)
-        t.notes << QCoreApplication::translate("DecoderPanel", "В диалогах задано слово %1: декодер примет его после «Выход».")
+    if (c.newerWordWaits() && !hideTransmission) {
+        t.notes << QCoreApplication::translate("DecoderPanel", "В диалогах задано слово %1.")
                        .arg(bits(DecoderCircuit::Transmission{words_.shownWord(), words_.state().appliedError}
                                      .received()));
+        t.notes << QCoreApplication::translate("DecoderPanel", "Новое слово будет принято после «Выход»");
+    }
     if (const QString pace = paceNote(); !pace.isEmpty())
         t.notes << pace;
     return t;

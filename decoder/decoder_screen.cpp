@@ -4,6 +4,7 @@
 #include "decoder/decoder_schematic.h"
 #include "model/word_setup.h"
 
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -30,6 +31,38 @@ TForm3::TForm3(Navigation &nav, DecoderCircuit &decoder, WordSetup &words, Lesso
     connect(Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
     bindMenuKeys(N5, N1, N3);
     makeLessonMenu();
+    errorItem = lessonMenu->addAction(QCoreApplication::translate("TForm3", "Ошибка в слове…"));
+    errorItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    errorItem->setShortcutContext(Qt::WindowShortcut);
+    connect(errorItem, &QAction::triggered, this, [this] { this->nav.go(Move::DecoderToError); });
+
+    // Under "Шаг", in the strip the schematic leaves free at the bottom.
+    newWordNote = new QLabel(client());
+    newWordNote->setGeometry(120, 329, 330, 14);
+    newWordNote->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    newWordNote->setFont(fonts::sans(10));
+    QPalette palette = newWordNote->palette();
+    palette.setColor(QPalette::WindowText, QColor(128, 0, 0));
+    newWordNote->setPalette(palette);
+    wordChanged_ = words_.onChange([this] {
+        showNewWordNote();
+        refreshPanel();
+    });
+    connect(this, &SchematicScreen::stepped, this, &TForm3::showNewWordNote);
+    showNewWordNote();
+}
+
+void TForm3::showNewWordNote()
+{
+    newWordNote->setText(circuit_.newerWordWaits() && !hideTransmission
+                             ? QCoreApplication::translate("TForm3", "Новое слово будет принято после «Выход»")
+                             : QString());
+}
+
+void TForm3::showEvent(QShowEvent *event)
+{
+    showNewWordNote();
+    SchematicScreen::showEvent(event);
 }
 
 void TForm3::Button1Click() { stepManually(); }

@@ -9,4 +9,7 @@ namespace fonts {
 QFont small(int pixels);
 QFont sans(int pixels);
 QFont serif(int pixels);
+// The application's own font (menus, message boxes, the lab's controls)
+// laid out as the three faces are at the scale in use.
+void fitApplicationFont();
 } // namespace fonts

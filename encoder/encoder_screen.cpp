@@ -83,12 +83,20 @@ TForm1::TForm1(Navigation &nav, EncoderCircuit &encoder, DecoderCircuit &decoder
 void TForm1::passToDecoder()
 {
     // As "Выход" on the decoder, then the decoder's choice with the dialog
-    // set to the bits ticked here, then "Принять".
+    // set to the word sent here, then "Принять". The word sent is the one the
+    // register DD17 took in at the last step (a word under way or just
+    // ended: boxes ticked since do not change it); before a word begins, the
+    // bits ticked.
     decoder_.decoderReset();
     words_.clear();
-    const bool ticked[] = {circuit_.checkBox2, circuit_.checkBox3, circuit_.checkBox4, false, circuit_.checkBox1};
+    const EncoderCircuit &c = circuit_;
+    const EncoderState &held = c.state();
+    const bool begun = c.steps() > 0;
+    const bool sent[] = {begun ? held.dd17Out3 == 1 : c.checkBox2, begun ? held.dd17Out2 == 1 : c.checkBox3,
+                         begun ? held.dd17Out1 == 1 : c.checkBox4, false,
+                         begun ? held.dd17Out0 == 1 : c.checkBox1};
     for (int position = 1; position <= 5; ++position)
-        if (ticked[position - 1])
+        if (sent[position - 1])
             words_.clickCodeBit(position);
     decoder_.presetForDecoderChoice();
     nav.go(Move::EncoderToDecoder);

@@ -1,8 +1,10 @@
 #include "help/help_texts.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QStringList>
 
+#include <algorithm>
 #include <cstddef>
 
 namespace {
@@ -211,14 +213,50 @@ const char *const kDecoder[] = {
 };
 
 // The page's lines in the program's language; each line is translated on
-// its own, so a translation keeps the page's hard lines.
+// its own. The Russian page keeps its hard lines; a translation is joined
+// into paragraphs (below).
 template <std::size_t N>
 QString join(const char *context, const char *const (&lines)[N])
 {
     QStringList text;
-    for (const char *line : lines)
+    bool translated = false;
+    for (const char *line : lines) {
         text << QCoreApplication::translate(context, line);
-    return text.join(QLatin1Char('\n'));
+        translated = translated || text.constLast() != QString::fromUtf8(line);
+    }
+    if (!translated)
+        return text.join(QLatin1Char('\n'));
+    // A translation keeps the Russian lines' ends, which fall anywhere in
+    // its own sentences: its lines are joined into paragraphs, which the box
+    // wraps at its width. Judged on the Russian lines: a paragraph ends before
+    // a blank line, an indented line (unless it continues a list's item), a
+    // list's line ("- ", "1.") and a heading, and after a heading. A heading
+    // is a line of its own: it starts with a capital after a blank line or a
+    // finished sentence, and an indented line, a list or a blank follows it.
+    static const QRegularExpression listLine(QStringLiteral("^(-|\\d+[.)])\\s"));
+    const auto russian = [&](size_t i) { return i < N ? QString::fromUtf8(lines[i]) : QString(); };
+    const auto indented = [](const QString &l) { return !l.isEmpty() && l.front().isSpace(); };
+    const auto isItem = [&](const QString &l) { return listLine.match(l).hasMatch(); };
+    const auto heading = [&](size_t i) {
+        const QString l = russian(i), before = i > 0 ? russian(i - 1) : QString(), after = russian(i + 1);
+        return !l.trimmed().isEmpty() && !indented(l) && !isItem(l) && l.front().isUpper() &&
+               (before.trimmed().isEmpty() || before.endsWith(QLatin1Char('.')) || before.endsWith(QLatin1Char(':'))) &&
+               (after.trimmed().isEmpty() || indented(after) || isItem(after));
+    };
+    QStringList paragraphs;
+    bool inItem = false;
+    for (size_t i = 0; i < N; ++i) {
+        const QString l = russian(i);
+        const bool joins = i > 0 && !russian(i - 1).trimmed().isEmpty() && !l.trimmed().isEmpty() && !isItem(l) &&
+                           (!indented(l) || inItem) && !heading(i) && !heading(i - 1);
+        if (joins) {
+            paragraphs.last() += QLatin1Char(' ') + text[static_cast<qsizetype>(i)].trimmed();
+        } else {
+            paragraphs << text[static_cast<qsizetype>(i)];
+            inItem = isItem(l);
+        }
+    }
+    return paragraphs.join(QLatin1Char('\n'));
 }
 
 } // namespace

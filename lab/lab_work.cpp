@@ -16,6 +16,36 @@ namespace lab {
 
 namespace {
 
+// What is wrong with a JSON text, in the program's own words: the parser's
+// own message is English whatever the program speaks.
+QString jsonProblem(const QJsonParseError &error)
+{
+    switch (error.error) {
+    case QJsonParseError::UnterminatedString:
+        return QCoreApplication::translate("LabWork", "строка не закрыта кавычкой, символ %1").arg(error.offset);
+    case QJsonParseError::UnterminatedObject:
+    case QJsonParseError::UnterminatedArray:
+        return QCoreApplication::translate("LabWork", "текст оборван, символ %1").arg(error.offset);
+    case QJsonParseError::IllegalUTF8String:
+        return QCoreApplication::translate("LabWork", "текст не в кодировке UTF-8, символ %1").arg(error.offset);
+    case QJsonParseError::DocumentTooLarge:
+    case QJsonParseError::DeepNesting:
+        return QCoreApplication::translate("LabWork", "текст слишком велик или сложен");
+    default:
+        return QCoreApplication::translate("LabWork", "ошибка в записи, символ %1").arg(error.offset);
+    }
+}
+
+// Why a file cannot be read, in the program's own words.
+QString readProblem(const QFile &file)
+{
+    if (!file.exists())
+        return QCoreApplication::translate("LabWork", "файла нет");
+    if (file.error() == QFileDevice::PermissionsError)
+        return QCoreApplication::translate("LabWork", "нет права на чтение");
+    return QCoreApplication::translate("LabWork", "ошибка чтения");
+}
+
 constexpr const char *kFormat = "hamming-lab";
 // Version 2 seals the file; version 1 (no seal) is still read.
 constexpr int kVersion = 2;
@@ -288,7 +318,7 @@ std::optional<Work> Work::fromJson(const QByteArray &json, QString *problem, boo
     QJsonParseError error{};
     const QJsonDocument doc = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError)
-        return fail(QCoreApplication::translate("LabWork", "это не файл JSON или он обрезан (%1)").arg(error.errorString()));
+        return fail(QCoreApplication::translate("LabWork", "это не файл JSON или он обрезан (%1)").arg(jsonProblem(error)));
     if (!doc.isObject())
         return fail(QCoreApplication::translate("LabWork", "в файле нет описания работы"));
     const QJsonObject root = doc.object();
@@ -447,7 +477,7 @@ std::optional<Work> load(const QString &path, QString *problem, bool *changed)
         return fail(QCoreApplication::translate("LabWork", "это папка, а не файл"));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return fail(QCoreApplication::translate("LabWork", "файл не удаётся прочитать (%1)").arg(file.errorString()));
+        return fail(QCoreApplication::translate("LabWork", "файл не удаётся прочитать (%1)").arg(readProblem(file)));
     const QByteArray bytes = file.read(kLargestFile + 1);
     if (bytes.size() > kLargestFile)
         return fail(QCoreApplication::translate("LabWork", "файл слишком велик для файла работы"));

@@ -334,6 +334,15 @@ bool DecoderCircuit::holdWord(const Transmission &word)
     return true;
 }
 
+bool DecoderCircuit::startNewWordIfEnded()
+{
+    if (stepEnabled())
+        return false;
+    decoderReset();
+    presetForDecoderChoice();
+    return true;
+}
+
 int32_t DecoderCircuit::symbol(int position) const
 {
     if (position < 1 || position >= WordSetup::kEndOfWordPosition)

@@ -232,6 +232,12 @@ public:
     // Makes the decoder receive this word instead of the word setup's, when
     // no word is under way (false otherwise, nothing changed).
     bool holdWord(const Transmission &word);
+    // A new word accepted ("Принять" of a word dialog, or a word handed over
+    // from the encoder): when the word held has ended, the decoder starts over
+    // as "Выход" and the decoder's choice would, keeping the dialogs, so the
+    // next step takes the new word; true then. During a word nothing changes
+    // and the new word waits for "Выход".
+    bool startNewWordIfEnded();
     // What the line carries for a symbol position of the word on the line:
     // the received bit at 1 ... 7, the end-of-word symbol from position 8 on.
     int32_t symbol(int position) const;

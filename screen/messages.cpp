@@ -1,4 +1,5 @@
 #include "screen/messages.h"
+#include "screen/message_texts.h"
 
 #include "screen/paper.h"
 #include "screen/screen.h"
@@ -181,6 +182,13 @@ QString existingFolderAbove(QString folder)
 }
 } // namespace
 
+QString informationTitle(const QString &text)
+{
+    if (text == message_texts::modeRefusal() || text == message_texts::errorWeightRefusal())
+        return QStringLiteral("Information");
+    return QCoreApplication::translate("Messages", "Кодер и декодер кода Хэмминга");
+}
+
 void showInformation(QWidget *parent, const QString &text)
 {
     const FocusReturn focus(parent);
@@ -188,7 +196,7 @@ void showInformation(QWidget *parent, const QString &text)
         handler()(parent, text);
         return;
     }
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Information, informationTitle(text), text, QMessageBox::Ok, parent);
     box.exec();
 }
 

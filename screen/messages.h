@@ -7,10 +7,13 @@
 class QWidget;
 
 // The one way the program asks the user anything: a modal information box
-// titled "Information" with a single OK button. When the box (or the save
+// with a single OK button, titled with the program's name; the circuits' two
+// refusals (message_texts) keep their own title "Information". When the box (or the save
 // dialog below) has closed, the keyboard is back on the screen on view: on
 // the widget that had the focus, or else on the screen's own choice.
 void showInformation(QWidget *parent, const QString &text);
+// The title of the box that shows `text`.
+QString informationTitle(const QString &text);
 
 // Tests route the box elsewhere; an empty handler restores the real box.
 using InformationHandler = std::function<void(QWidget *parent, const QString &text)>;

@@ -38,6 +38,7 @@ const std::vector<MoveRow> &moveTable()
         {Move::DecoderDiagram, {S{Show, Form5}, S{Close, Form3}, S{Close, Form4}, S{Hide, Form10}}},
         {Move::DecoderHelp, {S{Show, Form9}, S{Close, Form3}, S{Hide, Form4}}},
         {Move::DecoderToLab, {S{Close, Form3}, S{Show, FormLab}, S{Hide, Form4}}},
+        {Move::DecoderToError, {S{Hide, Form3}, S{Show, Form7}}},
         {Move::DecoderClosed, {S{Show, Form4}, S{Hide, Form10}}},
         {Move::DecoderDiagramOff, {S{Close, Form5}, S{Show, Form3}}},
         {Move::DecoderDiagramClosed, {S{Show, Form3}}},

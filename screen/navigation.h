@@ -46,6 +46,7 @@ enum class Move {
     DecoderDiagram,       // decoder, "Диаграмма"
     DecoderHelp,          // decoder, "Справка"
     DecoderToLab,         // decoder, "Лабораторная работа"
+    DecoderToError,       // decoder, "Ошибка в слове…"
     DecoderClosed,        // decoder, its close handler
     DecoderDiagramOff,    // decoder's diagram, "Убрать диаграмму"
     DecoderDiagramClosed, // decoder's diagram, its close handler

@@ -6,7 +6,9 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QShowEvent>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QScreen>
 #include <QWindow>
 
 #include <algorithm>
@@ -34,6 +36,26 @@ QString row(const PanelText::WordRow &w)
 }
 
 } // namespace
+
+QRect wordPanelPlace(const QRect &screen, QSize panel, const QRect &available, QPoint preferred)
+{
+    panel = panel.boundedTo(available.size());
+    const auto fits = [&](const QRect &r) { return available.contains(r) && !r.intersects(screen); };
+    const auto clampX = [&](int x) { return std::clamp(x, available.left(), available.right() + 1 - panel.width()); };
+    const auto clampY = [&](int y) { return std::clamp(y, available.top(), available.bottom() + 1 - panel.height()); };
+    constexpr int kGap = 8;
+    const QRect candidates[] = {
+        {preferred, panel},
+        {QPoint(screen.right() + 1 + kGap, clampY(screen.top())), panel},
+        {QPoint(screen.left() - kGap - panel.width(), clampY(screen.top())), panel},
+        {QPoint(clampX(screen.left()), screen.bottom() + 1 + kGap), panel},
+    };
+    for (const QRect &r : candidates)
+        if (fits(r))
+            return r;
+    // Nowhere clear of the screen: over its lower right part, on the desktop.
+    return {QPoint(clampX(screen.right() + 1 - panel.width()), clampY(screen.bottom() + 1 - panel.height())), panel};
+}
 
 QString PanelText::plainText() const
 {
@@ -95,8 +117,35 @@ void WordPanel::closeEvent(QCloseEvent *event)
 void WordPanel::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    // Stands at its place, frame included, like the screens.
-    if (!event->spontaneous())
-        if (QWindow *window = windowHandle())
-            window->setFramePosition(position_);
+    if (event->spontaneous())
+        return;
+    place();
+    // The frame is known once the window is mapped: placed again with it.
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible())
+            place();
+    });
+}
+
+void WordPanel::place()
+{
+    // Stands at its place beside its screen, frame included, like the
+    // screens, and wholly on the desktop.
+    QWindow *window = windowHandle();
+    const QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
+    if (!window || !owner)
+        return;
+    const QMargins frame = window->frameMargins();
+    const QSize framed = QSize(kWidth, kHeight).grownBy(frame);
+    const QScreen *desktop = owner->screen();
+    const QRect available = desktop ? desktop->availableGeometry() : QRect(position_, framed);
+    const QRect place = wordPanelPlace(owner->frameGeometry(), framed, available, position_);
+    const QSize inside = place.size().shrunkBy(frame);
+    if (inside != size()) {
+        setFixedSize(inside);
+        label_->setGeometry(8, 6, inside.width() - 16, inside.height() - 12);
+    }
+    // The widget's own place too: the window takes it up as it maps.
+    move(place.topLeft() + QPoint(frame.left(), frame.top()));
+    window->setFramePosition(place.topLeft());
 }

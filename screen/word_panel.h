@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -9,6 +11,15 @@
 #include <vector>
 
 class QLabel;
+
+// Where the word panel stands, as its frame's rectangle (frame included), in
+// the desktop's logical pixels: at `preferred` when it fits there beside the
+// circuit screen (whose frame is `screen`); else just right of the screen,
+// else just left of it, else just below it; never past `available`, the
+// desktop's available area, at any scale. A panel larger than the area is
+// made as large as the area. `panel` is the frame's size, `frame` what the
+// frame adds to the panel's own area.
+QRect wordPanelPlace(const QRect &screen, QSize panel, const QRect &available, QPoint preferred);
 
 // What the word panel says, as plain text: the step, the symbol on the line,
 // the words of the transmission bit by bit (a7 ... a1 and the phasing
@@ -57,6 +68,9 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // Puts the panel at wordPanelPlace beside its screen.
+    void place();
+
     PanelText text_;
     QLabel *label_;
     QPoint position_;

@@ -496,12 +496,15 @@ void Exerciser::actCircuit(ScreenId id)
              (byKey ? item->shortcut().toString().toStdString() : "\"" + item->text().toStdString() + "\""));
         if (handOver) {
             // The decoder is reset with both dialogs, which then show the
-            // information bits ticked here.
+            // word sent: the bits the register DD17 took in, or before a
+            // word begins the information bits ticked here.
             codeClicks_ = {};
             errorClicks_ = {};
             const int positions[] = {5, 3, 2, 1}; // a3, a5, a6, a7
+            const EncoderCircuit &e = program_->encoder();
+            const int32_t held[] = {e.state().dd17Out0, e.state().dd17Out1, e.state().dd17Out2, e.state().dd17Out3};
             for (size_t b = 0; b < 4; ++b)
-                codeClicks_[static_cast<size_t>(positions[b])] = ticks_[b] ? 1 : 0;
+                codeClicks_[static_cast<size_t>(positions[b])] = (e.steps() > 0 ? held[b] == 1 : ticks_[b]) ? 1 : 0;
         }
         if (byKey)
             key(&f, static_cast<Qt::Key>(item->shortcut()[0].key()), item->shortcut()[0].keyboardModifiers());

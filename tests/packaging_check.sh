@@ -76,9 +76,10 @@ manual_options() { # hamming.1.gz
     sed 's/\\-/-/g; s/\\%//g' | grep -oE '(^|[ "])--?[A-Za-z][A-Za-z0-9-]*' | tr -d ' "' | LC_ALL=C sort -u
 }
 
-# The options that --help lists, one a line ("  -h, --help   Displays ...").
+# The options that --help lists, one a line ("  -h, --help   Displays ..."),
+# as the English help lists them (the manual page is English).
 help_options() { # EXECUTABLE
-  program "$1" --help | sed -n '/^Options:$/,/^$/p' | grep -E '^  -' | sed -E 's/^  //; s/  .*//' |
+  program "$1" --lang en --help | sed -n '/^Options:$/,/^$/p' | grep -E '^  -' | sed -E 's/^  //; s/  .*//' |
     tr ',' '\n' | awk '{ print $1 }' | LC_ALL=C sort -u
 }
 

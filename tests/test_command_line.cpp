@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -69,8 +70,8 @@ TEST(CommandLine, HelpPrintsUsageAndOptionsAndExits)
 {
     const Answer r = run({"--help"});
     EXPECT_EQ(r.status, 0);
-    EXPECT_TRUE(r.out.startsWith(QStringLiteral("Usage: "))) << r.out.toStdString();
-    EXPECT_TRUE(r.out.contains(QStringLiteral(" [options] [FILE]\n")));
+    EXPECT_TRUE(r.out.startsWith(QStringLiteral("Запуск: hamming "))) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains(QStringLiteral(" [параметры] [ФАЙЛ]\n")));
     EXPECT_TRUE(r.out.contains(QStringLiteral("--lab")));
     EXPECT_TRUE(r.out.contains(QStringLiteral("Кодер и декодер кода Хэмминга")));
     EXPECT_TRUE(r.out.contains(QStringLiteral("-h, --help")));
@@ -81,6 +82,30 @@ TEST(CommandLine, HelpPrintsUsageAndOptionsAndExits)
     EXPECT_EQ(run({"-h"}).out, r.out);
 }
 
+// With the program in Russian, the help and the errors are Russian
+// throughout: no Latin word but the options' names, the program's name and
+// the few names written so everywhere (the languages ru and en, PDF).
+TEST(CommandLine, RussianHelpAndErrorsHaveNoEnglishWords)
+{
+    const QRegularExpression options(QStringLiteral("(?<![\\w-])--?[a-z][a-z-]*"));
+    const QRegularExpression latin(QStringLiteral("[A-Za-z]+"));
+    const QStringList allowed{"hamming", "ru", "en", "PDF", "pdf"};
+    for (const QStringList &args : {QStringList{"--help"}, QStringList{"--bogus"}, QStringList{"--scale"},
+                                    QStringList{"stray"}, QStringList{"--lab=1"}}) {
+        SCOPED_TRACE(args.join(' ').toStdString());
+        const Answer r = run(args);
+        QString text = r.out + r.err;
+        text.remove(options);
+        for (const QString &quoted : args)
+            text.remove(quoted.section(QLatin1Char('='), 0, 0).remove(QLatin1Char('-')));
+        QRegularExpressionMatchIterator words = latin.globalMatch(text);
+        while (words.hasNext()) {
+            const QString word = words.next().captured();
+            EXPECT_TRUE(allowed.contains(word)) << "\"" << word.toStdString() << "\" in\n" << (r.out + r.err).toStdString();
+        }
+    }
+}
+
 // A wrong option or a stray argument: one line naming it, one line with the
 // hint, nothing on standard output, status 2.
 TEST(CommandLine, WrongArgumentsAreRefusedWithTheHelpHint)
@@ -89,12 +114,13 @@ TEST(CommandLine, WrongArgumentsAreRefusedWithTheHelpHint)
         QStringList args;
         const char *error;
     } cases[] = {
-        {{"--bogus"}, "Unknown option 'bogus'."},
-        {{"-x"}, "Unknown option 'x'."},
-        {{"--help-all"}, "Unknown option 'help-all'."},
-        {{"--version", "--colour"}, "Unknown option 'colour'."},
-        {{"word.txt"}, "Unexpected argument 'word.txt'."},
-        {{"--scale"}, "Missing value after '--scale'."},
+        {{"--bogus"}, "Неизвестный параметр «bogus»."},
+        {{"-x"}, "Неизвестный параметр «x»."},
+        {{"--help-all"}, "Неизвестный параметр «help-all»."},
+        {{"--version", "--colour"}, "Неизвестный параметр «colour»."},
+        {{"word.txt"}, "Лишний аргумент «word.txt»."},
+        {{"--scale"}, "Не указано значение после «--scale»."},
+        {{"--lab=yes"}, "Лишнее значение после «--lab»."},
         // A scale that is no number from 1 to 3 is refused in Russian.
         {{"--scale", "abc"}, "Неверный масштаб «abc»: нужно число от 1 до 3, например 1,5."},
         {{"--scale", "0"}, "Неверный масштаб «0»: нужно число от 1 до 3, например 1,5."},
@@ -108,14 +134,14 @@ TEST(CommandLine, WrongArgumentsAreRefusedWithTheHelpHint)
         {{"--variant", "100"}, "Неверный вариант «100»: нужно целое число от 1 до 99."},
         {{"--lab", "--variant=abc"}, "Неверный вариант «abc»: нужно целое число от 1 до 99."},
         {{"--variant", "7.5"}, "Неверный вариант «7.5»: нужно целое число от 1 до 99."},
-        {{"--lab", "a.json", "b.json"}, "Unexpected argument 'b.json'."},
+        {{"--lab", "a.json", "b.json"}, "Лишний аргумент «b.json»."},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.args.join(' ').toStdString());
         const Answer r = run(c.args);
         EXPECT_EQ(r.status, 2);
         EXPECT_EQ(r.out, QString());
-        EXPECT_EQ(r.err, QStringLiteral("hamming: %1\nTry 'hamming --help' for more information.\n")
+        EXPECT_EQ(r.err, QStringLiteral("hamming: %1\nСправка о параметрах: «hamming --help».\n")
                              .arg(QString::fromUtf8(c.error)));
     }
 }
@@ -171,7 +197,8 @@ TEST(CommandLine, LanguageFollowsTheLocaleUnlessLangChooses)
         const Answer r = run(c.args + QStringList{"--help"}, c.locale);
         EXPECT_EQ(r.status, 0);
         EXPECT_TRUE(r.out.contains(c.english ? english : russian)) << r.out.toStdString();
-        EXPECT_TRUE(r.out.contains(QStringLiteral("--lang <language>")));
+        EXPECT_TRUE(r.out.contains(c.english ? QStringLiteral("--lang <language>") : QStringLiteral("--lang <язык>")));
+        EXPECT_TRUE(r.out.startsWith(c.english ? QStringLiteral("Usage: ") : QStringLiteral("Запуск: ")));
     }
     // Errors speak the language too.
     EXPECT_EQ(run({"--lang", "en", "--scale", "5"}).err,
@@ -194,10 +221,14 @@ TEST(CommandLine, UnknownLanguageIsRefused)
         // The value as written: after "=", or the next argument, or none.
         const QString value =
             args.last().startsWith(QLatin1String("--lang")) ? args.last().section('=', 1) : args.last();
-        EXPECT_EQ(r.err, QStringLiteral("hamming: Unknown language '%1': use ru (Russian) or en (English).\n"
-                                        "Try 'hamming --help' for more information.\n")
+        EXPECT_EQ(r.err, QStringLiteral("hamming: Неизвестный язык «%1»: укажите ru (русский) или en (английский).\n"
+                                        "Справка о параметрах: «hamming --help».\n")
                              .arg(value));
     }
+    // In the system's language when that is another.
+    EXPECT_EQ(run({"--lang", "de"}, {"LANG=en_GB.UTF-8"}).err,
+              QStringLiteral("hamming: Unknown language 'de': use ru (Russian) or en (English).\n"
+                             "Try 'hamming --help' for more information.\n"));
 }
 
 // Options that Qt's application object reads for itself are no errors.
@@ -226,7 +257,7 @@ TEST(CommandLine, IdentityIsSetOnTheApplicationObject)
 
 // ---- Paper without a window ---------------------------------------------------
 
-const QString kHint = QStringLiteral("\nTry 'hamming --help' for more information.\n");
+const QString kHint = QStringLiteral("\nСправка о параметрах: «hamming --help».\n");
 
 TEST(CommandLinePaper, AnswerKeyAsTextGoesToStandardOutput)
 {
@@ -249,7 +280,7 @@ TEST(CommandLinePaper, BadArgumentsAreRefusedWithOneLineAndTheHint)
         {{"--answer-key", "1-1000"}, QStringLiteral("Неверные варианты «1-1000»: ") + range},
         {{"--answer-key", "x"}, QStringLiteral("Неверные варианты «x»: ") + range},
         {{"--answer-key", ""}, QStringLiteral("Неверные варианты «»: ") + range},
-        {{"--answer-key"}, QStringLiteral("Missing value after '--answer-key'.")},
+        {{"--answer-key"}, QStringLiteral("Не указано значение после «--answer-key».")},
         {{"--output", "key.pdf"}, QStringLiteral("--output пишет отчёт (--report) или ключ (--answer-key).")},
         {{"--answer-key", "1-3", "--output", ""}, QStringLiteral("Не указано имя файла для --output.")},
         {{"--answer-key", "1", "--report", "w.json"}, QStringLiteral("Укажите что-то одно: --report или --answer-key.")},

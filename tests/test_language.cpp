@@ -136,8 +136,10 @@ void expectTextsFit(QWidget *screen, const std::string &name)
                 EXPECT_FALSE(r.isEmpty()) << name << ": menu item " << a->text().toStdString();
                 EXPECT_LE(r.right(), bar->width()) << name << ": menu item " << a->text().toStdString();
             }
-        } else if (auto *box = qobject_cast<QPlainTextEdit *>(w)) {
-            // Hard lines, none wrapped by the box.
+        } else if (auto *box = qobject_cast<QPlainTextEdit *>(w);
+                   box && QCoreApplication::translate("EncoderHelp", "Распределитель") == QStringLiteral("Распределитель")) {
+            // The Russian pages: hard lines, none wrapped by the box (an
+            // English page is paragraphs, which the box wraps).
             const QTextDocument *d = box->document();
             const int width = box->viewport()->width() - 2 * static_cast<int>(d->documentMargin());
             for (const QString &line : box->toPlainText().split(QLatin1Char('\n')))
@@ -278,7 +280,7 @@ TEST_P(Screens, CaptionsAndControlsSpeakTheLanguage)
          [](Program &p) { return p.form2().windowTitle(); }},
         {Form2, "Убрать диаграмму", "Close diagram", [](Program &p) { return p.form2().N1->text(); }},
         {Form6, "Задание кодового слова", "Code word", [](Program &p) { return p.form6().windowTitle(); }},
-        {Form6, "Внести ошибку", "Add error", [](Program &p) { return p.form6().Button2->text(); }},
+        {Form6, "Внести ошибку", "Add an error", [](Program &p) { return p.form6().Button2->text(); }},
         {Form7, "Задание вектора ошибки", "Error vector", [](Program &p) { return p.form7().windowTitle(); }},
         {Form7, "Принять", "Accept", [](Program &p) { return p.form7().Button1->text(); }},
         {Form3, "Декодер кода Хэмминга", "Hamming Decoder", [](Program &p) { return p.form3().windowTitle(); }},
@@ -305,15 +307,24 @@ TEST_P(Screens, HelpTooltipsAndMessagesSpeakTheLanguage)
     const QString encoderPage = program->form8().RichEdit1->toPlainText();
     const QString decoderPage = program->form8().RichEdit2->toPlainText();
     EXPECT_TRUE(encoderPage.startsWith(QString::fromUtf8(
-        english() ? "   The transmitting half-set of the telemechanics system works\nwith step-by-step synchronisation"
+        english() ? "   The transmitting half-set of the telemechanics system works with step-by-step synchronisation"
                   : "   Передающий полукомплект системы телемеханики работает с пошаговой\n")))
         << encoderPage.left(200).toStdString();
     EXPECT_TRUE(decoderPage.startsWith(
         QString::fromUtf8(english() ? "   The receiving half-set of the telemechanics system takes"
                                     : "   Приёмный полукомплект системы телемеханики принимает из линии слово кода\n")))
         << decoderPage.left(200).toStdString();
-    // The two pages keep their hard lines, one for one.
-    EXPECT_EQ(encoderPage.count(QLatin1Char('\n')), 142);
+    // The Russian pages keep their hard lines; the English one is joined into
+    // paragraphs that the box wraps, each list item and heading still a line.
+    if (english()) {
+        EXPECT_LT(encoderPage.count(QLatin1Char('\n')), 80);
+        EXPECT_TRUE(encoderPage.contains(QStringLiteral("\n- coding flip-flop DD11 — an RS flip-flop with active-low inputs, "
+                                                        "the reset input overriding the set input;")))
+            << encoderPage.toStdString();
+        EXPECT_EQ(program->form8().RichEdit1->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    } else {
+        EXPECT_EQ(encoderPage.count(QLatin1Char('\n')), 142);
+    }
 
     const schematic::Reading reading(encoderSchematic());
     const schematic::Chip *dd11 = nullptr;
@@ -322,7 +333,7 @@ TEST_P(Screens, HelpTooltipsAndMessagesSpeakTheLanguage)
             dd11 = &chip;
     ASSERT_NE(dd11, nullptr);
     EXPECT_TRUE(reading.chipText(*dd11).contains(
-        QString::fromUtf8(english() ? "Coding trigger: an RS flip-flop" : "Кодирующий триггер: RS-триггер")));
+        QString::fromUtf8(english() ? "Coding flip-flop: an RS flip-flop" : "Кодирующий триггер: RS-триггер")));
 
     reach(Form7);
     program->form7().Panel8Click(); // e7

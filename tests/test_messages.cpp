@@ -145,6 +145,30 @@ protected:
     }
 };
 
+// The program's own messages are titled with its name; the circuits' two
+// refusals keep their title "Information".
+TEST_F(FocusAfterModal, BoxesAreTitledWithTheProgramsNameButTheCircuitsRefusals)
+{
+    const struct {
+        QString text;
+        QString title;
+    } cases[] = {
+        {message_texts::modeRefusal(), QStringLiteral("Information")},
+        {message_texts::errorWeightRefusal(), QStringLiteral("Information")},
+        {QStringLiteral("Файл работы «w.json» не удаётся открыть: файла нет."),
+         QStringLiteral("Кодер и декодер кода Хэмминга")},
+    };
+    for (const auto &c : cases) {
+        QString title;
+        whenModalShows([&](QWidget *box) {
+            title = box->windowTitle();
+            static_cast<QDialog *>(box)->accept();
+        });
+        showInformation(&program->form10(), c.text);
+        EXPECT_EQ(title, c.title) << c.text.toStdString();
+    }
+}
+
 TEST_F(FocusAfterModal, ComesBackToTheWidgetThatHadIt)
 {
     struct Case {

@@ -133,6 +133,7 @@ TEST_F(MoveTable, EveryMoveDoesWhatItsStepsSay)
         {Move::DecoderDiagram, Form3, [this] { Program &p = *program; choose(p.form3().N1); }},
         {Move::DecoderHelp, Form3, [this] { Program &p = *program; choose(p.form3().N3); }},
         {Move::DecoderToLab, Form3, [this] { Program &p = *program; choose(p.form3().labItem); }},
+        {Move::DecoderToError, Form3, [this] { Program &p = *program; choose(p.form3().errorItem); }},
         {Move::DecoderClosed, Form3, [this] { nav().screen(Form3)->close(); }, true},
         {Move::DecoderDiagramOff, Form5, [this] { Program &p = *program; choose(p.form5().N1); }},
         {Move::DecoderDiagramClosed, Form5, [this] { nav().screen(Form5)->close(); }, true},

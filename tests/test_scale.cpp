@@ -1,10 +1,15 @@
 #include "fixture.h"
 
 #include "app/command_line.h"
+#include "draw/fonts.h"
 #include "draw/indicator.h"
 
 #include <QGuiApplication>
+#include <QApplication>
 #include <QImage>
+#include <QPainter>
+
+#include <algorithm>
 
 #include <cmath>
 
@@ -68,6 +73,65 @@ TEST_F(Scale, IndicatorsShowTheirColoursAtTheScaledPlaces)
                 ink += image.pixelColor(x, y) == colour;
         EXPECT_GT(ink, 0) << "Label" << p.label;
     }
+}
+
+// Text keeps its words whole at the scale: a line drawn at 1.5 is as wide as
+// 1.5 times the same line at 1, on every screen's faces, so no letter drifts
+// away from its neighbours ("Lab w ork"). Measured on the ink drawn.
+TEST_F(Scale, TextAtTheScaleIsTheFactorTimesItsWidth)
+{
+    const auto inkWidth = [](const QFont &font, const QString &text, double ratio) {
+        QImage image(QSize(900, 60) * ratio, QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::white);
+        {
+            QPainter p(&image);
+            p.setFont(font);
+            p.setPen(Qt::black);
+            p.drawText(QPointF(4, 40), text);
+        }
+        int left = image.width(), right = -1;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qGray(image.pixel(x, y)) < 160) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        return right - left + 1;
+    };
+    const QString lines[] = {
+        QStringLiteral("Лабораторная работа: вычислите синдром по принятому слову"),
+        QStringLiteral("Lab work: the system takes from the line the word written"),
+        QStringLiteral("Новое слово будет принято после «Выход»"),
+    };
+    // The faces as the screens make them here, at 1.5.
+    const QFont faces[] = {fonts::small(9), fonts::sans(11), fonts::sans(12), fonts::serif(11), QApplication::font()};
+    for (const QFont &face : faces) {
+        for (const QString &line : lines) {
+            SCOPED_TRACE(face.toString().toStdString() + " " + line.toStdString());
+            const int at1 = inkWidth(face, line, 1.0);
+            const int atScale = inkWidth(face, line, kScale);
+            EXPECT_NEAR(atScale, at1 * kScale, at1 * kScale * 0.02 + 2);
+        }
+    }
+}
+
+// The word panel comes up wholly on the desktop at the scale, where the
+// designed place beside the screen would run off it.
+TEST_F(Scale, WordPanelStaysOnTheDesktop)
+{
+    reach(Form3);
+    TForm3 &d = program->form3();
+    choose(d.panelItem);
+    ASSERT_TRUE(d.panel->isVisible());
+    QTest::qWait(50); // the frame known, the panel placed again
+    const QRect available = d.screen()->availableGeometry();
+    // (The offscreen platform draws a one-pixel frame it does not report, so
+    // the panel's own area is what is checked here; wordPanelPlace's test
+    // covers frames.)
+    EXPECT_TRUE(available.contains(d.panel->geometry()))
+        << d.panel->geometry().x() << "," << d.panel->geometry().y() << " on " << available.width() << "x"
+        << available.height();
 }
 
 } // namespace

@@ -46,10 +46,6 @@
         <translation>Hamming Code Encoder and Decoder: a teaching simulator of a telemechanics link with the Hamming (7,4) code.</translation>
     </message>
     <message>
-        <source>Opens the lab &quot;Лабораторная работа&quot; in place of the start screen; with a FILE, takes up the work kept in it.</source>
-        <translation>Opens the lab &quot;Lab work&quot; in place of the start screen; with a FILE, takes up the work kept in it.</translation>
-    </message>
-    <message>
         <source>Неверный вариант «%1»: нужно целое число от 1 до 99.</source>
         <translation>Wrong variant &apos;%1&apos;: a whole number from 1 to 99 is needed.</translation>
     </message>
@@ -92,6 +88,128 @@
     <message>
         <source>Файл работы «%1» изменён вне программы; это сказано на каждой странице отчёта.</source>
         <translation>The work file &quot;%1&quot; was changed outside the program; every page of the report says so.</translation>
+        <source>Справка о параметрах: «%1 --help».</source>
+        <translation>Try &apos;%1 --help&apos; for more information.</translation>
+    </message>
+    <message>
+        <source>Неизвестный параметр «%1».</source>
+        <translation>Unknown option &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Не указано значение после «%1».</source>
+        <translation>Missing value after &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Лишнее значение после «%1».</source>
+        <translation>Unexpected value after &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Командная строка не понята.</source>
+        <translation>The command line is not understood.</translation>
+    </message>
+    <message>
+        <source>Запуск: %1 [параметры] %2</source>
+        <translation>Usage: %1 [options] %2</translation>
+    </message>
+    <message>
+        <source>Параметры:</source>
+        <translation>Options:</translation>
+    </message>
+    <message>
+        <source>Аргументы:</source>
+        <translation>Arguments:</translation>
+    </message>
+    <message>
+        <source>Неизвестный язык «%1»: укажите ru (русский) или en (английский).</source>
+        <translation>Unknown language &apos;%1&apos;: use ru (Russian) or en (English).</translation>
+    </message>
+    <message>
+        <source>Выводит эту справку о параметрах.</source>
+        <translation>Displays this help on the options.</translation>
+    </message>
+    <message>
+        <source>Выводит номер версии программы.</source>
+        <translation>Displays the program&apos;s version number.</translation>
+    </message>
+    <message>
+        <source>Рисует каждый экран в &lt;множитель&gt; раз крупнее, от 1 до 3, с десятичной точкой или запятой (для проектора подходит 1,5).</source>
+        <translation>Draws every screen &lt;factor&gt; times its size, from 1 to 3, with a decimal point or comma (1.5 suits a projector).</translation>
+    </message>
+    <message>
+        <source>множитель</source>
+        <translation>factor</translation>
+    </message>
+    <message>
+        <source>Язык программы &lt;язык&gt;: ru (русский) или en (английский); без него русский, если язык системы русский или не задан, иначе английский.</source>
+        <translation>The program&apos;s &lt;language&gt;: ru (Russian) or en (English); without it, Russian when the system&apos;s language is Russian or none is set, English otherwise.</translation>
+    </message>
+    <message>
+        <source>язык</source>
+        <translation>language</translation>
+    </message>
+    <message>
+        <source>Открывает «Лабораторная работа» вместо начального экрана; с ФАЙЛОМ продолжает работу, записанную в нём.</source>
+        <translation>Opens the lab &quot;Lab work&quot; in place of the start screen; with a FILE, continues the work saved in it.</translation>
+    </message>
+    <message>
+        <source>Фамилия и имя студента для лабораторной работы.</source>
+        <translation>The student&apos;s name for the lab.</translation>
+    </message>
+    <message>
+        <source>имя</source>
+        <translation>name</translation>
+    </message>
+    <message>
+        <source>Группа студента для лабораторной работы.</source>
+        <translation>The student&apos;s group for the lab.</translation>
+    </message>
+    <message>
+        <source>группа</source>
+        <translation>group</translation>
+    </message>
+    <message>
+        <source>Вариант лабораторной работы, от 1 до 99.</source>
+        <translation>The lab&apos;s variant, from 1 to 99.</translation>
+    </message>
+    <message>
+        <source>номер</source>
+        <translation>number</translation>
+    </message>
+    <message>
+        <source>Записывает отчёт о лабораторной работе из &lt;файл&gt; в PDF, без окна (см. --output).</source>
+        <translation>Writes the report of the lab work saved in &lt;file&gt; as a PDF, without a window (see --output).</translation>
+    </message>
+    <message>
+        <source>файл</source>
+        <translation>file</translation>
+    </message>
+    <message>
+        <source>Записывает ключ ответов лабораторной работы для &lt;варианты&gt; (1-30, 3,7,12) текстом в стандартный вывод или в PDF с --output.</source>
+        <translation>Writes the lab&apos;s answer key for &lt;variants&gt; (1-30, 3,7,12) as text on standard output, or as a PDF with --output.</translation>
+    </message>
+    <message>
+        <source>варианты</source>
+        <translation>variants</translation>
+    </message>
+    <message>
+        <source>Файл PDF, который пишут --report и --answer-key.</source>
+        <translation>The PDF file that --report or --answer-key writes.</translation>
+    </message>
+    <message>
+        <source>pdf-файл</source>
+        <translation>pdf</translation>
+    </message>
+    <message>
+        <source>[ФАЙЛ]</source>
+        <translation>[FILE]</translation>
+    </message>
+    <message>
+        <source>С --lab: файл лабораторной работы, которую нужно продолжить.</source>
+        <translation>With --lab: a lab work file to continue.</translation>
+    </message>
+    <message>
+        <source>Лишний аргумент «%1».</source>
+        <translation>Unexpected argument &apos;%1&apos;.</translation>
     </message>
 </context>
 <context>
@@ -134,7 +252,7 @@
     </message>
     <message>
         <source>фронтами с линейного триггера DD12 в начале каждого символа, поэтому его</source>
-        <translation>by edges from the line trigger DD12 at the start of each symbol, so its</translation>
+        <translation>by edges from the line flip-flop DD12 at the start of each symbol, so its</translation>
     </message>
     <message>
         <source>состояние равно номеру принимаемого разряда: 7 для a7, 6 для a6 и так далее до 1</source>
@@ -150,7 +268,7 @@
     </message>
     <message>
         <source>(DD21–DD24) устанавливается триггер буферной памяти этого разряда: DD4 для a3,</source>
-        <translation>and through an OR gate (DD21–DD24) the buffer memory trigger of this bit</translation>
+        <translation>and through an OR gate (DD21–DD24) the buffer memory flip-flop of this bit</translation>
     </message>
     <message>
         <source>DD5 для a5, DD6 для a6, DD7 для a7. Единица в проверочном разряде (номера 4, 2, 1)</source>
@@ -214,7 +332,7 @@
     </message>
     <message>
         <source>соответственно, и счётные триггеры DD1, DD2, DD3 переключаются. Так они</source>
-        <translation>respectively, and the toggle triggers DD1, DD2, DD3 toggle. So they add up</translation>
+        <translation>respectively, and the toggle flip-flops DD1, DD2, DD3 toggle. So they add up</translation>
     </message>
     <message>
         <source>складывают по модулю 2 номера всех разрядов, принятых единицей. Для</source>
@@ -238,7 +356,7 @@
     </message>
     <message>
         <source>DD21–DD24 переключает его триггер буферной памяти. Ошибка в проверочном</source>
-        <translation>toggles that bit&apos;s buffer memory trigger through DD21–DD24. An error in a</translation>
+        <translation>toggles that bit&apos;s buffer memory flip-flop through DD21–DD24. An error in a</translation>
     </message>
     <message>
         <source>разряде (синдром 1, 2 или 4) информационные разряды не затрагивает.</source>
@@ -250,7 +368,7 @@
     </message>
     <message>
         <source>   Триггеры DD4–DD7 образуют буферную память, DD8–DD11 — основную (DD8 — a3,</source>
-        <translation>   The triggers DD4–DD7 form the buffer memory, DD8–DD11 the main</translation>
+        <translation>   The flip-flops DD4–DD7 form the buffer memory, DD8–DD11 the main</translation>
     </message>
     <message>
         <source>DD9 — a5, DD10 — a6, DD11 — a7). По сигналу выхода 5 DD17 элемент DD33</source>
@@ -274,7 +392,7 @@
     </message>
     <message>
         <source>запрета DD16 блокирует запись в основную память до следующего сигнала</source>
-        <translation>for the next word. When synchronism is lost, the inhibit trigger</translation>
+        <translation>for the next word. When synchronisation is lost, the inhibit flip-flop</translation>
     </message>
     <message>
         <source>фазирования.</source>
@@ -344,8 +462,12 @@
         <translation>Main memory (a7 a6 a5 a3): %1 %2 %3 %4</translation>
     </message>
     <message>
-        <source>В диалогах задано слово %1: декодер примет его после «Выход».</source>
-        <translation>The dialogs hold the word %1: the decoder takes it after &quot;Exit&quot;.</translation>
+        <source>В диалогах задано слово %1.</source>
+        <translation>The dialogs hold the word %1.</translation>
+    </message>
+    <message>
+        <source>Новое слово будет принято после «Выход»</source>
+        <translation>The new word will be taken after &quot;Exit&quot;</translation>
     </message>
 </context>
 <context>
@@ -462,7 +584,7 @@
     </message>
     <message>
         <source>проверочных триггеров.</source>
-        <translation>number modulo 2 to the contents of the three check triggers.</translation>
+        <translation>number modulo 2 to the contents of the three check flip-flops.</translation>
     </message>
     <message>
         <source>   Схема кодера состоит из двух частей: распределителя и блока образования</source>
@@ -534,7 +656,7 @@
     </message>
     <message>
         <source>разряды поступают на входы D4, D2 и D1 с триггеров DD6, DD7 и DD8. Вход D0</source>
-        <translation>encoder screen). The check bits come to the inputs D4, D2 and D1 from the triggers</translation>
+        <translation>encoder screen). The check bits come to the inputs D4, D2 and D1 from the flip-flops</translation>
     </message>
     <message>
         <source>подключён к «+», поэтому в нулевом состоянии DD1 мультиплексор всегда выдаёт</source>
@@ -546,7 +668,7 @@
     </message>
     <message>
         <source>   Триггеры DD6, DD7 и DD8 — JK-триггеры с объединёнными входами J и K. Они</source>
-        <translation>   The triggers DD6, DD7 and DD8 are JK flip-flops with the inputs J and</translation>
+        <translation>   DD6, DD7 and DD8 are JK flip-flops with the inputs J and</translation>
     </message>
     <message>
         <source>работают в счётном режиме как сумматоры по модулю 2. Их тактирует передний</source>
@@ -554,7 +676,7 @@
     </message>
     <message>
         <source>фронт импульса кодирующего триггера DD11, а на объединённые входы J-K поданы</source>
-        <translation>clocked by the rising edge of the pulse of the coding trigger DD11, and the</translation>
+        <translation>clocked by the rising edge of the pulse of the coding flip-flop DD11, and the</translation>
     </message>
     <message>
         <source>выходы счётчика DD1: на DD6 — выход с весом 4, на DD7 — с весом 2, на DD8 —</source>
@@ -566,11 +688,11 @@
     </message>
     <message>
         <source>триггеры, у которых соответствующий разряд номера символа равен 1.</source>
-        <translation>sent as a one, those triggers toggle whose bit in the symbol&apos;s number is 1.</translation>
+        <translation>sent as a one, those flip-flops toggle whose bit in the symbol&apos;s number is 1.</translation>
     </message>
     <message>
         <source>   В начале слова все три триггера в нуле. К моменту передачи четвёртого разряда</source>
-        <translation>   At the start of a word all three triggers are at zero. By the time the</translation>
+        <translation>   At the start of a word all three flip-flops are at zero. By the time the</translation>
     </message>
     <message>
         <source>DD6 содержит сумму a7 + a6 + a5 по модулю 2, то есть a4; к моменту передачи</source>
@@ -586,11 +708,11 @@
     </message>
     <message>
         <source>значение проверочного триггера раньше, чем тот переключится от этого же</source>
-        <translation>sends the value of a check trigger to the line before that trigger toggles from</translation>
+        <translation>sends the value of a check flip-flop to the line before that flip-flop toggles from</translation>
     </message>
     <message>
         <source>символа, поэтому к концу слова все три триггера снова оказываются в нуле.</source>
-        <translation>the same symbol, so at the end of the word all three triggers are back at zero.</translation>
+        <translation>the same symbol, so at the end of the word all three flip-flops are back at zero.</translation>
     </message>
     <message>
         <source>   На временной диаграмме (пункт меню «Диаграмма») в импульсах кодирующего</source>
@@ -598,7 +720,7 @@
     </message>
     <message>
         <source>триггера DD11 удобно различать четыре положения:</source>
-        <translation>easy to tell apart in the pulses of the coding trigger DD11:</translation>
+        <translation>easy to tell apart in the pulses of the coding flip-flop DD11:</translation>
     </message>
     <message>
         <source>- a — передний фронт импульса в начале символа, переданного единицей: DD11</source>
@@ -606,7 +728,7 @@
     </message>
     <message>
         <source>  устанавливается, и в этот же момент переключаются проверочные триггеры;</source>
-        <translation>  one: DD11 is set, and at the same moment the check triggers toggle;</translation>
+        <translation>  one: DD11 is set, and at the same moment the check flip-flops toggle;</translation>
     </message>
     <message>
         <source>- b — задний фронт длинного импульса: счётчик DD15 досчитал до 4, и элемент DD16</source>
@@ -658,7 +780,7 @@
     </message>
     <message>
         <source>- кодирующий триггер DD11 — RS-триггер со входами, активными нулём, причём</source>
-        <translation>- coding trigger DD11 — an RS flip-flop with active-low</translation>
+        <translation>- coding flip-flop DD11 — an RS flip-flop with active-low</translation>
     </message>
     <message>
         <source>  вход сброса преобладает над входом установки; пока DD11 в единице, в линию</source>
@@ -746,7 +868,7 @@
     </message>
     <message>
         <source>   Перед началом передачи все счётчики и триггеры кодера в нуле. Разряды a7, a6,</source>
-        <translation>   Before the transmission starts, all counters and triggers of the encoder</translation>
+        <translation>   Before the transmission starts, all counters and flip-flops of the encoder</translation>
     </message>
     <message>
         <source>a5, a3 задаются флажками; регистр DD17 считывает их на каждом шаге, поэтому</source>
@@ -802,11 +924,11 @@
     </message>
     <message>
         <source>   (положение a на диаграмме). Фронт DD11 переключает проверочные триггеры,</source>
-        <translation>   trigger DD11 (point a on the diagram). The edge of DD11 toggles the</translation>
+        <translation>   flip-flop DD11 (point a on the diagram). The edge of DD11 toggles the</translation>
     </message>
     <message>
         <source>   отвечающие единичным разрядам номера на DD1.</source>
-        <translation>   check triggers that answer to the ones in the number on DD1.</translation>
+        <translation>   check flip-flops that answer to the ones in the number on DD1.</translation>
     </message>
     <message>
         <source>4. Инвертор DD13 снимает сброс со счётчика DD15. Линия удерживается в единице</source>
@@ -866,7 +988,7 @@
     </message>
     <message>
         <source>   проверочные триггеры не меняются.</source>
-        <translation>   trigger stays at zero, the check triggers do not change.</translation>
+        <translation>   flip-flop stays at zero, the check flip-flops do not change.</translation>
     </message>
     <message>
         <source>3. Счётчик DD15 удерживается в нуле инвертором DD13.</source>
@@ -906,11 +1028,11 @@
     </message>
     <message>
         <source>   Проверочные триггеры не переключаются: все выходы DD1 равны нулю, а сами</source>
-        <translation>   check triggers do not toggle: all outputs of DD1 are zero,</translation>
+        <translation>   check flip-flops do not toggle: all outputs of DD1 are zero,</translation>
     </message>
     <message>
         <source>   триггеры к этому моменту уже вернулись в ноль.</source>
-        <translation>   and the triggers themselves are back at zero by now.</translation>
+        <translation>   and the flip-flops themselves are back at zero by now.</translation>
     </message>
     <message>
         <source>3. Элемент DD5 выдаёт 0, поэтому выход 4 счётчика DD15 не сбрасывает DD11,</source>
@@ -993,7 +1115,7 @@
     </message>
     <message>
         <source>Триггеры проверочных битов: DD6 (a4) = %1, DD7 (a2) = %2, DD8 (a1) = %3</source>
-        <translation>Check bit triggers: DD6 (a4) = %1, DD7 (a2) = %2, DD8 (a1) = %3</translation>
+        <translation>Check bit flip-flops: DD6 (a4) = %1, DD7 (a2) = %2, DD8 (a1) = %3</translation>
     </message>
 </context>
 <context>
@@ -1095,7 +1217,7 @@
     </message>
     <message>
         <source>Работа начата</source>
-        <translation>Work begun</translation>
+        <translation>Work started</translation>
     </message>
     <message>
         <source>Отчёт составлен</source>
@@ -1325,6 +1447,9 @@
     <message>
         <source>Временная диаграмма декодера войдёт в отчёт после заданий 3 и 4.</source>
         <translation>The decoder timing diagram goes into the report once tasks 3 and 4 are done.</translation>
+    </message>
+        <source>dd.MM.yyyy HH:mm:ss</source>
+        <translation>d MMMM yyyy, HH:mm:ss</translation>
     </message>
 </context>
 <context>
@@ -1721,6 +1846,36 @@ The encoder sends the information bits a7 a6 a5 a3 = %1. What will the check bit
     <message>
         <source>версия файла %1 не поддерживается (поддерживаются %2 и %3)</source>
         <translation>file version %1 is not supported (versions %2 and %3 are)</translation>
+        <source>строка не закрыта кавычкой, символ %1</source>
+        <translation>a string lacks its closing quote, character %1</translation>
+    </message>
+    <message>
+        <source>текст оборван, символ %1</source>
+        <translation>the text breaks off, character %1</translation>
+    </message>
+    <message>
+        <source>текст не в кодировке UTF-8, символ %1</source>
+        <translation>the text is not in UTF-8, character %1</translation>
+    </message>
+    <message>
+        <source>текст слишком велик или сложен</source>
+        <translation>the text is too large or too deeply nested</translation>
+    </message>
+    <message>
+        <source>ошибка в записи, символ %1</source>
+        <translation>a mistake in the notation, character %1</translation>
+    </message>
+    <message>
+        <source>файла нет</source>
+        <translation>there is no such file</translation>
+    </message>
+    <message>
+        <source>нет права на чтение</source>
+        <translation>no permission to read it</translation>
+    </message>
+    <message>
+        <source>ошибка чтения</source>
+        <translation>a read error</translation>
     </message>
 </context>
 <context>
@@ -1736,6 +1891,10 @@ The encoder sends the information bits a7 a6 a5 a3 = %1. What will the check bit
     <message>
         <source>В файле «%1» записана лабораторная работа, открытая в программе. Выберите другое имя файла.</source>
         <translation>The file &quot;%1&quot; holds the lab work open in the program. Choose another file name.</translation>
+    </message>
+    <message>
+        <source>Кодер и декодер кода Хэмминга</source>
+        <translation>Hamming Code Encoder and Decoder</translation>
     </message>
 </context>
 <context>
@@ -1893,19 +2052,19 @@ Help: F1</translation>
     </message>
     <message>
         <source>Проверочный триггер разряда a4: JK-триггер в счётном режиме, по фронту DD11 переключается, когда на выходе 4 счётчика DD1 единица, и так складывает по модулю 2 разряды a7, a6, a5.</source>
-        <translation>Check bit trigger of a4: a JK flip-flop in toggle mode; on an edge of DD11 it toggles when output 4 of the counter DD1 is 1, and so adds up the bits a7, a6, a5 modulo 2.</translation>
+        <translation>Check bit flip-flop of a4: a JK flip-flop in toggle mode; on an edge of DD11 it toggles when output 4 of the counter DD1 is 1, and so adds up the bits a7, a6, a5 modulo 2.</translation>
     </message>
     <message>
         <source>Проверочный триггер разряда a2: JK-триггер в счётном режиме, по фронту DD11 переключается, когда на выходе 2 счётчика DD1 единица, и так складывает по модулю 2 разряды a7, a6, a3.</source>
-        <translation>Check bit trigger of a2: a JK flip-flop in toggle mode; on an edge of DD11 it toggles when output 2 of the counter DD1 is 1, and so adds up the bits a7, a6, a3 modulo 2.</translation>
+        <translation>Check bit flip-flop of a2: a JK flip-flop in toggle mode; on an edge of DD11 it toggles when output 2 of the counter DD1 is 1, and so adds up the bits a7, a6, a3 modulo 2.</translation>
     </message>
     <message>
         <source>Проверочный триггер разряда a1: JK-триггер в счётном режиме, по фронту DD11 переключается, когда на выходе 1 счётчика DD1 единица, и так складывает по модулю 2 разряды a7, a5, a3.</source>
-        <translation>Check bit trigger of a1: a JK flip-flop in toggle mode; on an edge of DD11 it toggles when output 1 of the counter DD1 is 1, and so adds up the bits a7, a5, a3 modulo 2.</translation>
+        <translation>Check bit flip-flop of a1: a JK flip-flop in toggle mode; on an edge of DD11 it toggles when output 1 of the counter DD1 is 1, and so adds up the bits a7, a5, a3 modulo 2.</translation>
     </message>
     <message>
         <source>Кодирующий триггер: RS-триггер со входами, активными нулём, сброс преобладает над установкой. Пока он в единице, в линию идёт длинный или сверхдлинный импульс.</source>
-        <translation>Coding trigger: an RS flip-flop with active-low inputs, reset overriding set. While it is 1, a long or an extra-long pulse goes to the line.</translation>
+        <translation>Coding flip-flop: an RS flip-flop with active-low inputs, reset overriding set. While it is 1, a long or an extra-long pulse goes to the line.</translation>
     </message>
     <message>
         <source>Элемент ИЛИ, формирующий сигнал в линии: ЛС = G или DD11. Пока DD11 в нуле, линия повторяет генератор; пока DD11 в единице, линия удерживается в единице.</source>
@@ -1913,11 +2072,11 @@ Help: F1</translation>
     </message>
     <message>
         <source>Элемент ИЛИ на входе установки DD11: его нулевой выход устанавливает кодирующий триггер, когда выбранный разряд равен 1, DD11 ещё в нуле и G = 1.</source>
-        <translation>OR gate at the set input of DD11: its output going to 0 sets the coding trigger when the selected bit is 1, DD11 is still 0 and G = 1.</translation>
+        <translation>OR gate at the set input of DD11: its output going to 0 sets the coding flip-flop when the selected bit is 1, DD11 is still 0 and G = 1.</translation>
     </message>
     <message>
         <source>Инвертор: подаёт инверсию DD11 на вход сброса счётчика DD15 и держит его в нуле, пока кодирующий триггер не установлен.</source>
-        <translation>Inverter: feeds the inverse of DD11 to the reset input of the counter DD15 and holds it at zero while the coding trigger is not set.</translation>
+        <translation>Inverter: feeds the inverse of DD11 to the reset input of the counter DD15 and holds it at zero while the coding flip-flop is not set.</translation>
     </message>
     <message>
         <source>Счётчик длительности импульса: считает полупериоды G = 0, пока DD11 в единице. Его выходы 4 и 8 задают длительность длинного и сверхдлинного импульсов.</source>
@@ -1929,7 +2088,7 @@ Help: F1</translation>
     </message>
     <message>
         <source>Элемент И-ИЛИ-НЕ: сбрасывает кодирующий триггер DD11, когда DD15 досчитал до 4 при ненулевом номере на DD1 (конец длинного импульса) или до 8 (конец сверхдлинного).</source>
-        <translation>AND-OR-INVERT gate: resets the coding trigger DD11 when DD15 has counted to 4 with a number other than zero on DD1 (end of a long pulse) or to 8 (end of an extra-long one).</translation>
+        <translation>AND-OR-INVERT gate: resets the coding flip-flop DD11 when DD15 has counted to 4 with a number other than zero on DD1 (end of a long pulse) or to 8 (end of an extra-long one).</translation>
     </message>
     <message>
         <source>Сигнал в линии ЛС (DD14, выход)</source>
@@ -1957,7 +2116,7 @@ Help: F1</translation>
     </message>
     <message>
         <source>Линейный триггер: принимает сигнал из линии. Его прямой выход открывает счёт длительности импульса, а инверсный сбрасывает счётчик DD18 в паузе и через DD34 переключает распределитель.</source>
-        <translation>Line trigger: takes the signal from the line. Its direct output enables counting the pulse length; its inverted output resets the counter DD18 during a pause and steps the distributor through DD34.</translation>
+        <translation>Line flip-flop: takes the signal from the line. Its direct output enables counting the pulse length; its inverted output resets the counter DD18 during a pause and steps the distributor through DD34.</translation>
     </message>
     <message>
         <source>Генератор G: задаёт такт приёма, один шаг программы — один его полупериод. Инверсный выход опрашивает дешифратор DD17.</source>
@@ -1977,7 +2136,7 @@ Help: F1</translation>
     </message>
     <message>
         <source>Элемент И-НЕ: передаёт фронты линейного триггера DD12 на вычитающий вход счётчика распределителя DD14.</source>
-        <translation>NAND gate: passes the edges of the line trigger DD12 to the count-down input of the distributor counter DD14.</translation>
+        <translation>NAND gate: passes the edges of the line flip-flop DD12 to the count-down input of the distributor counter DD14.</translation>
     </message>
     <message>
         <source>Реверсивный счётчик распределителя, работает на вычитание: его состояние равно номеру принимаемого разряда, от 7 для a7 до 1 для a1, и 0 для символа фазирования.</source>
@@ -1985,99 +2144,99 @@ Help: F1</translation>
     </message>
     <message>
         <source>Дешифратор распределителя: при длинном импульсе выдаёт единицу на выходе с номером принятого разряда, и через DD21–DD24 переключается триггер буферной памяти этого разряда.</source>
-        <translation>Distributor decoder: on a long pulse gives 1 on the output numbered as the bit received, and through DD21–DD24 the buffer memory trigger of that bit toggles.</translation>
+        <translation>Distributor decoder: on a long pulse gives 1 on the output numbered as the bit received, and through DD21–DD24 the buffer memory flip-flop of that bit toggles.</translation>
     </message>
     <message>
         <source>Элемент И синдрома: пропускает сигнал длинного импульса (выход 2 DD17) на счётный триггер DD1, если в номере разряда на DD14 стоит единица с весом 1.</source>
-        <translation>Syndrome AND gate: passes the long pulse signal (output 2 of DD17) to the toggle trigger DD1 if the bit number on DD14 has a 1 of weight 1.</translation>
+        <translation>Syndrome AND gate: passes the long pulse signal (output 2 of DD17) to the toggle flip-flop DD1 if the bit number on DD14 has a 1 of weight 1.</translation>
     </message>
     <message>
         <source>Элемент И синдрома: пропускает сигнал длинного импульса (выход 2 DD17) на счётный триггер DD2, если в номере разряда на DD14 стоит единица с весом 2.</source>
-        <translation>Syndrome AND gate: passes the long pulse signal (output 2 of DD17) to the toggle trigger DD2 if the bit number on DD14 has a 1 of weight 2.</translation>
+        <translation>Syndrome AND gate: passes the long pulse signal (output 2 of DD17) to the toggle flip-flop DD2 if the bit number on DD14 has a 1 of weight 2.</translation>
     </message>
     <message>
         <source>Элемент И синдрома: пропускает сигнал длинного импульса (выход 2 DD17) на счётный триггер DD3, если в номере разряда на DD14 стоит единица с весом 4.</source>
-        <translation>Syndrome AND gate: passes the long pulse signal (output 2 of DD17) to the toggle trigger DD3 if the bit number on DD14 has a 1 of weight 4.</translation>
+        <translation>Syndrome AND gate: passes the long pulse signal (output 2 of DD17) to the toggle flip-flop DD3 if the bit number on DD14 has a 1 of weight 4.</translation>
     </message>
     <message>
         <source>Триггер синдрома, вес 1: складывает по модулю 2 младшие разряды номеров разрядов, принятых единицей.</source>
-        <translation>Syndrome trigger, weight 1: adds up modulo 2 the lowest bits of the numbers of the bits received as 1.</translation>
+        <translation>Syndrome flip-flop, weight 1: adds up modulo 2 the lowest bits of the numbers of the bits received as 1.</translation>
     </message>
     <message>
         <source>Триггер синдрома, вес 2: складывает по модулю 2 средние разряды номеров разрядов, принятых единицей.</source>
-        <translation>Syndrome trigger, weight 2: adds up modulo 2 the middle bits of the numbers of the bits received as 1.</translation>
+        <translation>Syndrome flip-flop, weight 2: adds up modulo 2 the middle bits of the numbers of the bits received as 1.</translation>
     </message>
     <message>
         <source>Триггер синдрома, вес 4: складывает по модулю 2 старшие разряды номеров разрядов, принятых единицей.</source>
-        <translation>Syndrome trigger, weight 4: adds up modulo 2 the highest bits of the numbers of the bits received as 1.</translation>
+        <translation>Syndrome flip-flop, weight 4: adds up modulo 2 the highest bits of the numbers of the bits received as 1.</translation>
     </message>
     <message>
         <source>Дешифратор синдрома: пока на выходе 5 DD17 единица, его выход с номером ошибочного разряда (3, 5, 6 или 7) через DD21–DD24 переключает триггер буферной памяти этого разряда.</source>
-        <translation>Syndrome decoder: while output 5 of DD17 is 1, its output numbered as the wrong bit (3, 5, 6 or 7) toggles the buffer memory trigger of that bit through DD21–DD24.</translation>
+        <translation>Syndrome decoder: while output 5 of DD17 is 1, its output numbered as the wrong bit (3, 5, 6 or 7) toggles the buffer memory flip-flop of that bit through DD21–DD24.</translation>
     </message>
     <message>
         <source>Инвертор проверки синхронизма: выдаёт 1, пока распределитель DD14 не в нуле (на выходе 0 DD15 нет единицы).</source>
-        <translation>Synchronism check inverter: gives 1 while the distributor DD14 is not at zero (output 0 of DD15 is not 1).</translation>
+        <translation>Synchronisation check inverter: gives 1 while the distributor DD14 is not at zero (output 0 of DD15 is not 1).</translation>
     </message>
     <message>
         <source>Элемент И-НЕ проверки синхронизма: выдаёт 0 на вход установки триггера запрета DD16, если импульс фазирования (выход 4 DD17) застал распределитель не в нуле.</source>
-        <translation>Synchronism check NAND gate: gives 0 to the set input of the inhibit trigger DD16 if the phasing pulse (output 4 of DD17) finds the distributor not at zero.</translation>
+        <translation>Synchronisation check NAND gate: gives 0 to the set input of the inhibit flip-flop DD16 if the phasing pulse (output 4 of DD17) finds the distributor not at zero.</translation>
     </message>
     <message>
         <source>Триггер запрета: при нарушении синхронизации блокирует запись в основную память до следующего сигнала фазирования.</source>
-        <translation>Inhibit trigger: when synchronism is lost, it blocks writing to main memory until the next phasing signal.</translation>
+        <translation>Inhibit flip-flop: when synchronisation is lost, it blocks writing to main memory until the next phasing signal.</translation>
     </message>
     <message>
         <source>Элемент И записи: по сигналу выхода 5 DD17 переписывает исправленный буфер в основную память, если распределитель DD14 в нуле и запись не запрещена триггером DD16.</source>
-        <translation>Write AND gate: on the signal of output 5 of DD17 copies the corrected buffer into main memory if the distributor DD14 is at zero and the trigger DD16 does not inhibit writing.</translation>
+        <translation>Write AND gate: on the signal of output 5 of DD17 copies the corrected buffer into main memory if the distributor DD14 is at zero and the flip-flop DD16 does not inhibit writing.</translation>
     </message>
     <message>
         <source>Элемент ИЛИ разряда a3: переключает триггер буферной памяти DD4, когда принят единицей разряд 3 (выход 3 DD15) и когда синдром указывает на ошибку в нём (выход 3 DD13).</source>
-        <translation>OR gate of bit a3: toggles the buffer memory trigger DD4 when bit 3 is received as 1 (output 3 of DD15) and when the syndrome points to an error in it (output 3 of DD13).</translation>
+        <translation>OR gate of bit a3: toggles the buffer memory flip-flop DD4 when bit 3 is received as 1 (output 3 of DD15) and when the syndrome points to an error in it (output 3 of DD13).</translation>
     </message>
     <message>
         <source>Элемент ИЛИ разряда a5: переключает триггер буферной памяти DD5, когда принят единицей разряд 5 (выход 5 DD15) и когда синдром указывает на ошибку в нём (выход 5 DD13).</source>
-        <translation>OR gate of bit a5: toggles the buffer memory trigger DD5 when bit 5 is received as 1 (output 5 of DD15) and when the syndrome points to an error in it (output 5 of DD13).</translation>
+        <translation>OR gate of bit a5: toggles the buffer memory flip-flop DD5 when bit 5 is received as 1 (output 5 of DD15) and when the syndrome points to an error in it (output 5 of DD13).</translation>
     </message>
     <message>
         <source>Элемент ИЛИ разряда a6: переключает триггер буферной памяти DD6, когда принят единицей разряд 6 (выход 6 DD15) и когда синдром указывает на ошибку в нём (выход 6 DD13).</source>
-        <translation>OR gate of bit a6: toggles the buffer memory trigger DD6 when bit 6 is received as 1 (output 6 of DD15) and when the syndrome points to an error in it (output 6 of DD13).</translation>
+        <translation>OR gate of bit a6: toggles the buffer memory flip-flop DD6 when bit 6 is received as 1 (output 6 of DD15) and when the syndrome points to an error in it (output 6 of DD13).</translation>
     </message>
     <message>
         <source>Элемент ИЛИ разряда a7: переключает триггер буферной памяти DD7, когда принят единицей разряд 7 (выход 7 DD15) и когда синдром указывает на ошибку в нём (выход 7 DD13).</source>
-        <translation>OR gate of bit a7: toggles the buffer memory trigger DD7 when bit 7 is received as 1 (output 7 of DD15) and when the syndrome points to an error in it (output 7 of DD13).</translation>
+        <translation>OR gate of bit a7: toggles the buffer memory flip-flop DD7 when bit 7 is received as 1 (output 7 of DD15) and when the syndrome points to an error in it (output 7 of DD13).</translation>
     </message>
     <message>
         <source>Триггер буферной памяти разряда a3: запоминает принятый разряд, переключается при исправлении ошибки в нём и очищается общим сбросом.</source>
-        <translation>Buffer memory trigger of bit a3: stores the bit received, toggles when an error in it is corrected and is cleared by the general reset.</translation>
+        <translation>Buffer memory flip-flop of bit a3: stores the bit received, toggles when an error in it is corrected and is cleared by the general reset.</translation>
     </message>
     <message>
         <source>Триггер буферной памяти разряда a5: запоминает принятый разряд, переключается при исправлении ошибки в нём и очищается общим сбросом.</source>
-        <translation>Buffer memory trigger of bit a5: stores the bit received, toggles when an error in it is corrected and is cleared by the general reset.</translation>
+        <translation>Buffer memory flip-flop of bit a5: stores the bit received, toggles when an error in it is corrected and is cleared by the general reset.</translation>
     </message>
     <message>
         <source>Триггер буферной памяти разряда a6: запоминает принятый разряд, переключается при исправлении ошибки в нём и очищается общим сбросом.</source>
-        <translation>Buffer memory trigger of bit a6: stores the bit received, toggles when an error in it is corrected and is cleared by the general reset.</translation>
+        <translation>Buffer memory flip-flop of bit a6: stores the bit received, toggles when an error in it is corrected and is cleared by the general reset.</translation>
     </message>
     <message>
         <source>Триггер буферной памяти разряда a7: запоминает принятый разряд, переключается при исправлении ошибки в нём и очищается общим сбросом.</source>
-        <translation>Buffer memory trigger of bit a7: stores the bit received, toggles when an error in it is corrected and is cleared by the general reset.</translation>
+        <translation>Buffer memory flip-flop of bit a7: stores the bit received, toggles when an error in it is corrected and is cleared by the general reset.</translation>
     </message>
     <message>
         <source>Триггер основной памяти разряда a3: по сигналу записи DD33 принимает исправленный разряд из буфера DD4.</source>
-        <translation>Main memory trigger of bit a3: on the write signal of DD33 takes the corrected bit from the buffer DD4.</translation>
+        <translation>Main memory flip-flop of bit a3: on the write signal of DD33 takes the corrected bit from the buffer DD4.</translation>
     </message>
     <message>
         <source>Триггер основной памяти разряда a5: по сигналу записи DD33 принимает исправленный разряд из буфера DD5.</source>
-        <translation>Main memory trigger of bit a5: on the write signal of DD33 takes the corrected bit from the buffer DD5.</translation>
+        <translation>Main memory flip-flop of bit a5: on the write signal of DD33 takes the corrected bit from the buffer DD5.</translation>
     </message>
     <message>
         <source>Триггер основной памяти разряда a6: по сигналу записи DD33 принимает исправленный разряд из буфера DD6.</source>
-        <translation>Main memory trigger of bit a6: on the write signal of DD33 takes the corrected bit from the buffer DD6.</translation>
+        <translation>Main memory flip-flop of bit a6: on the write signal of DD33 takes the corrected bit from the buffer DD6.</translation>
     </message>
     <message>
         <source>Триггер основной памяти разряда a7: по сигналу записи DD33 принимает исправленный разряд из буфера DD7.</source>
-        <translation>Main memory trigger of bit a7: on the write signal of DD33 takes the corrected bit from the buffer DD7.</translation>
+        <translation>Main memory flip-flop of bit a7: on the write signal of DD33 takes the corrected bit from the buffer DD7.</translation>
     </message>
     <message>
         <source>Сигнал из линии</source>
@@ -2120,7 +2279,7 @@ Help: F1</translation>
     </message>
     <message>
         <source>Передать декодеру</source>
-        <translation>Pass to decoder</translation>
+        <translation>Send to the decoder</translation>
     </message>
 </context>
 <context>
@@ -2170,6 +2329,14 @@ Help: F1</translation>
     <message>
         <source>Выход</source>
         <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Ошибка в слове…</source>
+        <translation>Error in the word…</translation>
+    </message>
+    <message>
+        <source>Новое слово будет принято после «Выход»</source>
+        <translation>The new word will be taken after &quot;Exit&quot;</translation>
     </message>
 </context>
 <context>
@@ -2222,7 +2389,7 @@ Help: F1</translation>
     </message>
     <message>
         <source>Внести ошибку</source>
-        <translation>Add error</translation>
+        <translation>Add an error</translation>
     </message>
     <message>
         <source>Вернуться</source>

@@ -67,6 +67,8 @@ void TForm6::Panel11Click() { words_.clickCodeBit(5); }
 
 void TForm6::Button1Click()
 {
+    if (accepted)
+        accepted();
     nav.go(Move::AcceptWord);
 }
 

@@ -68,6 +68,8 @@ void TForm7::Button1Click()
         showInformation(this, message_texts::errorWeightRefusal());
         return;
     }
+    if (accepted)
+        accepted();
     nav.go(Move::AcceptError);
 }
 

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 class QPushButton;
 class WordSetup;
@@ -52,6 +53,10 @@ public:
         QString hint; // the header's hint, empty for none
     };
     using Columns = std::array<Column, 7>;
+
+    // Runs when "Принять" accepts the word, before the decoder screen
+    // shows: the decoder takes the new word at once if its own has ended.
+    std::function<void()> accepted;
 
     ~WordDialog() override;
 
