@@ -147,7 +147,9 @@ CommandLine answerCommandLine(const QStringList &arguments)
                                     QStringLiteral("The PDF file that --report or --answer-key writes."),
                                     QStringLiteral("pdf"));
     parser.addOption(output);
-    parser.addPositionalArgument(QStringLiteral("[FILE]"), QStringLiteral("With --lab: a lab work file to take up."));
+    parser.addPositionalArgument(QStringLiteral("[FILE]"),
+                                 QStringLiteral("A lab work file to take up in the lab (as --lab FILE does); the "
+                                                "desktop passes the file a double click opens."));
     for (const char *name : kQtOptionsWithValue) {
         QCommandLineOption o{QString::fromLatin1(name), QString(), QStringLiteral("value")};
         o.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -172,10 +174,14 @@ CommandLine answerCommandLine(const QStringList &arguments)
     }
     CommandLine asked;
     asked.language = language;
-    asked.lab = parser.isSet(lab) || parser.isSet(student) || parser.isSet(group) || parser.isSet(variant);
+    // A file alone is a work file to take up in the lab: the menu entry
+    // passes the file the desktop opens with the program.
     const QStringList files = parser.positionalArguments();
-    if (files.size() > (parser.isSet(lab) ? 1 : 0))
+    const bool paper = parser.isSet(report) || parser.isSet(answerKey);
+    if (files.size() > 1 || (paper && !files.isEmpty() && !parser.isSet(lab)))
         return ended(refuse(QStringLiteral("Unexpected argument '%1'.").arg(files.constLast())));
+    asked.lab = parser.isSet(lab) || parser.isSet(student) || parser.isSet(group) || parser.isSet(variant) ||
+                !files.isEmpty();
     if (!files.isEmpty())
         asked.labFile = QFileInfo(files.constFirst()).absoluteFilePath();
     asked.student = parser.value(student);

@@ -92,7 +92,8 @@ TEST(CommandLine, WrongArgumentsAreRefusedWithTheHelpHint)
         {{"-x"}, "Unknown option 'x'."},
         {{"--help-all"}, "Unknown option 'help-all'."},
         {{"--version", "--colour"}, "Unknown option 'colour'."},
-        {{"word.txt"}, "Unexpected argument 'word.txt'."},
+        {{"a.json", "b.json"}, "Unexpected argument 'b.json'."},
+        {{"--answer-key", "1", "a.json"}, "Unexpected argument 'a.json'."},
         {{"--scale"}, "Missing value after '--scale'."},
         // A scale that is no number from 1 to 3 is refused in Russian.
         {{"--scale", "abc"}, "Неверный масштаб «abc»: нужно число от 1 до 3, например 1,5."},
@@ -117,6 +118,24 @@ TEST(CommandLine, WrongArgumentsAreRefusedWithTheHelpHint)
         EXPECT_EQ(r.err, QStringLiteral("hamming: %1\nTry 'hamming --help' for more information.\n")
                              .arg(QString::fromUtf8(c.error)));
     }
+}
+
+// A file is a lab work to take up, with --lab or alone, as the desktop
+// passes the file a double click opens.
+TEST(CommandLine, AFileOpensTheLabWithIt)
+{
+    const QString file = QDir::current().absoluteFilePath(QStringLiteral("lab-07.json"));
+    for (const QStringList &args : {QStringList{"lab-07.json"}, QStringList{"--lab", "lab-07.json"},
+                                    QStringList{"lab-07.json", "--lab"}, QStringList{"--variant", "7", file}}) {
+        SCOPED_TRACE(args.join(' ').toStdString());
+        const CommandLine asked = answerCommandLine(QStringList{QStringLiteral("hamming")} + args);
+        EXPECT_FALSE(asked.exitStatus.has_value());
+        EXPECT_TRUE(asked.lab);
+        EXPECT_EQ(asked.labFile, file);
+    }
+    const CommandLine none = answerCommandLine({QStringLiteral("hamming")});
+    EXPECT_FALSE(none.lab);
+    EXPECT_EQ(none.labFile, QString());
 }
 
 // A scale is written with a decimal point or with the decimal comma of a
