@@ -20,7 +20,8 @@
 #   ManualPage     the installed manual page: its sections, no warnings from
 #                  man, and exactly the options that the program's --help lists
 #   DebianPackage  cpack -G DEB, then dpkg-deb: control fields and files; the
-#                  changelog and the copyright file as Debian reads them
+#                  changelog and the copyright file as Debian reads them; a
+#                  second packing a second later gives the same bytes
 #   Lintian        lintian on the package: no error, no warning, and no note
 #                  beyond those accepted below, each with its reason
 #   SourcePackage  Debian's own build of debian/ (dpkg-buildpackage -us -uc) in
@@ -263,6 +264,14 @@ DebianPackage)
     fail "the copyright file is not machine-readable"
   sed -n '/^Files: \*$/,/^$/p' "$copyright" | grep -qx 'License: GPL-3+' || fail "the copyright file's licence"
   grep -q '/usr/share/common-licenses/GPL-3' "$copyright" || fail "the copyright file does not point at the licence text"
+  # Every file stamped with the changelog's date, not the packing's time.
+  dates=$(dpkg-deb --fsys-tarfile "$deb" | tar -tv --full-time | awk '{print $4}' | sort -u)
+  [ "$dates" = "$package_date" ] || fail "files stamped with other dates than $package_date: $dates"
+  mv "$deb" "$tmp/first.deb"
+  sleep 1
+  second=$(build_package)
+  cmp "$tmp/first.deb" "$second" || fail "two packings of one build differ"
+  echo "two packings: identical, $(sha256sum <"$second" | cut -c1-16)"
   ;;
 
 Lintian)
@@ -321,6 +330,18 @@ SourcePackage)
     [ -n "$level" ] || continue
     grep -q "^$tag " <<<"$accepted" || fail "lintian: $tag is not accepted"
   done <<<"$report"
+  # Packed again from the same build (dpkg-buildpackage -nc: no clean, so
+  # nothing is compiled again), the packages are the same bytes.
+  mkdir "$work/first"
+  mv "$work"/*.deb "$work/first/"
+  if ! (cd "$work/hamming" && dpkg-buildpackage -us -uc -b -nc) >"$work/repack.log" 2>&1; then
+    tail -40 "$work/repack.log" >&2
+    fail "packing again (the whole log: $work/repack.log)"
+  fi
+  for first in "$work"/first/*.deb; do
+    cmp "$first" "$work/$(basename "$first")" || fail "two packings of $(basename "$first") differ"
+  done
+  echo "two packings: identical, $(cd "$work" && ls *.deb | tr '\n' ' ')"
   ;;
 
 *)
