@@ -229,7 +229,9 @@ CommandLine answerCommandLine(const QStringList &arguments)
                                     QCoreApplication::translate("CommandLine", "pdf-файл"));
     parser.addOption(output);
     const QString fileArgument = QCoreApplication::translate("CommandLine", "[ФАЙЛ]");
-    const QString fileText = QCoreApplication::translate("CommandLine", "С --lab: файл лабораторной работы, которую нужно продолжить.");
+    const QString fileText = QCoreApplication::translate(
+        "CommandLine", "Файл лабораторной работы, которую нужно продолжить (как с --lab); его передаёт рабочий стол, "
+                       "когда файл открывают двойным щелчком.");
     const QList<QCommandLineOption> listed{help, version, scale, langOption, lab, student, group, variant, report,
                                            answerKey, output};
     for (const char *name : kQtOptionsWithValue) {
@@ -256,10 +258,14 @@ CommandLine answerCommandLine(const QStringList &arguments)
     }
     CommandLine asked;
     asked.language = language;
-    asked.lab = parser.isSet(lab) || parser.isSet(student) || parser.isSet(group) || parser.isSet(variant);
+    // A file alone is a work file to take up in the lab: the menu entry
+    // passes the file the desktop opens with the program.
     const QStringList files = parser.positionalArguments();
-    if (files.size() > (parser.isSet(lab) ? 1 : 0))
+    const bool paper = parser.isSet(report) || parser.isSet(answerKey);
+    if (files.size() > 1 || (paper && !files.isEmpty() && !parser.isSet(lab)))
         return ended(refuse(QCoreApplication::translate("CommandLine", "Лишний аргумент «%1».").arg(files.constLast())));
+    asked.lab = parser.isSet(lab) || parser.isSet(student) || parser.isSet(group) || parser.isSet(variant) ||
+                !files.isEmpty();
     if (!files.isEmpty())
         asked.labFile = QFileInfo(files.constFirst()).absoluteFilePath();
     asked.student = parser.value(student);

@@ -19,6 +19,12 @@ packages=(
   # the package checks (tests/packaging_check.sh): Debian's package checker and
   # man's own check of the manual page
   lintian man-db
+  # Debian's own build of the source package (debian/, CTest's
+  # Packaging.SourcePackage), from the files git knows
+  debhelper git
+  # the file types as a desktop sees them (Packaging.FileTypes): the MIME
+  # database, GLib's gio and xdg-mime asking it
+  shared-mime-info libglib2.0-bin xdg-utils
   # the paper tests read the PDFs back: text (pdftotext), pages as pictures
   # (pdftoppm), the fonts embedded (pdffonts)
   poppler-utils

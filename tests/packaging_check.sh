@@ -14,12 +14,21 @@
 #                  names, categories, program and icon
 #   Metainfo       appstreamcli validate (offline) on the installed metadata,
 #                  the release and the licence it names
+#   FileTypes      the installed file types as a desktop sees them (GLib's
+#                  gio, through xdg-mime): a lab work, however named, and a
+#                  lesson scenario are the program's, and it opens them
 #   ManualPage     the installed manual page: its sections, no warnings from
 #                  man, and exactly the options that the program's --help lists
 #   DebianPackage  cpack -G DEB, then dpkg-deb: control fields and files; the
-#                  changelog and the copyright file as Debian reads them
+#                  changelog and the copyright file as Debian reads them; a
+#                  second packing a second later gives the same bytes
 #   Lintian        lintian on the package: no error, no warning, and no note
 #                  beyond those accepted below, each with its reason
+#   SourcePackage  Debian's own build of debian/ (dpkg-buildpackage -us -uc) in
+#                  a clean copy of the source tree, the files git knows, under
+#                  BUILD_DIR/source-package/; then lintian on its .changes,
+#                  source and binaries, as for Lintian. The copy's place stays
+#                  the same, so ccache (when installed) serves a second run.
 set -euo pipefail
 
 check=$1 build=$2 id=$3 version=$4 date=$5
@@ -27,6 +36,11 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# The packages' version and date: the newest entry of debian/changelog.
+source_dir=$(cd "$(dirname "$0")/.." && pwd)
+package_version=$(dpkg-parsechangelog -l "$source_dir/debian/changelog" -S Version)
+package_date=$(date -u -d "@$(dpkg-parsechangelog -l "$source_dir/debian/changelog" -S Timestamp)" +%F)
 
 # The files an install puts under its prefix, in sorted order.
 expected_files() {
@@ -36,6 +50,9 @@ expected_files() {
     echo "$p/share/applications/$id.desktop"
     echo "$p/share/metainfo/$id.metainfo.xml"
     echo "$p/share/icons/hicolor/scalable/apps/$id.svg"
+    echo "$p/share/icons/hicolor/scalable/mimetypes/application-x-hamming-lab.svg"
+    echo "$p/share/icons/hicolor/scalable/mimetypes/application-x-hamming-lesson.svg"
+    echo "$p/share/mime/packages/hamming.xml"
     for size in 16 22 24 32 48 64 128 256; do
       echo "$p/share/icons/hicolor/${size}x${size}/apps/$id.png"
     done
@@ -118,21 +135,27 @@ DesktopEntry)
   desktop-file-validate "$entry" || fail "desktop-file-validate"
   value() { grep -m1 "^$1=" "$entry" | cut -d= -f2-; }
   [ "$(value Type)" = Application ] || fail "Type"
-  [ "$(value Name)" = "Кодер и декодер кода Хэмминга" ] || fail "the Russian name is not the main one"
-  [ -n "$(value 'Name\[en\]')" ] || fail "no English name"
-  [ -n "$(value Comment)" ] && [ -n "$(value 'Comment\[en\]')" ] || fail "comments"
+  # English by default, Russian for a Russian desktop.
+  [ "$(value Name)" = "Hamming Code Encoder and Decoder" ] || fail "the English name is not the main one"
+  [ "$(value 'Name\[ru\]')" = "Кодер и декодер кода Хэмминга" ] || fail "no Russian name"
+  for key in GenericName Comment Keywords; do
+    [ -n "$(value $key)" ] && [ -n "$(value "$key\\[ru\\]")" ] || fail "$key in English and Russian"
+  done
+  # A file the desktop opens with the program is passed to it.
+  [ "$(value MimeType)" = "application/x-hamming-lab;application/x-hamming-lesson;" ] || fail "MimeType"
   [ "$(value Categories)" = "Education;Electronics;" ] || fail "categories: $(value Categories)"
   [ "$(value Icon)" = "$id" ] || fail "the icon is not named by the program's id"
   [ -f "$tmp/usr/share/icons/hicolor/scalable/apps/$(value Icon).svg" ] || fail "no icon of that name"
-  [ -x "$tmp/usr/bin/$(value Exec)" ] || fail "Exec does not name the installed program"
+  [ "$(value Exec)" = "hamming %f" ] || fail "Exec does not pass the file: $(value Exec)"
+  [ -x "$tmp/usr/bin/$(value Exec | cut -d' ' -f1)" ] || fail "Exec does not name the installed program"
   # A second action starts the program large, for a projector.
   grep -q '^Actions=projector;lab;$' "$entry" || fail "no projector and lab actions"
-  sed -n '/^\[Desktop Action projector\]$/,$p' "$entry" | grep -q '^Name=Крупно (для проектора)$' ||
+  sed -n '/^\[Desktop Action projector\]$/,$p' "$entry" | grep -q '^Name\[ru\]=Крупно (для проектора)$' ||
     fail "the projector action's name"
   sed -n '/^\[Desktop Action projector\]$/,$p' "$entry" | grep -q '^Exec=hamming --scale 1.5$' ||
     fail "the projector action does not start at 1.5"
   # A third opens the lab.
-  sed -n '/^\[Desktop Action lab\]$/,$p' "$entry" | grep -q '^Name=Лабораторная работа$' || fail "the lab action's name"
+  sed -n '/^\[Desktop Action lab\]$/,$p' "$entry" | grep -q '^Name\[ru\]=Лабораторная работа$' || fail "the lab action's name"
   sed -n '/^\[Desktop Action lab\]$/,$p' "$entry" | grep -q '^Exec=hamming --lab$' || fail "the lab action's command"
   echo "desktop-file-validate: no findings"
   ;;
@@ -140,14 +163,55 @@ DesktopEntry)
 Metainfo)
   install_into "$tmp" /usr
   meta="$tmp/usr/share/metainfo/$id.metainfo.xml"
-  appstreamcli validate --no-net "$meta" || fail "appstreamcli validate"
+  appstreamcli validate --pedantic --no-net "$meta" || fail "appstreamcli validate"
   appstreamcli validate-tree --no-net "$tmp/usr" >/dev/null || fail "appstreamcli validate-tree"
   grep -q "<id>$id</id>" "$meta" || fail "component id"
   grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$meta" || fail "launchable"
-  grep -q "<release version=\"$version\" date=\"$date\"/>" "$meta" || fail "the release is not $version of $date"
+  # The newest release is the changelog's newest entry.
+  grep -m1 '<release ' "$meta" | grep -q "<release version=\"$package_version\" date=\"$package_date\">" ||
+    fail "the newest release is not $package_version of $package_date"
+  for type in application/x-hamming-lab application/x-hamming-lesson; do
+    grep -q "<mediatype>$type</mediatype>" "$meta" || fail "$type is not provided"
+  done
+  grep -q '<name xml:lang="ru">' "$meta" && grep -q '<summary xml:lang="ru">' "$meta" || fail "no Russian name or summary"
   grep -q '<project_license>GPL-3.0-or-later</project_license>' "$meta" || fail "the licence"
   grep -q '<content_rating type="oars-1.1"/>' "$meta" || fail "content rating"
   grep -q '<summary>' "$meta" && grep -q '<description>' "$meta" || fail "summary or description"
+  ;;
+
+FileTypes)
+  install_into "$tmp" /usr
+  update-mime-database "$tmp/usr/share/mime" 2>/dev/null
+  update-desktop-database "$tmp/usr/share/applications"
+  # The desktop of a GNOME session, which asks GLib; only the installed files
+  # and the system's own types count.
+  desktop() { env XDG_DATA_DIRS="$tmp/usr/share:/usr/share" XDG_DATA_HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/home" \
+                  XDG_CONFIG_DIRS="$tmp/home" XDG_CURRENT_DESKTOP=GNOME PATH="$tmp/usr/bin:$PATH" "$@"; }
+  # A lab work as the lab writes it (the data folder's .json), the same work
+  # under a name without a type, and one written compactly by another tool.
+  cp "$source_dir/debian/tests/lab-07.json" "$tmp/lab-07-0123456789abcdef.json"
+  cp "$tmp/lab-07-0123456789abcdef.json" "$tmp/work of Anna"
+  tr -d ' \n' <"$tmp/lab-07-0123456789abcdef.json" >"$tmp/compact.json"
+  printf '{\n    "format": "hamming-lesson",\n    "title": "Lesson"\n}\n' >"$tmp/lesson.hamming"
+  printf '{\n    "format": "something else"\n}\n' >"$tmp/other.json"
+  while read -r file type; do
+    found=$(desktop xdg-mime query filetype "$tmp/$file")
+    echo "xdg-mime query filetype $file: $found"
+    [ "$found" = "$type" ] || fail "$file is $found, not $type"
+  done <<EOF_FILES
+lab-07-0123456789abcdef.json application/x-hamming-lab
+compact.json application/x-hamming-lab
+lesson.hamming application/x-hamming-lesson
+other.json application/json
+EOF_FILES
+  found=$(desktop xdg-mime query filetype "$tmp/work of Anna")
+  [ "$found" = application/x-hamming-lab ] || fail "a work without a type in its name is $found"
+  for type in application/x-hamming-lab application/x-hamming-lesson; do
+    app=$(desktop xdg-mime query default $type)
+    echo "xdg-mime query default $type: $app"
+    [ "$app" = "$id.desktop" ] || fail "$type opens with $app"
+    [ -f "$tmp/usr/share/icons/hicolor/scalable/mimetypes/${type/\//-}.svg" ] || fail "no icon for $type"
+  done
   ;;
 
 ManualPage)
@@ -169,11 +233,11 @@ ManualPage)
 
 DebianPackage)
   deb=$(build_package)
-  [ "$(basename "$deb")" = "hamming_${version}_$(dpkg --print-architecture).deb" ] || fail "package file $deb"
+  [ "$(basename "$deb")" = "hamming_${package_version}_$(dpkg --print-architecture).deb" ] || fail "package file $deb"
   dpkg-deb -I "$deb"
   field() { dpkg-deb -f "$deb" "$1"; }
   [ "$(field Package)" = hamming ] || fail "Package"
-  [ "$(field Version)" = "$version" ] || fail "Version $(field Version)"
+  [ "$(field Version)" = "$package_version" ] || fail "Version $(field Version)"
   [ "$(field Section)" = education ] || fail "Section"
   [[ "$(field Maintainer)" =~ \<.+@.+\>$ ]] || fail "Maintainer"
   [ -n "$(field Description)" ] || fail "Description"
@@ -188,13 +252,12 @@ DebianPackage)
   dpkg-deb -c "$deb" | awk '$6 ~ /\/bin\/hamming$/ {print $1}' | grep -q '^-rwxr-xr-x$' || fail "the program is not executable"
   dpkg-deb -x "$deb" "$tmp/root"
   doc="$tmp/root/usr/share/doc/hamming"
-  # The changelog: Debian's format, its newest entry this release.
+  # The changelog: debian/changelog itself.
   check_gzip_9n "$doc/changelog.gz"
   zcat "$doc/changelog.gz" >"$tmp/changelog"
   parsed() { dpkg-parsechangelog -l "$tmp/changelog" -S "$1"; }
   [ "$(parsed Source)" = hamming ] || fail "the changelog is of $(parsed Source)"
-  [ "$(parsed Version)" = "$version" ] || fail "the changelog's newest entry is $(parsed Version)"
-  [ "$(date -u -d "$(parsed Date)" +%F)" = "$date" ] || fail "the changelog's newest entry is of $(parsed Date)"
+  cmp "$tmp/changelog" "$source_dir/debian/changelog" || fail "the changelog is not debian/changelog"
   [ "$(parsed Maintainer)" = "$(field Maintainer)" ] || fail "the changelog is signed by $(parsed Maintainer)"
   # The copyright file, machine-readable: the whole work under GPL 3 or later.
   copyright="$doc/copyright"
@@ -202,6 +265,14 @@ DebianPackage)
     fail "the copyright file is not machine-readable"
   sed -n '/^Files: \*$/,/^$/p' "$copyright" | grep -qx 'License: GPL-3+' || fail "the copyright file's licence"
   grep -q '/usr/share/common-licenses/GPL-3' "$copyright" || fail "the copyright file does not point at the licence text"
+  # Every file stamped with the changelog's date, not the packing's time.
+  dates=$(dpkg-deb --fsys-tarfile "$deb" | tar -tv --full-time | awk '{print $4}' | sort -u)
+  [ "$dates" = "$package_date" ] || fail "files stamped with other dates than $package_date: $dates"
+  mv "$deb" "$tmp/first.deb"
+  sleep 1
+  second=$(build_package)
+  cmp "$tmp/first.deb" "$second" || fail "two packings of one build differ"
+  echo "two packings: identical, $(sha256sum <"$second" | cut -c1-16)"
   ;;
 
 Lintian)
@@ -219,6 +290,59 @@ Lintian)
     [ -n "$level" ] || continue
     grep -q "^$tag " <<<"$accepted" || fail "lintian: $tag is not accepted"
   done <<<"$report"
+  ;;
+
+SourcePackage)
+  for tool in dpkg-buildpackage dh lintian git; do
+    command -v $tool >/dev/null || fail "$tool is not installed (scripts/setup.sh installs it)"
+  done
+  source=$source_dir
+  work=$(cd "$build" && pwd)/source-package
+  rm -rf "$work"
+  mkdir -p "$work/hamming"
+  # The files git knows (committed or not, new ones too), none it ignores:
+  # no build folder comes along.
+  (cd "$source" && git ls-files -z --cached --others --exclude-standard |
+     while IFS= read -r -d '' f; do [ ! -e "$f" ] || printf '%s\0' "$f"; done |
+     tar --null -T - -cf -) | tar -C "$work/hamming" -xf -
+  launcher=$(command -v ccache || true)
+  if ! (cd "$work/hamming" &&
+        DEB_BUILD_OPTIONS="parallel=$(nproc)" CMAKE_CXX_COMPILER_LAUNCHER=$launcher CCACHE_NOHASHDIR=true \
+          dpkg-buildpackage -us -uc) >"$work/build.log" 2>&1; then
+    tail -40 "$work/build.log" >&2
+    fail "dpkg-buildpackage (the whole log: $work/build.log)"
+  fi
+  version=$package_version
+  changes="$work/hamming_${version}_$(dpkg --print-architecture).changes"
+  [ -f "$changes" ] || fail "no $changes"
+  deb="$work/hamming_${version}_$(dpkg --print-architecture).deb"
+  [ -f "$deb" ] || fail "no $deb"
+  [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "the package's version"
+  # The binary package holds the same files as the install, with Debian's own
+  # copyright file and changelog.
+  files=$(dpkg-deb -c "$deb" | awk '{print $6}' | grep -v '/$' | sed 's|^\.||' | LC_ALL=C sort)
+  diff <(expected_files /usr) <(echo "$files") || fail "packaged files differ from the list (- expected, + packaged)"
+  accepted=""
+  report=$(lintian --display-info --pedantic --tag-display-limit 0 "$changes" 2>&1 |
+             grep -vx 'running with root privileges is not recommended!' || true)
+  echo "${report:-lintian: no tags}"
+  ! grep -qE '^[EW]: ' <<<"$report" || fail "lintian reports errors or warnings"
+  while read -r level _ tag _; do
+    [ -n "$level" ] || continue
+    grep -q "^$tag " <<<"$accepted" || fail "lintian: $tag is not accepted"
+  done <<<"$report"
+  # Packed again from the same build (dpkg-buildpackage -nc: no clean, so
+  # nothing is compiled again), the program's package is the same bytes. (The
+  # debug symbols' package is not compared: dwz run again on the freshly
+  # installed program gives a debug file of another size.)
+  mkdir "$work/first"
+  mv "$work"/*.deb "$work/first/"
+  if ! (cd "$work/hamming" && dpkg-buildpackage -us -uc -b -nc) >"$work/repack.log" 2>&1; then
+    tail -40 "$work/repack.log" >&2
+    fail "packing again (the whole log: $work/repack.log)"
+  fi
+  cmp "$work/first/$(basename "$deb")" "$deb" || fail "two packings of $(basename "$deb") differ"
+  echo "two packings of $(basename "$deb"): identical"
   ;;
 
 *)

@@ -118,7 +118,8 @@ TEST(CommandLine, WrongArgumentsAreRefusedWithTheHelpHint)
         {{"-x"}, "Неизвестный параметр «x»."},
         {{"--help-all"}, "Неизвестный параметр «help-all»."},
         {{"--version", "--colour"}, "Неизвестный параметр «colour»."},
-        {{"word.txt"}, "Лишний аргумент «word.txt»."},
+        {{"a.json", "b.json"}, "Лишний аргумент «b.json»."},
+        {{"--answer-key", "1", "a.json"}, "Лишний аргумент «a.json»."},
         {{"--scale"}, "Не указано значение после «--scale»."},
         {{"--lab=yes"}, "Лишнее значение после «--lab»."},
         // A scale that is no number from 1 to 3 is refused in Russian.
@@ -144,6 +145,24 @@ TEST(CommandLine, WrongArgumentsAreRefusedWithTheHelpHint)
         EXPECT_EQ(r.err, QStringLiteral("hamming: %1\nСправка о параметрах: «hamming --help».\n")
                              .arg(QString::fromUtf8(c.error)));
     }
+}
+
+// A file is a lab work to take up, with --lab or alone, as the desktop
+// passes the file a double click opens.
+TEST(CommandLine, AFileOpensTheLabWithIt)
+{
+    const QString file = QDir::current().absoluteFilePath(QStringLiteral("lab-07.json"));
+    for (const QStringList &args : {QStringList{"lab-07.json"}, QStringList{"--lab", "lab-07.json"},
+                                    QStringList{"lab-07.json", "--lab"}, QStringList{"--variant", "7", file}}) {
+        SCOPED_TRACE(args.join(' ').toStdString());
+        const CommandLine asked = answerCommandLine(QStringList{QStringLiteral("hamming")} + args);
+        EXPECT_FALSE(asked.exitStatus.has_value());
+        EXPECT_TRUE(asked.lab);
+        EXPECT_EQ(asked.labFile, file);
+    }
+    const CommandLine none = answerCommandLine({QStringLiteral("hamming")});
+    EXPECT_FALSE(none.lab);
+    EXPECT_EQ(none.labFile, QString());
 }
 
 // A scale is written with a decimal point or with the decimal comma of a

@@ -204,8 +204,8 @@
         <translation>[FILE]</translation>
     </message>
     <message>
-        <source>С --lab: файл лабораторной работы, которую нужно продолжить.</source>
-        <translation>With --lab: a lab work file to continue.</translation>
+        <source>Файл лабораторной работы, которую нужно продолжить (как с --lab); его передаёт рабочий стол, когда файл открывают двойным щелчком.</source>
+        <translation>A lab work file to continue (as with --lab); the desktop passes it when the file is opened with a double click.</translation>
     </message>
     <message>
         <source>Лишний аргумент «%1».</source>
