@@ -63,6 +63,7 @@ SchematicScreen::SchematicScreen(Navigation &nav, ScreenId id, const ScreenDesig
     showCircuitLevels();
     for (const ReadNode &r : readNodes_)
         heard_.push_back(nodeLevel(r.node));
+    heardSteps_ = circuit_.steps();
     accessibility::exposeSchematic(canvas_, {&readNodes_, [this](int node) { return nodeLevel(node); }});
 
     // Keys act like the controls they stand for, wherever the focus is.
@@ -167,29 +168,50 @@ void SchematicScreen::nameIndicator(Indicator *shown)
     shown->setAccessibleName(QStringLiteral("%1 = %2").arg(indicatorNames_.at(shown), shown->text()));
 }
 
-void SchematicScreen::announceLevels()
+void SchematicScreen::announceLevels(News news)
 {
     QStringList changed;
+    QStringList ones;
     for (size_t i = 0; i < readNodes_.size(); ++i) {
         const int32_t level = nodeLevel(readNodes_[i].node);
+        // Spoken, the name runs on into its level: "DD14 выход 1 = 0".
+        QString spoken = readNodes_[i].name;
+        spoken.remove(QLatin1Char(','));
+        if (level == 1)
+            ones << spoken;
         if (level == heard_[i])
             continue;
         heard_[i] = level;
-        changed << QStringLiteral("%1 = %2").arg(readNodes_[i].name).arg(level);
+        changed << QStringLiteral("%1 = %2").arg(spoken).arg(level);
         for (Indicator *shown : byNode_[readNodes_[i].node])
             nameIndicator(shown);
         accessibility::tellNodeLevel(canvas_, static_cast<int>(i), level);
     }
     const int steps = circuit_.steps();
+    const bool moved = steps != heardSteps_;
+    heardSteps_ = steps;
+    // The circuit stood still (a refused run, a step back at the word's
+    // start, the screen coming back from the diagram): nothing is news.
+    if (news == News::Quiet || (!moved && changed.isEmpty())) {
+        if (steps == 0)
+            announcement_.clear();
+        return;
+    }
     if (steps == 0)
-        announcement_.clear();
+        announcement_ = changed.isEmpty()
+                            ? QCoreApplication::translate("SchematicScreen", "Начало слова.")
+                            : QCoreApplication::translate("SchematicScreen", "Начало слова: %1.").arg(changed.join(QStringLiteral(", ")));
+    else if (news == News::Run)
+        // A run tells where it ended, in one sentence: the step and the
+        // nodes that show 1.
+        announcement_ = ones.isEmpty()
+                            ? QCoreApplication::translate("SchematicScreen", "Шаг %1, конец слова: все узлы 0.").arg(steps)
+                            : QCoreApplication::translate("SchematicScreen", "Шаг %1, конец слова; уровень 1: %2.").arg(steps).arg(ones.join(QStringLiteral(", ")));
     else if (changed.isEmpty())
-        announcement_ = QCoreApplication::translate("SchematicScreen", "Шаг %1. Уровни не изменились.").arg(steps);
+        announcement_ = QCoreApplication::translate("SchematicScreen", "Шаг %1: без изменений.").arg(steps);
     else
-        announcement_ = QCoreApplication::translate("SchematicScreen", "Шаг %1. Изменились: %2.").arg(steps).arg(changed.join(QStringLiteral("; ")));
-    // Without a step to tell, a screen reader reads the keys of the tooltip.
-    if (Button1)
-        Button1->setAccessibleDescription(announcement_);
+        announcement_ = QCoreApplication::translate("SchematicScreen", "Шаг %1: %2.").arg(steps).arg(changed.join(QStringLiteral(", ")));
+    accessibility::announce(this, announcement_);
 }
 
 QString SchematicScreen::netText(int net) const
@@ -306,7 +328,7 @@ void SchematicScreen::runAutomatically()
     const bool ran = circuit_.automaticRun();
     if (!ran)
         showInformation(this, message_texts::modeRefusal());
-    afterStep();
+    afterStep(News::Run);
     syncStepButton();
 }
 
@@ -355,19 +377,19 @@ void SchematicScreen::showEvent(QShowEvent *event)
     // The circuit may have been reset from elsewhere while the screen was
     // hidden (a word handed over from the encoder).
     syncStepButton();
-    // The circuit may have moved while the screen was hidden: a screen
-    // reader hears the levels it shows now.
-    announceLevels();
+    // The circuit may have moved while the screen was hidden: the levels
+    // it shows now are the ones a reader knows, without news told.
+    announceLevels(News::Quiet);
     // "Шаг" takes the focus whenever the screen opens.
     if (Button1 && Button1->isEnabled())
         Button1->setFocus();
     refreshPanel();
 }
 
-void SchematicScreen::afterStep()
+void SchematicScreen::afterStep(News news)
 {
     canvas_->levelsChanged();
-    announceLevels();
+    announceLevels(news);
     refreshPanel();
     emit stepped();
 }

@@ -102,9 +102,10 @@ public:
     const std::vector<ReadNode> &readNodes() const { return readNodes_; }
     // The level the circuit shows on a node: 0 or 1.
     int32_t nodeLevel(int node) const;
-    // What the last step changed, as "Шаг" tells it: the step number and each
-    // node read out whose level changed, with its new level. Empty before the
-    // first step of a word.
+    // What the last step changed, as a screen reader is told it: the step
+    // number and each node read out whose level changed, with its new level
+    // ("Шаг 12: DD14 выход 1, DD11 выход 0."); after an automatic run, the
+    // step and the nodes at 1. Empty before the first step of a word.
     QString stepAnnouncement() const { return announcement_; }
 
     // The level that a control of the circuit (the encoder's information
@@ -143,7 +144,10 @@ protected:
     void hideEvent(QHideEvent *event) override;
     // A step changed the levels: the lit net stays lit under a pointer that
     // has not moved, and its tooltip tells the new level; the panel follows.
-    void afterStep();
+    // What a step is told as: a step (one step, or one back), the end of an
+    // automatic run, or nothing at all.
+    enum class News { Step, Run, Quiet };
+    void afterStep(News news = News::Step);
 
 signals:
     // The circuit's step changed: a step, a step back, an automatic run or a
@@ -169,10 +173,11 @@ private:
     // The levels of readNodes_ as the last announcement left them.
     std::vector<int32_t> heard_;
     QString announcement_;
+    int heardSteps_ = 0;
     // Tells a screen reader what the step changed: a value change of every
-    // node read out whose level changed, and the step's announcement as the
-    // accessible description of "Шаг".
-    void announceLevels();
+    // node read out whose level changed, and the step's news spoken at
+    // once (accessibility::announce), unless the circuit stood still.
+    void announceLevels(News news);
     // The names the indicators read by: their signal and the level shown.
     std::map<const Indicator *, QString> indicatorNames_;
     void nameIndicator(Indicator *shown);
