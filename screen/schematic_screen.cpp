@@ -76,6 +76,13 @@ SchematicScreen::SchematicScreen(Navigation &nav, ScreenId id, const ScreenDesig
     };
     stepKeys = keys({Qt::Key_Return, Qt::Key_Enter, Qt::Key_Right});
     stepBackKeys = keys({Qt::Key_Backspace, Qt::Key_Left, QKeySequence::Undo});
+    // The keypad's keys are the screen reader's own (Orca's KP_Enter "where
+    // am I", KP_4 and KP_6 review): they must not step. Qt tries a key from
+    // the keypad without its keypad flag when nothing is bound with it, so
+    // they are bound here, with the flag, to nothing.
+    keypadKeys = keys({QKeySequence(Qt::KeypadModifier | Qt::Key_Enter), QKeySequence(Qt::KeypadModifier | Qt::Key_Return),
+                       QKeySequence(Qt::KeypadModifier | Qt::Key_Left), QKeySequence(Qt::KeypadModifier | Qt::Key_Right),
+                       QKeySequence(Qt::KeypadModifier | Qt::Key_4), QKeySequence(Qt::KeypadModifier | Qt::Key_6)});
     // A click on "Шаг" does nothing while it is disabled.
     connect(stepKeys, &QAction::triggered, this, [this] { Button1->click(); });
     connect(stepBackKeys, &QAction::triggered, this, &SchematicScreen::stepBack);

@@ -56,6 +56,8 @@ public:
     // Return, Right arrow) and one step back (Backspace, Left arrow, Ctrl+Z).
     QAction *stepKeys = nullptr;
     QAction *stepBackKeys = nullptr;
+    // The keypad's Enter and arrows (4, 6) do nothing: a screen reader's.
+    QAction *keypadKeys = nullptr;
 
     // Shift+F5 plays the rest of the word, one "Шаг" per interval; "+" and
     // "-" change the pace, anything else stops it, and so do the end of the

@@ -55,6 +55,21 @@ TEST_P(CircuitKeys, StepKeysStepLikeTheButtonAndBackKeysTakeBack)
     EXPECT_EQ(s.circuit->steps(), 1);
 }
 
+// The keypad's Enter and arrows are the screen reader's commands (where am
+// I, review): they neither step nor take back, wherever the focus is.
+TEST_P(CircuitKeys, KeypadKeysAreLeftToTheScreenReader)
+{
+    const CircuitScreen s = open();
+    key(s.form->Button1, Qt::Key_Return);
+    ASSERT_EQ(s.circuit->steps(), 1);
+    for (QWidget *w : {static_cast<QWidget *>(s.form->Button1), static_cast<QWidget *>(s.form)})
+        for (Qt::Key k : {Qt::Key_Enter, Qt::Key_Return, Qt::Key_Right, Qt::Key_Left, Qt::Key_4, Qt::Key_6}) {
+            key(w, k, Qt::KeypadModifier);
+            EXPECT_EQ(s.circuit->steps(), 1) << k;
+        }
+    EXPECT_TRUE(messages.empty());
+}
+
 TEST_P(CircuitKeys, F5RunsTheWordAndStepKeysThenDoNothing)
 {
     const CircuitScreen s = open();
