@@ -70,6 +70,22 @@ TEST_P(CircuitKeys, KeypadKeysAreLeftToTheScreenReader)
     EXPECT_TRUE(messages.empty());
 }
 
+// Enter presses the focused button of the start and choice screens, as Space
+// does; the keypad's Enter does not.
+TEST_F(ProgramTest, EnterPressesTheFocusedButtonOnTheStartAndChoiceScreens)
+{
+    ASSERT_TRUE(activate(&program->form10()));
+    program->form10().BitBtn2->setFocus();
+    QTest::keyClick(program->form10().BitBtn2, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(visible(), std::vector<ScreenId>{Form10});
+    QTest::keyClick(program->form10().BitBtn2, Qt::Key_Return);
+    ASSERT_EQ(visible(), std::vector<ScreenId>{Form4});
+    ASSERT_TRUE(activate(&program->form4()));
+    program->form4().Button1->setFocus();
+    QTest::keyClick(program->form4().Button1, Qt::Key_Return);
+    EXPECT_EQ(visible(), std::vector<ScreenId>{Form1});
+}
+
 TEST_P(CircuitKeys, F5RunsTheWordAndStepKeysThenDoNothing)
 {
     const CircuitScreen s = open();
