@@ -369,6 +369,22 @@ void SchematicScreen::bindMenuKeys(QAction *automatic, QAction *diagram, QAction
     if (!more.isEmpty())
         tip += QLatin1Char('\n') + more;
     Button1->setToolTip(tip);
+    // A screen reader reads the keys (the tooltip) as the description of
+    // "Шаг" the first time the focus lands on it; once the focus has left
+    // it, the description only says which key reads them again.
+    Button1->installEventFilter(this);
+    auto *listKeys = new QAction(this);
+    listKeys->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    listKeys->setShortcutContext(Qt::WindowShortcut);
+    addAction(listKeys);
+    connect(listKeys, &QAction::triggered, this, [this] { accessibility::announce(this, Button1->toolTip()); });
+}
+
+bool SchematicScreen::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Button1 && event->type() == QEvent::FocusOut && Button1->accessibleDescription().isEmpty())
+        Button1->setAccessibleDescription(QCoreApplication::translate("SchematicScreen", "Клавиши: Ctrl+K"));
+    return Screen::eventFilter(watched, event);
 }
 
 void SchematicScreen::hideEvent(QHideEvent *event)

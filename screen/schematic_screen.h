@@ -144,6 +144,8 @@ protected:
 
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    // The keys are told in full on the first focus of "Шаг" only.
+    bool eventFilter(QObject *watched, QEvent *event) override;
     // A step changed the levels: the lit net stays lit under a pointer that
     // has not moved, and its tooltip tells the new level; the panel follows.
     // What a step is told as: a step (one step, or one back), the end of an

@@ -1,5 +1,9 @@
 #include "fixture.h"
 
+#include "draw/schematic_painter.h"
+#include "screen/accessibility.h"
+
+#include <QAccessible>
 #include <QApplication>
 
 #include <string>
@@ -119,6 +123,32 @@ TEST_P(CircuitKeys, StepButtonNamesItsKeys)
     const QString tip = s.form->Button1->toolTip();
     for (const char *k : {"Enter", "Backspace", "Ctrl+Z", "F5", "F2", "F1"})
         EXPECT_TRUE(tip.contains(QLatin1String(k))) << k;
+}
+
+// A screen reader reads the keys (the tooltip) on the first focus of "Шаг"
+// only; after that the description names Ctrl+K, which tells them again.
+TEST_P(CircuitKeys, TheKeyListIsReadOnceThenOnRequest)
+{
+    const CircuitScreen s = open();
+    QAccessibleInterface *step = QAccessible::queryAccessibleInterface(s.form->Button1);
+    ASSERT_EQ(QApplication::focusWidget(), s.form->Button1);
+    // (The decoder's "Шаг" has already had the focus and lost it on the way
+    // through the word dialogs.)
+    if (GetParam() == Form1) {
+        EXPECT_EQ(step->text(QAccessible::Description), s.form->Button1->toolTip());
+    }
+    s.form->canvas()->setFocusPolicy(Qt::StrongFocus);
+    s.form->canvas()->setFocus();
+    s.form->Button1->setFocus();
+    EXPECT_EQ(step->text(QAccessible::Description), QStringLiteral("Клавиши: Ctrl+K"));
+    QStringList told;
+    accessibility::setWatcher([&told](QAccessibleEvent *e) {
+        if (e->type() == QAccessible::ObjectShow)
+            told << e->accessibleInterface()->text(QAccessible::Name);
+    });
+    key(s.form->Button1, Qt::Key_K, Qt::ControlModifier);
+    accessibility::setWatcher({});
+    EXPECT_EQ(told, QStringList{s.form->Button1->toolTip()});
 }
 
 INSTANTIATE_TEST_SUITE_P(BothCircuits, CircuitKeys, ::testing::Values(Form1, Form3),

@@ -1771,6 +1771,10 @@ Help: F1</translation>
         <source>Шаг %1: %2.</source>
         <translation>Step %1: %2.</translation>
     </message>
+    <message>
+        <source>Клавиши: Ctrl+K</source>
+        <translation>Keys: Ctrl+K</translation>
+    </message>
 </context>
 <context>
     <name>SchematicTooltips</name>
