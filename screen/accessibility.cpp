@@ -6,9 +6,11 @@
 #include <QCoreApplication>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QWidget>
 
 #include <functional>
 #include <map>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -445,6 +447,51 @@ private:
     const Bit &bit_;
 };
 
+// ---- the news of a window ----
+
+// The status bar that holds a window's news, and the news on view in it.
+class NewsBarAccessible : public QAccessibleWidget {
+public:
+    explicit NewsBarAccessible(QWidget *bar) : QAccessibleWidget(bar, QAccessible::StatusBar) {}
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? QString() : QAccessibleWidget::text(t);
+    }
+};
+
+class NewsAccessible : public QAccessibleWidget {
+public:
+    explicit NewsAccessible(QWidget *news) : QAccessibleWidget(news, QAccessible::Notification) {}
+    // The text is the name alone: a reader adds the description after it.
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? widget()->accessibleName() : QString();
+    }
+};
+
+std::set<const QObject *> &newsBars()
+{
+    static std::set<const QObject *> set;
+    return set;
+}
+std::set<const QObject *> &news()
+{
+    static std::set<const QObject *> set;
+    return set;
+}
+
+// A widget the layer keeps in `set` while it lives.
+QWidget *keptWidget(std::set<const QObject *> &set, QWidget *parent)
+{
+    auto *w = new QWidget(parent);
+    set.insert(w);
+    QObject::connect(w, &QObject::destroyed, [&set, w] { set.erase(w); });
+    w->setAttribute(Qt::WA_TransparentForMouseEvents);
+    w->setFocusPolicy(Qt::NoFocus);
+    w->setGeometry(0, 0, 1, 1);
+    return w;
+}
+
 // ---- the factory ----
 
 Watcher &watcher()
@@ -473,6 +520,10 @@ std::map<const QObject *, Bit> &bits()
 
 QAccessibleInterface *factory(const QString &, QObject *object)
 {
+    if (news().count(object))
+        return new NewsAccessible(static_cast<QWidget *>(object));
+    if (newsBars().count(object))
+        return new NewsBarAccessible(static_cast<QWidget *>(object));
     if (auto it = bits().find(object); it != bits().end())
         return new BitAccessible(static_cast<QWidget *>(object), it->second);
     if (auto it = canvases().find(object); it != canvases().end())
@@ -528,6 +579,36 @@ void exposeDiagram(QWidget *table, std::function<timing_diagram::Picture()> cont
 void exposeBit(QWidget *box, const QString &name, std::function<int32_t()> level, std::function<void()> press)
 {
     expose(bits(), box, Bit{name, std::move(level), std::move(press)});
+}
+
+void announce(QWidget *window, const QString &text)
+{
+    if (!window || !window->isVisible() || text.isEmpty())
+        return;
+    install();
+    QWidget *bar = nullptr;
+    for (QObject *child : window->children())
+        if (newsBars().count(child))
+            bar = static_cast<QWidget *>(child);
+    if (!bar) {
+        bar = keptWidget(newsBars(), window);
+        bar->lower();
+        bar->show();
+    }
+    // The last news goes: only the latest is on view.
+    for (QObject *child : bar->children())
+        if (news().count(child)) {
+            static_cast<QWidget *>(child)->hide();
+            child->deleteLater();
+        }
+    QWidget *item = keptWidget(news(), bar);
+    item->setAccessibleName(text);
+    // Shown, it tells a reader that it came on view; the watcher hears the same.
+    item->show();
+    if (watcher()) {
+        QAccessibleEvent shown(item, QAccessible::ObjectShow);
+        watcher()(&shown);
+    }
 }
 
 void setWatcher(Watcher w) { watcher() = std::move(w); }

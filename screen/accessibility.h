@@ -65,6 +65,17 @@ void exposeBit(QWidget *box, const QString &name, std::function<int32_t()> level
 // a screen reader following the canvas hears the change.
 void tellNodeLevel(QWidget *canvas, int index, int32_t level);
 
+// Says `text` to a screen reader now, wherever the focus is in `window`
+// (news of a step, of a run). Orca 43 speaks no announcement event and
+// takes Qt's name and description changes for objects, not text; what it
+// does speak unasked is a notification that comes on view, and one inside a
+// status bar without the word "notification" before it. So each piece of
+// news is a fresh notification, named by the text, shown inside a status
+// bar of the window that takes no room and no focus (fresh, so that no
+// cached name of the last one is read). The watcher hears it as the
+// notification's ObjectShow event.
+void announce(QWidget *window, const QString &text);
+
 // Every event this layer sends to the readers also goes to the watcher, if
 // one is set (whether or not a reader listens): tests hear with it what a
 // screen reader would be told. An empty watcher removes it.

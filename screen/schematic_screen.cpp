@@ -65,6 +65,7 @@ SchematicScreen::SchematicScreen(Navigation &nav, ScreenId id, const ScreenDesig
     showCircuitLevels();
     for (const ReadNode &r : readNodes_)
         heard_.push_back(nodeLevel(r.node));
+    heardSteps_ = circuit_.steps();
     accessibility::exposeSchematic(canvas_, {&readNodes_, [this](int node) {
                                                return hidden_.hides(node) ? accessibility::kHiddenLevel
                                                                           : nodeLevel(node);
@@ -76,7 +77,7 @@ SchematicScreen::SchematicScreen(Navigation &nav, ScreenId id, const ScreenDesig
         for (const auto &[label, shown] : indicators_)
             nameIndicator(shown);
         canvas_->levelsChanged();
-        announceLevels();
+        announceLevels(News::Quiet);
         refreshPanel();
     });
 
@@ -90,6 +91,13 @@ SchematicScreen::SchematicScreen(Navigation &nav, ScreenId id, const ScreenDesig
     };
     stepKeys = keys({Qt::Key_Return, Qt::Key_Enter, Qt::Key_Right});
     stepBackKeys = keys({Qt::Key_Backspace, Qt::Key_Left, QKeySequence::Undo});
+    // The keypad's keys are the screen reader's own (Orca's KP_Enter "where
+    // am I", KP_4 and KP_6 review): they must not step. Qt tries a key from
+    // the keypad without its keypad flag when nothing is bound with it, so
+    // they are bound here, with the flag, to nothing.
+    keypadKeys = keys({QKeySequence(Qt::KeypadModifier | Qt::Key_Enter), QKeySequence(Qt::KeypadModifier | Qt::Key_Return),
+                       QKeySequence(Qt::KeypadModifier | Qt::Key_Left), QKeySequence(Qt::KeypadModifier | Qt::Key_Right),
+                       QKeySequence(Qt::KeypadModifier | Qt::Key_4), QKeySequence(Qt::KeypadModifier | Qt::Key_6)});
     // A click on "Шаг" does nothing while it is disabled.
     connect(stepKeys, &QAction::triggered, this, [this] { Button1->click(); });
     connect(stepBackKeys, &QAction::triggered, this, &SchematicScreen::stepBack);
@@ -194,32 +202,53 @@ void SchematicScreen::nameIndicator(Indicator *shown)
     shown->setAccessibleName(QStringLiteral("%1 = %2").arg(indicatorNames_.at(shown), shown->text()));
 }
 
-void SchematicScreen::announceLevels()
+void SchematicScreen::announceLevels(News news)
 {
     QStringList changed;
+    QStringList ones;
     for (size_t i = 0; i < readNodes_.size(); ++i) {
         // A hidden level is not told: it is heard once the lab shows it.
         if (hidden_.hides(readNodes_[i].node))
             continue;
         const int32_t level = nodeLevel(readNodes_[i].node);
+        // Spoken, the name runs on into its level: "DD14 выход 1 = 0".
+        QString spoken = readNodes_[i].name;
+        spoken.remove(QLatin1Char(','));
+        if (level == 1)
+            ones << spoken;
         if (level == heard_[i])
             continue;
         heard_[i] = level;
-        changed << QStringLiteral("%1 = %2").arg(readNodes_[i].name).arg(level);
+        changed << QStringLiteral("%1 = %2").arg(spoken).arg(level);
         for (Indicator *shown : byNode_[readNodes_[i].node])
             nameIndicator(shown);
         accessibility::tellNodeLevel(canvas_, static_cast<int>(i), level);
     }
     const int steps = circuit_.steps();
+    const bool moved = steps != heardSteps_;
+    heardSteps_ = steps;
+    // The circuit stood still (a refused run, a step back at the word's
+    // start, the screen coming back from the diagram): nothing is news.
+    if (news == News::Quiet || (!moved && changed.isEmpty())) {
+        if (steps == 0)
+            announcement_.clear();
+        return;
+    }
     if (steps == 0)
-        announcement_.clear();
+        announcement_ = changed.isEmpty()
+                            ? QCoreApplication::translate("SchematicScreen", "Начало слова.")
+                            : QCoreApplication::translate("SchematicScreen", "Начало слова: %1.").arg(changed.join(QStringLiteral(", ")));
+    else if (news == News::Run)
+        // A run tells where it ended, in one sentence: the step and the
+        // nodes that show 1.
+        announcement_ = ones.isEmpty()
+                            ? QCoreApplication::translate("SchematicScreen", "Шаг %1, конец слова: все узлы 0.").arg(stepsText())
+                            : QCoreApplication::translate("SchematicScreen", "Шаг %1, конец слова; уровень 1: %2.").arg(stepsText(), ones.join(QStringLiteral(", ")));
     else if (changed.isEmpty())
-        announcement_ = QCoreApplication::translate("SchematicScreen", "Шаг %1. Уровни не изменились.").arg(stepsText());
+        announcement_ = QCoreApplication::translate("SchematicScreen", "Шаг %1: без изменений.").arg(stepsText());
     else
-        announcement_ = QCoreApplication::translate("SchematicScreen", "Шаг %1. Изменились: %2.").arg(stepsText(), changed.join(QStringLiteral("; ")));
-    // Without a step to tell, a screen reader reads the keys of the tooltip.
-    if (Button1)
-        Button1->setAccessibleDescription(announcement_);
+        announcement_ = QCoreApplication::translate("SchematicScreen", "Шаг %1: %2.").arg(stepsText(), changed.join(QStringLiteral(", ")));
+    accessibility::announce(this, announcement_);
 }
 
 QString SchematicScreen::netText(int net) const
@@ -342,7 +371,7 @@ void SchematicScreen::runAutomatically()
     const bool ran = circuit_.automaticRun();
     if (!ran)
         showInformation(this, message_texts::modeRefusal());
-    afterStep();
+    afterStep(News::Run);
     syncStepButton();
 }
 
@@ -376,6 +405,22 @@ void SchematicScreen::bindMenuKeys(QAction *automatic, QAction *diagram, QAction
     if (!more.isEmpty())
         tip += QLatin1Char('\n') + more;
     Button1->setToolTip(tip);
+    // A screen reader reads the keys (the tooltip) as the description of
+    // "Шаг" the first time the focus lands on it; once the focus has left
+    // it, the description only says which key reads them again.
+    Button1->installEventFilter(this);
+    auto *listKeys = new QAction(this);
+    listKeys->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    listKeys->setShortcutContext(Qt::WindowShortcut);
+    addAction(listKeys);
+    connect(listKeys, &QAction::triggered, this, [this] { accessibility::announce(this, Button1->toolTip()); });
+}
+
+bool SchematicScreen::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Button1 && event->type() == QEvent::FocusOut && Button1->accessibleDescription().isEmpty())
+        Button1->setAccessibleDescription(QCoreApplication::translate("SchematicScreen", "Клавиши: Ctrl+K"));
+    return Screen::eventFilter(watched, event);
 }
 
 void SchematicScreen::hideEvent(QHideEvent *event)
@@ -391,19 +436,19 @@ void SchematicScreen::showEvent(QShowEvent *event)
     // The circuit may have been reset from elsewhere while the screen was
     // hidden (a word handed over from the encoder).
     syncStepButton();
-    // The circuit may have moved while the screen was hidden: a screen
-    // reader hears the levels it shows now.
-    announceLevels();
+    // The circuit may have moved while the screen was hidden: the levels
+    // it shows now are the ones a reader knows, without news told.
+    announceLevels(News::Quiet);
     // "Шаг" takes the focus whenever the screen opens.
     if (Button1 && Button1->isEnabled())
         Button1->setFocus();
     refreshPanel();
 }
 
-void SchematicScreen::afterStep()
+void SchematicScreen::afterStep(News news)
 {
     canvas_->levelsChanged();
-    announceLevels();
+    announceLevels(news);
     refreshPanel();
     emit stepped();
 }

@@ -59,6 +59,8 @@ public:
     // Return, Right arrow) and one step back (Backspace, Left arrow, Ctrl+Z).
     QAction *stepKeys = nullptr;
     QAction *stepBackKeys = nullptr;
+    // The keypad's Enter and arrows (4, 6) do nothing: a screen reader's.
+    QAction *keypadKeys = nullptr;
 
     // Shift+F5 plays the rest of the word, one "Шаг" per interval; "+" and
     // "-" change the pace, anything else stops it, and so do the end of the
@@ -115,9 +117,10 @@ public:
     // The step count as the screen shows it: "?" while the lab hides it.
     QString stepsText() const;
     const HiddenLevels &hidden() const { return hidden_; }
-    // What the last step changed, as "Шаг" tells it: the step number and each
-    // node read out whose level changed, with its new level. Empty before the
-    // first step of a word.
+    // What the last step changed, as a screen reader is told it: the step
+    // number and each node read out whose level changed, with its new level
+    // ("Шаг 12: DD14 выход 1, DD11 выход 0."); after an automatic run, the
+    // step and the nodes at 1. Empty before the first step of a word.
     QString stepAnnouncement() const { return announcement_; }
 
     // The level that a control of the circuit (the encoder's information
@@ -154,9 +157,14 @@ protected:
 
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    // The keys are told in full on the first focus of "Шаг" only.
+    bool eventFilter(QObject *watched, QEvent *event) override;
     // A step changed the levels: the lit net stays lit under a pointer that
     // has not moved, and its tooltip tells the new level; the panel follows.
-    void afterStep();
+    // What a step is told as: a step (one step, or one back), the end of an
+    // automatic run, or nothing at all.
+    enum class News { Step, Run, Quiet };
+    void afterStep(News news = News::Step);
 
 signals:
     // The circuit's step changed: a step, a step back, an automatic run or a
@@ -184,10 +192,11 @@ private:
     // The levels of readNodes_ as the last announcement left them.
     std::vector<int32_t> heard_;
     QString announcement_;
+    int heardSteps_ = 0;
     // Tells a screen reader what the step changed: a value change of every
-    // node read out whose level changed, and the step's announcement as the
-    // accessible description of "Шаг".
-    void announceLevels();
+    // node read out whose level changed, and the step's news spoken at
+    // once (accessibility::announce), unless the circuit stood still.
+    void announceLevels(News news);
     // The names the indicators read by: their signal and the level shown.
     std::map<const Indicator *, QString> indicatorNames_;
     void nameIndicator(Indicator *shown);

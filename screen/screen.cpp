@@ -1,6 +1,9 @@
 #include "screen/screen.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QLayout>
 #include <QMenuBar>
 #include <QShowEvent>
@@ -21,6 +24,18 @@ Screen::Screen(Navigation &nav, ScreenId id, const ScreenDesign &design)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(design.position);
     nav.add(id, this);
+}
+
+void Screen::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return && !(event->modifiers() & Qt::KeypadModifier)) {
+        auto *button = qobject_cast<QPushButton *>(QApplication::focusWidget());
+        if (button && button->window() == this && button->isEnabled()) {
+            button->click();
+            return;
+        }
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 void Screen::showEvent(QShowEvent *event)

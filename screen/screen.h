@@ -37,6 +37,10 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    // Enter (the main keyboard's, not the keypad's: that one is a screen
+    // reader's) presses the focused push button, as Space does, on screens
+    // whose keys do not take it for something else.
+    void keyPressEvent(QKeyEvent *event) override;
 
     Navigation &nav;
 

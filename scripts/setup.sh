@@ -32,6 +32,12 @@ packages=(
   # session bus, the accessibility bus and its registry, and the AT-SPI
   # client library for Python
   dbus dbus-bin at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-gi
+  # the check with the real screen reader (tests/orca_run.sh): Orca, speaking
+  # through speech-dispatcher and espeak-ng (the sound plugins write to an
+  # ALSA file sink there), a window manager, and the Russian locale Orca
+  # speaks in
+  orca speech-dispatcher speech-dispatcher-espeak-ng speech-dispatcher-audio-plugins espeak-ng
+  openbox locales
 )
 
 missing=()
@@ -46,4 +52,12 @@ if [ ${#missing[@]} -gt 0 ]; then
   export DEBIAN_FRONTEND=noninteractive
   $sudo apt-get update -qq
   $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" </dev/null
+fi
+
+# Orca speaks Russian in the Russian locale: generate it when it is missing.
+if ! locale -a 2>/dev/null | grep -qi '^ru_RU.utf8$'; then
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  $sudo sed -i 's/^# *ru_RU.UTF-8 UTF-8/ru_RU.UTF-8 UTF-8/' /etc/locale.gen
+  $sudo locale-gen >/dev/null
 fi

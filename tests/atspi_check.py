@@ -60,7 +60,7 @@ def on_event(event):
 
 listener = Atspi.EventListener.new(on_event)
 for kind in ("object:property-change:accessible-description", "object:property-change:accessible-value",
-             "object:value-changed"):
+             "object:value-changed", "object:state-changed:showing"):
     listener.register(kind)
 
 
@@ -256,19 +256,14 @@ def step_word(frame, expected, circuit):
             return
         del events[:]
         act(step_button, "Press", "press")
-        prefix = "Шаг %d." % step
-        # The announcement comes as a change of the description of "Шаг";
-        # a reader then reads the description.
-        # On a loaded machine the event may come late or be coalesced; the
-        # description itself is what the reader reads.
-        wait_for("step %d told" % step,
-                 lambda: any(kind.endswith("accessible-description") and source == "Шаг"
-                             for kind, source, _ in events)
-                 or fresh(step_button).get_description().startswith(prefix),
-                 timeout=30.0)
-        told = fresh(step_button).get_description()
-        if not told.startswith(prefix):
-            fail("%s, step %d: \"Шаг\" tells %r" % (circuit, step, told))
+        prefix = "Шаг %d:" % step
+        # The step's news comes as a notification coming on view in a status
+        # bar, named by what it tells: a reader speaks it unasked.
+        def news():
+            return [source for kind, source, detail in events
+                    if kind == "object:state-changed:showing" and source.startswith(prefix)]
+        wait_for("step %d told" % step, news, timeout=30.0)
+        told = news()[0]
         pump(0.02)
         compare(step)
         changed = {name for name, level in expected[step].items() if expected[step - 1][name] != level}
@@ -284,7 +279,7 @@ def step_word(frame, expected, circuit):
                 elif isinstance(data, Atspi.Accessible):
                     data = "object %r" % data.get_name()
                 evidence.append("  %s  source %r  %s" % (kind, source, data))
-            evidence.append("  and the description of \"Шаг\" then read: %s" % told)
+            evidence.append("  and the news shown: %s" % told)
     wait_for("\"Шаг\" disabled at the end of the word",
              lambda: not states(step_button).contains(Atspi.StateType.ENABLED))
     note("%s: %d steps read, every level as the model has it" % (circuit, len(expected) - 1))

@@ -20,11 +20,20 @@ namespace {
 
 // The value changes a screen reader is sent, by the interface that changed.
 std::map<QAccessibleInterface *, QVariant> g_valueChanges;
+// The news spoken unasked: notifications that came on view, in order.
+QStringList g_news;
 
 void recordUpdate(QAccessibleEvent *event)
 {
     if (event->type() == QAccessible::ValueChanged)
         g_valueChanges[event->accessibleInterface()] = static_cast<QAccessibleValueChangeEvent *>(event)->value();
+    if (event->type() == QAccessible::ObjectShow && event->accessibleInterface()->role() == QAccessible::Notification) {
+        QAccessibleInterface *news = event->accessibleInterface();
+        // A reader leaves out the word "notification" inside a status bar.
+        EXPECT_EQ(news->parent()->role(), QAccessible::StatusBar);
+        EXPECT_FALSE(news->state().focusable);
+        g_news << news->text(QAccessible::Name);
+    }
 }
 
 // The program as a screen reader sees it, with every event it is sent
@@ -41,6 +50,7 @@ protected:
         ProgramTest::TearDown();
         accessibility::setWatcher({});
         g_valueChanges.clear();
+        g_news.clear();
     }
 
     static QAccessibleInterface *of(QObject *object) { return QAccessible::queryAccessibleInterface(object); }
@@ -115,20 +125,20 @@ TEST_P(SchematicReading, ChipsAndNodesReadAsTheirTooltipsTell)
     }
 }
 
-// Whether an announcement names this node's change: "…: name = 1; …" or
-// "…; name = 0."
+// Whether the news of a step names this node's change: "…: name = 1, …" or
+// "…, name = 0."
 bool mentions(const QString &told, const QString &part)
 {
-    for (const QString &before : {QStringLiteral(": "), QStringLiteral("; ")})
-        for (const QString &after : {QStringLiteral(";"), QStringLiteral(".")})
+    for (const QString &before : {QStringLiteral(": "), QStringLiteral(", ")})
+        for (const QString &after : {QStringLiteral(","), QStringLiteral(".")})
             if (told.contains(before + part + after))
                 return true;
     return false;
 }
 
 // After every step of a word, each node reads the level its indicator shows;
-// exactly the nodes whose level changed are sent a value change, and "Шаг"
-// tells the step and those nodes.
+// exactly the nodes whose level changed are sent a value change, and the
+// step is told once, unasked: its number, then those nodes.
 TEST_P(SchematicReading, EveryStepTellsTheLevelsItChanged)
 {
     setWord();
@@ -148,11 +158,14 @@ TEST_P(SchematicReading, EveryStepTellsTheLevelsItChanged)
     int changes = 0;
     while (s.Button1->isEnabled()) {
         g_valueChanges.clear();
+        g_news.clear();
         click(s.Button1);
         ++steps;
         const std::vector<QString> after = values();
-        const QString told = s.Button1->accessibleDescription();
-        EXPECT_TRUE(told.startsWith(QStringLiteral("Шаг %1.").arg(steps))) << told.toStdString();
+        ASSERT_EQ(g_news.size(), 1) << "step " << steps << ": " << g_news.join(QLatin1Char('|')).toStdString();
+        const QString told = g_news.front();
+        EXPECT_EQ(told, s.stepAnnouncement());
+        EXPECT_TRUE(told.startsWith(QStringLiteral("Шаг %1:").arg(steps))) << told.toStdString();
         for (size_t i = 0; i < nodes.size(); ++i) {
             QAccessibleInterface *node = canvas->child(chips + static_cast<int>(i));
             Indicator *indicator = s.indicator(nodes[i].label);
@@ -160,7 +173,7 @@ TEST_P(SchematicReading, EveryStepTellsTheLevelsItChanged)
             // The indicator reads as its signal and level too.
             EXPECT_EQ(of(indicator)->text(QAccessible::Name), nodes[i].name + QStringLiteral(" = ") + after[i]);
             const auto sent = g_valueChanges.find(node);
-            const QString part = nodes[i].name + QStringLiteral(" = ") + after[i];
+            const QString part = QString(nodes[i].name).remove(QLatin1Char(',')) + QStringLiteral(" = ") + after[i];
             if (after[i] != before[i]) {
                 ++changes;
                 ASSERT_NE(sent, g_valueChanges.end()) << "step " << steps << ", " << nodes[i].name.toStdString();
@@ -178,9 +191,40 @@ TEST_P(SchematicReading, EveryStepTellsTheLevelsItChanged)
 
     // A step back tells the levels it restores.
     g_valueChanges.clear();
+    g_news.clear();
     s.stepBack();
-    EXPECT_TRUE(s.Button1->accessibleDescription().startsWith(QStringLiteral("Шаг %1.").arg(steps - 1)));
+    ASSERT_EQ(g_news.size(), 1);
+    EXPECT_TRUE(g_news.front().startsWith(QStringLiteral("Шаг %1:").arg(steps - 1))) << g_news.front().toStdString();
     EXPECT_EQ(values() != before, !g_valueChanges.empty());
+
+    // The screen coming back from the diagram has no news: the circuit
+    // stood still.
+    g_news.clear();
+    choose(GetParam().id == Form1 ? program->form1().File1 : program->form3().N1);
+    nav().Hide(GetParam().id == Form1 ? Form2 : Form5);
+    nav().Show(GetParam().id);
+    ASSERT_TRUE(s.isVisible());
+    EXPECT_TRUE(g_news.isEmpty()) << g_news.join(QLatin1Char('|')).toStdString();
+    // Nor has the automatic run it refuses after "Шаг", over its message.
+    choose(GetParam().id == Form1 ? program->form1().N4 : program->form3().N5);
+    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(g_news.isEmpty()) << g_news.join(QLatin1Char('|')).toStdString();
+}
+
+// An automatic run tells where it ended, once, in one sentence.
+TEST_P(SchematicReading, AnAutomaticRunTellsItsEndOnce)
+{
+    setWord();
+    reach(GetParam().id);
+    SchematicScreen &s = screen();
+    g_news.clear();
+    choose(GetParam().id == Form1 ? program->form1().N4 : program->form3().N5);
+    ASSERT_FALSE(s.Button1->isEnabled()) << "the run reached the end of the word";
+    ASSERT_EQ(g_news.size(), 1) << g_news.join(QLatin1Char('|')).toStdString();
+    const QString told = g_news.front();
+    const int steps = GetParam().id == Form1 ? program->encoder().steps() : program->decoder().steps();
+    EXPECT_TRUE(told.startsWith(QStringLiteral("Шаг %1, конец слова").arg(steps))) << told.toStdString();
+    EXPECT_EQ(told.count(QLatin1Char('.')), 1) << "one sentence: " << told.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Circuits, SchematicReading,

@@ -1,5 +1,9 @@
 #include "fixture.h"
 
+#include "draw/schematic_painter.h"
+#include "screen/accessibility.h"
+
+#include <QAccessible>
 #include <QApplication>
 
 #include <string>
@@ -55,6 +59,37 @@ TEST_P(CircuitKeys, StepKeysStepLikeTheButtonAndBackKeysTakeBack)
     EXPECT_EQ(s.circuit->steps(), 1);
 }
 
+// The keypad's Enter and arrows are the screen reader's commands (where am
+// I, review): they neither step nor take back, wherever the focus is.
+TEST_P(CircuitKeys, KeypadKeysAreLeftToTheScreenReader)
+{
+    const CircuitScreen s = open();
+    key(s.form->Button1, Qt::Key_Return);
+    ASSERT_EQ(s.circuit->steps(), 1);
+    for (QWidget *w : {static_cast<QWidget *>(s.form->Button1), static_cast<QWidget *>(s.form)})
+        for (Qt::Key k : {Qt::Key_Enter, Qt::Key_Return, Qt::Key_Right, Qt::Key_Left, Qt::Key_4, Qt::Key_6}) {
+            key(w, k, Qt::KeypadModifier);
+            EXPECT_EQ(s.circuit->steps(), 1) << k;
+        }
+    EXPECT_TRUE(messages.empty());
+}
+
+// Enter presses the focused button of the start and choice screens, as Space
+// does; the keypad's Enter does not.
+TEST_F(ProgramTest, EnterPressesTheFocusedButtonOnTheStartAndChoiceScreens)
+{
+    ASSERT_TRUE(activate(&program->form10()));
+    program->form10().BitBtn2->setFocus();
+    QTest::keyClick(program->form10().BitBtn2, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(visible(), std::vector<ScreenId>{Form10});
+    QTest::keyClick(program->form10().BitBtn2, Qt::Key_Return);
+    ASSERT_EQ(visible(), std::vector<ScreenId>{Form4});
+    ASSERT_TRUE(activate(&program->form4()));
+    program->form4().Button1->setFocus();
+    QTest::keyClick(program->form4().Button1, Qt::Key_Return);
+    EXPECT_EQ(visible(), std::vector<ScreenId>{Form1});
+}
+
 TEST_P(CircuitKeys, F5RunsTheWordAndStepKeysThenDoNothing)
 {
     const CircuitScreen s = open();
@@ -88,6 +123,32 @@ TEST_P(CircuitKeys, StepButtonNamesItsKeys)
     const QString tip = s.form->Button1->toolTip();
     for (const char *k : {"Enter", "Backspace", "Ctrl+Z", "F5", "F2", "F1"})
         EXPECT_TRUE(tip.contains(QLatin1String(k))) << k;
+}
+
+// A screen reader reads the keys (the tooltip) on the first focus of "Шаг"
+// only; after that the description names Ctrl+K, which tells them again.
+TEST_P(CircuitKeys, TheKeyListIsReadOnceThenOnRequest)
+{
+    const CircuitScreen s = open();
+    QAccessibleInterface *step = QAccessible::queryAccessibleInterface(s.form->Button1);
+    ASSERT_EQ(QApplication::focusWidget(), s.form->Button1);
+    // (The decoder's "Шаг" has already had the focus and lost it on the way
+    // through the word dialogs.)
+    if (GetParam() == Form1) {
+        EXPECT_EQ(step->text(QAccessible::Description), s.form->Button1->toolTip());
+    }
+    s.form->canvas()->setFocusPolicy(Qt::StrongFocus);
+    s.form->canvas()->setFocus();
+    s.form->Button1->setFocus();
+    EXPECT_EQ(step->text(QAccessible::Description), QStringLiteral("Клавиши: Ctrl+K"));
+    QStringList told;
+    accessibility::setWatcher([&told](QAccessibleEvent *e) {
+        if (e->type() == QAccessible::ObjectShow)
+            told << e->accessibleInterface()->text(QAccessible::Name);
+    });
+    key(s.form->Button1, Qt::Key_K, Qt::ControlModifier);
+    accessibility::setWatcher({});
+    EXPECT_EQ(told, QStringList{s.form->Button1->toolTip()});
 }
 
 INSTANTIATE_TEST_SUITE_P(BothCircuits, CircuitKeys, ::testing::Values(Form1, Form3),

@@ -2020,16 +2020,36 @@ Help: F1</translation>
         <translation>Indicator %1</translation>
     </message>
     <message>
-        <source>Шаг %1. Уровни не изменились.</source>
-        <translation>Step %1. No level changed.</translation>
-    </message>
-    <message>
-        <source>Шаг %1. Изменились: %2.</source>
-        <translation>Step %1. Changed: %2.</translation>
-    </message>
-    <message>
         <source>Предсказание: %1</source>
         <translation>Prediction: %1</translation>
+    </message>
+    <message>
+        <source>Начало слова.</source>
+        <translation>Start of the word.</translation>
+    </message>
+    <message>
+        <source>Начало слова: %1.</source>
+        <translation>Start of the word: %1.</translation>
+    </message>
+    <message>
+        <source>Шаг %1, конец слова: все узлы 0.</source>
+        <translation>Step %1, end of the word: every node at 0.</translation>
+    </message>
+    <message>
+        <source>Шаг %1, конец слова; уровень 1: %2.</source>
+        <translation>Step %1, end of the word; at 1: %2.</translation>
+    </message>
+    <message>
+        <source>Шаг %1: без изменений.</source>
+        <translation>Step %1: no change.</translation>
+    </message>
+    <message>
+        <source>Шаг %1: %2.</source>
+        <translation>Step %1: %2.</translation>
+    </message>
+    <message>
+        <source>Клавиши: Ctrl+K</source>
+        <translation>Keys: Ctrl+K</translation>
     </message>
 </context>
 <context>
