@@ -86,8 +86,6 @@
         <translation>The work file &quot;%1&quot; was changed outside the program; no report was made.</translation>
     </message>
     <message>
-        <source>Файл работы «%1» изменён вне программы; это сказано на каждой странице отчёта.</source>
-        <translation>The work file &quot;%1&quot; was changed outside the program; every page of the report says so.</translation>
         <source>Справка о параметрах: «%1 --help».</source>
         <translation>Try &apos;%1 --help&apos; for more information.</translation>
     </message>
@@ -210,6 +208,10 @@
     <message>
         <source>Лишний аргумент «%1».</source>
         <translation>Unexpected argument &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Файл работы «%1» изменён вне программы; это сказано на каждой странице отчёта.</source>
+        <translation>The work file &quot;%1&quot; was changed outside the program; every page of the report says so.</translation>
     </message>
 </context>
 <context>
@@ -1448,9 +1450,6 @@
         <source>Временная диаграмма декодера войдёт в отчёт после заданий 3 и 4.</source>
         <translation>The decoder timing diagram goes into the report once tasks 3 and 4 are done.</translation>
     </message>
-        <source>dd.MM.yyyy HH:mm:ss</source>
-        <translation>d MMMM yyyy, HH:mm:ss</translation>
-    </message>
 </context>
 <context>
     <name>LabScreen</name>
@@ -1749,8 +1748,6 @@ The encoder sends the information bits a7 a6 a5 a3 = %1. What will the check bit
         <translation>Report — %1, variant %2.pdf</translation>
     </message>
     <message>
-        <source>Отчёт — %1, вариант %2</source>
-        <translation>Report — %1, variant %2</translation>
         <source>Работа закончена: все задания выполнены. Баллы: %1 из %2. Файл работы: %3
 «Отчёт» сохранит отчёт о работе для преподавателя.</source>
         <translation>The work is finished: every task is done. Score: %1 of %2. Work file: %3
@@ -1759,6 +1756,10 @@ The encoder sends the information bits a7 a6 a5 a3 = %1. What will the check bit
     <message>
         <source>не задано: пробел, 0 или 1</source>
         <translation>not set: Space, 0 or 1</translation>
+    </message>
+    <message>
+        <source>Отчёт — %1, вариант %2</source>
+        <translation>Report — %1, variant %2</translation>
     </message>
 </context>
 <context>
@@ -1844,8 +1845,6 @@ The encoder sends the information bits a7 a6 a5 a3 = %1. What will the check bit
         <translation>The work file was changed outside the program</translation>
     </message>
     <message>
-        <source>версия файла %1 не поддерживается (поддерживаются %2 и %3)</source>
-        <translation>file version %1 is not supported (versions %2 and %3 are)</translation>
         <source>строка не закрыта кавычкой, символ %1</source>
         <translation>a string lacks its closing quote, character %1</translation>
     </message>
@@ -1876,6 +1875,10 @@ The encoder sends the information bits a7 a6 a5 a3 = %1. What will the check bit
     <message>
         <source>ошибка чтения</source>
         <translation>a read error</translation>
+    </message>
+    <message>
+        <source>версия файла %1 не поддерживается (поддерживаются %2 и %3)</source>
+        <translation>file version %1 is not supported (versions %2 and %3 are)</translation>
     </message>
 </context>
 <context>
