@@ -91,7 +91,7 @@ TEST(CommandLine, RussianHelpAndErrorsHaveNoEnglishWords)
     const QRegularExpression latin(QStringLiteral("[A-Za-z]+"));
     const QStringList allowed{"hamming", "ru", "en", "PDF", "pdf"};
     for (const QStringList &args : {QStringList{"--help"}, QStringList{"--bogus"}, QStringList{"--scale"},
-                                    QStringList{"stray"}, QStringList{"--lab=1"}}) {
+                                    QStringList{"первый.json", "второй.json"}, QStringList{"--lab=1"}}) {
         SCOPED_TRACE(args.join(' ').toStdString());
         const Answer r = run(args);
         QString text = r.out + r.err;
