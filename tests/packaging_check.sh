@@ -17,8 +17,9 @@
 #   FileTypes      the installed file types as a desktop sees them (GLib's
 #                  gio, through xdg-mime): a lab work, however named, and a
 #                  lesson scenario are the program's, and it opens them
-#   ManualPage     the installed manual page: its sections, no warnings from
-#                  man, and exactly the options that the program's --help lists
+#   ManualPage     the installed manual pages, English and Russian: their
+#                  sections, no warnings from man, and exactly the options
+#                  that the program's --help lists in the page's language
 #   DebianPackage  cpack -G DEB, then dpkg-deb: control fields and files; the
 #                  changelog and the copyright file as Debian reads them; a
 #                  second packing a second later gives the same bytes
@@ -57,6 +58,7 @@ expected_files() {
       echo "$p/share/icons/hicolor/${size}x${size}/apps/$id.png"
     done
     echo "$p/share/man/man1/hamming.1.gz"
+    echo "$p/share/man/ru/man1/hamming.1.gz"
     echo "$p/share/doc/hamming/copyright"
     echo "$p/share/doc/hamming/changelog.gz"
   } | LC_ALL=C sort
@@ -87,16 +89,17 @@ check_gzip_9n() { # FILE
     fail "$1 is not compressed with gzip -9n: header $(od -An -tx1 -N10 "$1")"
 }
 
-# The options in the OPTIONS section of a manual page, one a line.
+# The options in the OPTIONS section (ПАРАМЕТРЫ in Russian) of a manual page,
+# one a line.
 manual_options() { # hamming.1.gz
-  zcat "$1" | sed -n '/^\.SH OPTIONS/,/^\.SH /p' | awk 'previous == ".TP" { print } { previous = $0 }' |
+  zcat "$1" | sed -n '/^\.SH \(OPTIONS\|ПАРАМЕТРЫ\)$/,/^\.SH /p' | awk 'previous == ".TP" { print } { previous = $0 }' |
     sed 's/\\-/-/g; s/\\%//g' | grep -oE '(^|[ "])--?[A-Za-z][A-Za-z0-9-]*' | tr -d ' "' | LC_ALL=C sort -u
 }
 
-# The options that --help lists, one a line ("  -h, --help   Displays ..."),
-# as the English help lists them (the manual page is English).
-help_options() { # EXECUTABLE
-  program "$1" --lang en --help | sed -n '/^Options:$/,/^$/p' | grep -E '^  -' | sed -E 's/^  //; s/  .*//' |
+# The options that --help lists in a language, one a line
+# ("  -h, --help   Displays ...").
+help_options() { # EXECUTABLE LANGUAGE
+  program "$1" --lang "$2" --help | sed -n '/^\(Options\|Параметры\):$/,/^$/p' | grep -E '^  -' | sed -E 's/^  //; s/  .*//' |
     tr ',' '\n' | awk '{ print $1 }' | LC_ALL=C sort -u
 }
 
@@ -119,7 +122,7 @@ Install)
 InstallAfterProgramBuild)
   # What the program's build makes besides the program: the icons, the manual
   # page and the changelog.
-  generated=("$build"/packaging/icons "$build"/packaging/man/hamming.1.gz "$build"/packaging/doc/changelog.gz)
+  generated=("$build"/packaging/icons "$build"/packaging/man/hamming.1.gz "$build"/packaging/man/ru/hamming.1.gz "$build"/packaging/doc/changelog.gz)
   rm -rf "${generated[@]}"
   cmake --build "$build" --target hamming >/dev/null
   for f in "${generated[@]}"; do
@@ -226,9 +229,24 @@ ManualPage)
   warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null)
   [ -z "$warnings" ] || fail "man warns: $warnings"
   # Every option --help lists is described, and no other.
-  diff <(help_options "$tmp/usr/bin/hamming") <(manual_options "$page") ||
+  diff <(help_options "$tmp/usr/bin/hamming" en) <(manual_options "$page") ||
     fail "the options of --help (-) and of the manual page (+) differ"
   echo "options: $(manual_options "$page" | tr '\n' ' ')"
+  # The Russian page, as man -L ru finds it: the same sections in Russian, the
+  # same release, no warning, and the options of the Russian --help.
+  page="$tmp/usr/share/man/ru/man1/hamming.1.gz"
+  check_gzip_9n "$page"
+  for section in ИМЯ СИНТАКСИС ОПИСАНИЕ ПАРАМЕТРЫ "КОД ЗАВЕРШЕНИЯ" ОКРУЖЕНИЕ ФАЙЛЫ ПРИМЕРЫ "СМОТРИТЕ ТАКЖЕ"; do
+    zcat "$page" | grep -qx "\.SH \"\?$section\"\?" || fail "no section $section in the Russian page"
+  done
+  zcat "$page" | grep -q "^\.TH HAMMING 1 \"$date\" \"hamming $version\"" || fail "the Russian title line names another release"
+  warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null)
+  [ -z "$warnings" ] || fail "man warns on the Russian page: $warnings"
+  diff <(help_options "$tmp/usr/bin/hamming" ru) <(manual_options "$page") ||
+    fail "the options of the Russian --help (-) and of the Russian manual page (+) differ"
+  MANPATH="$tmp/usr/share/man" LANGUAGE= LC_ALL=C.UTF-8 man -L ru -w hamming | grep -q '/ru/man1/hamming\.1\.gz$' ||
+    fail "man -L ru does not find the Russian page"
+  echo "Russian options: $(manual_options "$page" | tr '\n' ' ')"
   ;;
 
 DebianPackage)
