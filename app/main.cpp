@@ -4,10 +4,13 @@
 #include "app/language.h"
 #include "app/program.h"
 #include "app/single_instance.h"
+#include "lab/data_folder.h"
+#include "lab/lab_work.h"
 
 #include <QApplication>
 #include <QGuiApplication>
 
+#include <cstdio>
 #include <optional>
 
 int main(int argc, char *argv[])
@@ -59,6 +62,12 @@ int main(int argc, char *argv[])
     SingleInstance single(QGuiApplication::platformName());
     if (single.handedOver())
         return 0;
+    // Work files of earlier versions come over to the data folder once; a
+    // file that cannot come stays where it was, and standard error says so.
+    for (const lab::FolderMove::Failed &failed : lab::moveWorkFiles(lab::earlierWorkFolder(), lab::workFolder()).failed)
+        std::fprintf(stderr, "hamming: %s\n",
+                     qUtf8Printable(QCoreApplication::translate("DataFolder", "файл «%1» не перенесён в папку «%2» (%3) и остался на месте")
+                                        .arg(failed.file, lab::workFolder(), failed.problem)));
     std::optional<LabStart> lab;
     if (asked.lab)
         lab = LabStart{asked.labFile, asked.student, asked.group, asked.variant};

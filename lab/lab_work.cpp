@@ -403,7 +403,10 @@ std::optional<Work> Work::fromJson(const QByteArray &json, QString *problem, boo
     return work;
 }
 
-QString workFolder() { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation); }
+QString workFolder()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)).filePath(QStringLiteral("hamming"));
+}
 
 QString defaultWorkPath(const QString &student, const QString &group, int variant)
 {

@@ -120,9 +120,9 @@ private:
 // Whether a value fits a part: the right count of values, each 0 ... largest.
 bool fits(Part part, const std::vector<int> &value);
 
-// Where a student's work on a variant is kept: a file in the user's data
-// folder named after the variant and the student (and group), the same on
-// every opening, for any name.
+// Where a student's work on a variant is kept: a file in the program's data
+// folder, $XDG_DATA_HOME/hamming (~/.local/share/hamming), named after the
+// variant and the student (and group), the same on every opening, for any name.
 QString workFolder();
 QString defaultWorkPath(const QString &student, const QString &group, int variant);
 // The first of path, path-2, path-3 ... that does not exist.

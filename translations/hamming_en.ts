@@ -215,6 +215,17 @@
     </message>
 </context>
 <context>
+    <name>DataFolder</name>
+    <message>
+        <source>файл «%1» не перенесён в папку «%2» (%3) и остался на месте</source>
+        <translation>the file “%1” could not be moved to the folder “%2” (%3) and stays where it was</translation>
+    </message>
+    <message>
+        <source>не удалось создать папку «%1»</source>
+        <translation>the folder “%1” could not be made</translation>
+    </message>
+</context>
+<context>
     <name>DecoderHelp</name>
     <message>
         <source>   Приёмный полукомплект системы телемеханики принимает из линии слово кода</source>
