@@ -20,6 +20,14 @@ check=$2
 speech=${3:-${HAMMING_ORCA_SPEECH:-}}
 skip=77
 
+# In the sanitizer build the program runs on X11 here, where the keyboard
+# library hands strndup a keymap name that is not NUL-terminated (with its
+# length, as strndup allows); the strict string check would call that a read
+# past the buffer.
+if [ -n "${ASAN_OPTIONS:-}" ]; then
+    export ASAN_OPTIONS="${ASAN_OPTIONS//strict_string_checks=1/strict_string_checks=0}"
+fi
+
 if [ "${HAMMING_ORCA_INSIDE:-}" != 1 ]; then
     for tool in Xvfb dbus-run-session openbox orca speech-dispatcher espeak-ng xdotool /usr/bin/python3; do
         if ! command -v "$tool" >/dev/null; then
