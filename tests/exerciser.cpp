@@ -879,6 +879,10 @@ void Exerciser::anyKey(QWidget *window)
             endExpected_ = true;
         spaceClicked(s->id(), focus);
     }
+    // Return presses the push button with the focus, as a click does: on the
+    // start screen that may be "Выход".
+    if (k.key == Qt::Key_Return && focusHere && s->id() == Form10 && focus == program_->form10().BitBtn1)
+        endExpected_ = true;
     key(window, k.key, k.modifiers);
 }
 
