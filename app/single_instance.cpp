@@ -2,14 +2,42 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QSocketNotifier>
 #include <QThread>
+
+#include <cerrno>
+#include <cstring>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
 constexpr char kAsk[] = "forward\n";
+
+// The socket's address; false when the path does not fit one.
+bool addressOf(const QByteArray &path, sockaddr_un *address)
+{
+    std::memset(address, 0, sizeof *address);
+    address->sun_family = AF_UNIX;
+    if (path.isEmpty() || static_cast<size_t>(path.size()) >= sizeof address->sun_path)
+        return false;
+    std::memcpy(address->sun_path, path.constData(), static_cast<size_t>(path.size()));
+    return true;
+}
+
+// Whether the other end of a connection runs as this user: only the user's
+// own later start may bring the program forward.
+bool sameUser(int connection)
+{
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    return getsockopt(connection, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.uid == getuid();
+}
 
 } // namespace
 
@@ -32,7 +60,7 @@ QString SingleInstance::placeFor(const QString &platform)
 SingleInstance::SingleInstance(const QString &platform)
 {
     const QString place = placeFor(platform);
-    const QString socket = place + QStringLiteral(".socket");
+    const QByteArray socket = QFile::encodeName(place + QStringLiteral(".socket"));
     lock_ = std::make_unique<QLockFile>(place + QStringLiteral(".lock"));
     // A lock left by a program that was killed is stale: its process is gone.
     if (!lock_->tryLock(0)) {
@@ -44,48 +72,87 @@ SingleInstance::SingleInstance(const QString &platform)
         // answer: this one runs on its own rather than not at all.
         return;
     }
-    server_ = new QLocalServer(this);
-    server_->setSocketOptions(QLocalServer::UserAccessOption);
+    listen(socket);
+}
+
+bool SingleInstance::listen(const QByteArray &socket)
+{
+    sockaddr_un address;
+    if (!addressOf(socket, &address))
+        return false;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0)
+        return false;
     // A socket left by a killed program goes; the lock says none runs.
-    QLocalServer::removeServer(socket);
-    if (!server_->listen(socket))
-        return;
-    connect(server_, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket *asking = server_->nextPendingConnection()) {
-            connect(asking, &QLocalSocket::disconnected, asking, &QObject::deleteLater);
-            connect(asking, &QLocalSocket::readyRead, this, [this, asking] {
-                if (!asking->readAll().startsWith("forward"))
-                    return;
-                if (comeForward_)
-                    comeForward_();
-                asking->disconnectFromServer();
-            });
+    ::unlink(socket.constData());
+    // Made for the user alone, whatever the umask.
+    const mode_t mask = ::umask(0077);
+    const bool bound = ::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
+    ::umask(mask);
+    if (!bound || ::listen(fd, 4) != 0) {
+        ::close(fd);
+        return false;
+    }
+    listening_ = fd;
+    socketPath_ = socket;
+    notifier_ = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+    connect(notifier_, &QSocketNotifier::activated, this, [this] {
+        for (;;) {
+            const int connection = ::accept4(listening_, nullptr, nullptr, SOCK_CLOEXEC);
+            if (connection < 0)
+                return;
+            answer(connection);
         }
     });
+    return true;
+}
+
+void SingleInstance::answer(int connection)
+{
+    // The asking start writes its one line at once; a peer that does not
+    // is not waited for long.
+    char line[16] = {};
+    pollfd ready{connection, POLLIN, 0};
+    const bool asked = sameUser(connection) && ::poll(&ready, 1, 1000) == 1 &&
+                       ::recv(connection, line, sizeof line - 1, 0) >= static_cast<ssize_t>(std::strlen("forward")) &&
+                       std::strncmp(line, "forward", 7) == 0;
+    if (asked && comeForward_)
+        comeForward_();
+    // Hanging up tells the asking start that its request was served.
+    ::close(connection);
 }
 
 SingleInstance::~SingleInstance()
 {
-    if (server_)
-        server_->close();
+    if (listening_ >= 0) {
+        delete notifier_;
+        ::close(listening_);
+        ::unlink(socketPath_.constData());
+    }
 }
 
 void SingleInstance::onAsked(std::function<void()> comeForward) { comeForward_ = std::move(comeForward); }
 
-bool SingleInstance::askRunning(const QString &socket)
+bool SingleInstance::askRunning(const QByteArray &socket)
 {
+    sockaddr_un address;
+    if (!addressOf(socket, &address))
+        return false;
     // The running program may be starting still: it listens soon after it
     // takes the lock.
     for (int attempt = 0; attempt < 20; ++attempt) {
-        QLocalSocket asking;
-        asking.connectToServer(socket);
-        if (asking.waitForConnected(250)) {
-            asking.write(kAsk);
-            const bool sent = asking.waitForBytesWritten(1000);
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (fd < 0)
+            return false;
+        if (::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0) {
+            const bool sent = ::send(fd, kAsk, sizeof kAsk - 1, MSG_NOSIGNAL) == static_cast<ssize_t>(sizeof kAsk - 1);
             // The running program hangs up once it has come forward.
-            asking.waitForDisconnected(1000);
+            pollfd hangUp{fd, POLLIN, 0};
+            ::poll(&hangUp, 1, 1000);
+            ::close(fd);
             return sent;
         }
+        ::close(fd);
         QThread::msleep(100);
     }
     return false;

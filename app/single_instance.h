@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 
-class QLocalServer;
+class QSocketNotifier;
 
 // One program per desktop session: the first start on a display holds a
 // lock and listens on a local socket, both named after the user, the window
@@ -15,6 +15,9 @@ class QLocalServer;
 // same display finds the lock held, asks the running program to bring its
 // screens to the front, and ends. The paper written from the command line
 // does not ask: it opens no window.
+//
+// The socket is a plain Unix-domain one watched by the event loop: nothing
+// of a network library is loaded for it, which keeps the start quick.
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
@@ -35,9 +38,13 @@ public:
     static QString placeFor(const QString &platform);
 
 private:
-    bool askRunning(const QString &socket);
+    static bool askRunning(const QByteArray &socket);
+    bool listen(const QByteArray &socket);
+    void answer(int connection);
     std::unique_ptr<QLockFile> lock_;
-    QLocalServer *server_ = nullptr;
+    int listening_ = -1;
+    QByteArray socketPath_;
+    QSocketNotifier *notifier_ = nullptr;
     std::function<void()> comeForward_;
     bool handedOver_ = false;
 };
