@@ -29,10 +29,10 @@ class LabScreen;
 // the ten screens, all kept until the end. The one place that knows them all:
 // each screen is given what it uses.
 //
-// Only the start screen is made before it shows; the other nine follow, one
-// per turn of the event loop, once it has painted, or at once when something
-// asks for one first (a handler showing it, a test reaching for it). A screen
-// shows the state as it finds it, so each behaves as if made at start.
+// Only the start screen is made before it shows; each of the others is made
+// when something first asks for it (a handler showing it, a test reaching for
+// it). A screen shows the state as it finds it, so each behaves as if made at
+// start.
 class Program {
 public:
     // `lab`: the lab window opens in place of the start screen, taking up the
