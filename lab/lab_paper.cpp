@@ -46,8 +46,9 @@ QString timeText(const QDateTime &t)
     return language.toString(t.toLocalTime(), QCoreApplication::translate("LabPaper", "d MMMM yyyy г., HH:mm:ss"));
 }
 
-// The colours of the screens: the diagram on paper looks as on the screen.
-const timing_diagram::Colours kScreenColours{kDesktopFace, Qt::black, kDesktopFace};
+// The diagrams on paper: black on the white page, as any printer gives
+// them; the boxes of level 1 keep their black outline.
+const timing_diagram::Colours kPaperColours{Qt::white, Qt::black, Qt::white};
 
 // The circuits stepped through the variant's words, as the lab hands them
 // to the student and the student runs them.
@@ -119,9 +120,9 @@ QString paperQuestion(const Variant &v, const Key &k, Part part)
         .arg(nodes.join(QStringLiteral("; ")));
 }
 
-} // namespace
-
-ReportLayout paintReport(QPagedPaintDevice &device, const Work &work, const QDateTime &made)
+// The report on the device's pages; each page's head gives its number of
+// `total`.
+ReportLayout paintReportPages(QPagedPaintDevice &device, const Work &work, const QDateTime &made, int total)
 {
     ReportLayout layout;
     paper::Pages pages(device);
@@ -142,8 +143,8 @@ ReportLayout paintReport(QPagedPaintDevice &device, const Work &work, const QDat
     const QString who = QCoreApplication::translate("LabPaper", "%1, группа %2, вариант %3")
                             .arg(work.student(), work.group().isEmpty() ? QStringLiteral("—") : work.group())
                             .arg(work.variantNumber());
-    pages.setPageHead([&work, who, small](paper::Pages &p) {
-        QString line = QCoreApplication::translate("LabPaper", "%1 · страница %2").arg(who).arg(p.page());
+    pages.setPageHead([&work, who, small, total](paper::Pages &p) {
+        QString line = QCoreApplication::translate("LabPaper", "%1 · страница %2 из %3").arg(who).arg(p.page()).arg(total);
         if (work.seal() == Seal::None)
             line += QCoreApplication::translate("LabPaper", " · файл работы без печати");
         p.y += p.textAt(0, p.width(), line, small, QColor(64, 64, 64)) + 20;
@@ -217,7 +218,7 @@ ReportLayout paintReport(QPagedPaintDevice &device, const Work &work, const QDat
     const bool decoderEarned = work.finished(Task::Decoding) && work.finished(Task::WordLength);
     if (encoderEarned) {
         const timing_diagram::Picture encoder = timing_diagram::pictureOf(
-            TForm2::kClient, TForm2::rows(), {c->encoder.state().traces, c->encoder.steps()}, kScreenColours);
+            TForm2::kClient, TForm2::rows(), {c->encoder.state().traces, c->encoder.steps()}, kPaperColours);
         keepWithDiagram(encoder);
         pages.paragraph(QCoreApplication::translate("LabPaper", "Временная диаграмма кодера"), heading, 40);
         pages.paragraph(QCoreApplication::translate("LabPaper", "Информационные биты a7 a6 a5 a3 = %1; слово на линии a7 … a1 = %2; шагов: %3.")
@@ -230,7 +231,7 @@ ReportLayout paintReport(QPagedPaintDevice &device, const Work &work, const QDat
     }
     if (decoderEarned) {
         const timing_diagram::Picture decoder = timing_diagram::pictureOf(
-            TForm5::kClient, TForm5::rows(), {c->decoder.state().traces, c->decoder.steps()}, kScreenColours);
+            TForm5::kClient, TForm5::rows(), {c->decoder.state().traces, c->decoder.steps()}, kPaperColours);
         keepWithDiagram(decoder);
         pages.paragraph(QCoreApplication::translate("LabPaper", "Временная диаграмма декодера"), heading, 40);
         pages.paragraph(QCoreApplication::translate("LabPaper", "Принято слово a7 … a1 = %1; синдром %2; в основной памяти a7 a6 a5 a3 = %3; "
@@ -258,6 +259,25 @@ ReportLayout paintReport(QPagedPaintDevice &device, const Work &work, const QDat
     pages.paragraph(QCoreApplication::translate("LabPaper", "Оценка: ____________    Проверил: ______________________"), heading);
     layout.pages = pages.page();
     return layout;
+}
+
+} // namespace
+
+ReportLayout paintReport(QPagedPaintDevice &device, const Work &work, const QDateTime &made)
+{
+    // The pages are counted first on a copy of the same page size and
+    // resolution that goes nowhere, so that every head can say "of M".
+    int total = 0;
+    {
+        QBuffer nowhere;
+        nowhere.open(QIODevice::WriteOnly);
+        QPdfWriter count(&nowhere);
+        count.setResolution(device.logicalDpiY());
+        count.setPageLayout(device.pageLayout());
+        // Counted with the widest number a head will show.
+        total = paintReportPages(count, work, made, 999).pages;
+    }
+    return paintReportPages(device, work, made, total);
 }
 
 QByteArray reportPdf(const Work &work, const QDateTime &made, ReportLayout *layout)

@@ -403,6 +403,13 @@ TEST(Report, ReadsBackWithTheStudentTheMarksAndTheScore)
     EXPECT_EQ(flat.count(QStringLiteral(" — неверно (")), 4) << "two of main memory, one syndrome, one prediction";
     EXPECT_EQ(flat.count(QStringLiteral(" — верно (")), 7);
     EXPECT_TRUE(flat.contains(QStringLiteral("Правильный ответ %1").arg(w.key().decoderSteps)));
+    // Every page's head names the student and says which page of how many.
+    ASSERT_GE(layout.pages, 2);
+    for (int page = 1; page <= layout.pages; ++page)
+        EXPECT_TRUE(flat.contains(QStringLiteral("Иванова Мария Петровна, группа ТМ-21, вариант 7 · страница %1 из %2")
+                                      .arg(page)
+                                      .arg(layout.pages)))
+            << page;
     // The diagram captions are text too.
     for (const char *caption : {"DD15(8)", "DD14(1)", "DD17(6)", "ЛС"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(caption))) << caption;
@@ -453,6 +460,15 @@ bool whiteAt(const QImage &image, QPointF at)
     return c.red() > 245 && c.green() > 245 && c.blue() > 245;
 }
 
+// A line crossing the point: a dark pixel within two pixels above or below.
+bool lineAt(const QImage &image, QPointF at)
+{
+    for (int dy = -2; dy <= 2; ++dy)
+        if (image.pixelColor(at.toPoint() + QPoint(0, dy)).red() < 128)
+            return true;
+    return false;
+}
+
 TEST_F(ReportDiagrams, RasterisedPagesShowTheColumnsOfTheScreensGrab)
 {
     const lab::Work w = sampleWork();
@@ -499,17 +515,21 @@ TEST_F(ReportDiagrams, RasterisedPagesShowTheColumnsOfTheScreensGrab)
         int ones = 0, differ = 0;
         for (int n = 1; n <= steps[d]; ++n)
             for (int k = 1; k <= rows[d]; ++k) {
-                const QPointF middle = QRectF(timing_diagram::cellAt(k, n).levelZero).center();
-                const bool screen = whiteAt(grab, middle);
+                // On the screen a box of level 1 is white on grey; on paper
+                // everything is white and the box shows by its outline.
+                const timing_diagram::Cell cell = timing_diagram::cellAt(k, n);
+                const bool screen = whiteAt(grab, QRectF(cell.levelZero).center());
+                const QPointF top(QRectF(cell.levelOne).center().x(), cell.levelOne.top() + 0.5);
                 ones += screen;
-                differ += screen != whiteAt(raster, onPage(middle));
+                differ += screen != lineAt(raster, onPage(top));
             }
         EXPECT_GT(ones, 20);
         EXPECT_EQ(differ, 0);
         // Right of the word's last column, no box on either.
         const QPointF past = QRectF(timing_diagram::cellAt(1, steps[d] + 2).levelZero).center();
         EXPECT_FALSE(whiteAt(grab, past));
-        EXPECT_FALSE(whiteAt(raster, onPage(past)));
+        // The page around the diagram is white, not the screen's grey.
+        EXPECT_TRUE(whiteAt(raster, onPage(past)));
     }
 }
 

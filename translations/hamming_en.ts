@@ -1373,10 +1373,6 @@
         <translation>%1, group %2, variant %3</translation>
     </message>
     <message>
-        <source>%1 · страница %2</source>
-        <translation>%1 · page %2</translation>
-    </message>
-    <message>
         <source> · файл работы без печати</source>
         <translation> · work file without a seal</translation>
     </message>
@@ -1460,6 +1456,10 @@
     <message>
         <source>Временная диаграмма декодера войдёт в отчёт после заданий 3 и 4.</source>
         <translation>The decoder timing diagram goes into the report once tasks 3 and 4 are done.</translation>
+    </message>
+    <message>
+        <source>%1 · страница %2 из %3</source>
+        <translation>%1 · page %2 of %3</translation>
     </message>
 </context>
 <context>
