@@ -6,7 +6,12 @@
 #include <QCoreApplication>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QKeyEvent>
+#include <QPainter>
 #include <QWidget>
+
+#include <algorithm>
+#include <cstdlib>
 
 #include <functional>
 #include <map>
@@ -21,6 +26,19 @@ namespace {
 QString levelText(int32_t level)
 {
     return level == kHiddenLevel ? QStringLiteral("?") : level == 1 ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+// The part of a drawing that the keys have reached, as an index among its
+// children; -1 before the drawing was first walked.
+std::map<const QObject *, int> &currentParts()
+{
+    static std::map<const QObject *, int> map;
+    return map;
+}
+int currentPart(const QObject *drawing)
+{
+    const auto it = currentParts().find(drawing);
+    return it == currentParts().end() ? -1 : it->second;
 }
 
 // A part of a drawing read out on its own: it has no widget of its own and
@@ -43,6 +61,8 @@ public:
         QAccessible::State s;
         s.readOnly = true;
         s.invisible = whole_->state().invisible;
+        s.focusable = true;
+        s.focused = whole_->state().focused && whole_->indexOfChild(this) == currentPart(whole_->object());
         return s;
     }
 
@@ -492,6 +512,237 @@ QWidget *keptWidget(std::set<const QObject *> &set, QWidget *parent)
     return w;
 }
 
+// ---- walking a schematic by keys ----
+
+Watcher &watcher();
+void announceIn(QWidget *window, const QString &text);
+
+// The dotted frame round the part the keys have reached; it draws nothing
+// else and takes no pointer and no focus.
+class PartFrame : public QWidget {
+public:
+    explicit PartFrame(QWidget *canvas) : QWidget(canvas)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        hide();
+    }
+    void frame(const QRect &part)
+    {
+        setGeometry(part.adjusted(-3, -3, 3, 3));
+        raise();
+        show();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        QPen pen(palette().color(QPalette::Highlight), 2, Qt::DotLine);
+        p.setPen(pen);
+        p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
+};
+
+// Tab reaches the canvas; the arrows then go from part to part in reading
+// order (left to right along a band of the drawing, bands from the top):
+// Left and Right to the part before and after, Up and Down to the nearest
+// part of the band above and below, Home and End to the first and the last.
+// A reader hears the part reached as the focus; L tells every node at 1.
+// While the canvas has the focus these keys are its own, not the screen's
+// step keys.
+class SchematicWalker : public QObject {
+public:
+    SchematicWalker(schematic::SchematicView *canvas, const SchematicNodes &nodes)
+        : QObject(canvas), canvas_(canvas), nodes_(nodes), frame_(new PartFrame(canvas))
+    {
+        canvas->setFocusPolicy(Qt::TabFocus);
+        canvas->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != canvas_)
+            return false;
+        switch (event->type()) {
+        case QEvent::FocusIn:
+            if (currentPart(canvas_) < 0)
+                reach(order().front());
+            else
+                reach(currentPart(canvas_));
+            return false;
+        case QEvent::FocusOut:
+            frame_->hide();
+            return false;
+        case QEvent::ShortcutOverride:
+            if (isOwnKey(static_cast<QKeyEvent *>(event))) {
+                event->accept();
+                return true;
+            }
+            return false;
+        case QEvent::KeyPress:
+            if (isOwnKey(static_cast<QKeyEvent *>(event))) {
+                press(static_cast<QKeyEvent *>(event)->key());
+                return true;
+            }
+            return false;
+        default:
+            return false;
+        }
+    }
+
+private:
+    struct Place {
+        int child;
+        QRect rect;
+        int band;
+    };
+
+    static bool isOwnKey(const QKeyEvent *key)
+    {
+        if (key->modifiers() & ~Qt::KeypadModifier)
+            return false;
+        if (key->modifiers() & Qt::KeypadModifier)
+            return false; // the keypad is the reader's
+        switch (key->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_L:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    int chipCount() const { return static_cast<int>(canvas_->reading().schematic().chips.size()); }
+
+    // Every part with its place, in reading order; the drawing never changes.
+    const std::vector<Place> &places() const
+    {
+        if (!places_.empty())
+            return places_;
+        const auto &chips = canvas_->reading().schematic().chips;
+        for (size_t i = 0; i < chips.size(); ++i)
+            places_.push_back({static_cast<int>(i), chips[i].rect(), 0});
+        for (size_t i = 0; i < nodes_.nodes->size(); ++i)
+            places_.push_back({chipCount() + static_cast<int>(i), nodes_.nodes->at(i).rect, 0});
+        // A band is a strip of the drawing kBand pixels high, by the part's top.
+        constexpr int kBand = 24;
+        for (Place &p : places_)
+            p.band = p.rect.top() / kBand;
+        std::stable_sort(places_.begin(), places_.end(), [](const Place &a, const Place &b) {
+            return a.band != b.band ? a.band < b.band : a.rect.left() < b.rect.left();
+        });
+        return places_;
+    }
+    std::vector<int> order() const
+    {
+        std::vector<int> children;
+        for (const Place &p : places())
+            children.push_back(p.child);
+        return children;
+    }
+    size_t positionOf(int child) const
+    {
+        const auto &all = places();
+        for (size_t i = 0; i < all.size(); ++i)
+            if (all[i].child == child)
+                return i;
+        return 0;
+    }
+
+    void press(int key)
+    {
+        const auto &all = places();
+        const size_t at = positionOf(currentPart(canvas_) < 0 ? all.front().child : currentPart(canvas_));
+        switch (key) {
+        case Qt::Key_Left:
+            reach(all[at == 0 ? 0 : at - 1].child);
+            break;
+        case Qt::Key_Right:
+            reach(all[std::min(at + 1, all.size() - 1)].child);
+            break;
+        case Qt::Key_Home:
+            reach(all.front().child);
+            break;
+        case Qt::Key_End:
+            reach(all.back().child);
+            break;
+        case Qt::Key_Up:
+        case Qt::Key_Down: {
+            // The nearest band above or below that holds a part, and in it
+            // the part nearest across.
+            const int band = all[at].band;
+            const bool down = key == Qt::Key_Down;
+            int next = down ? INT32_MAX : -1;
+            for (const Place &p : all)
+                if (down ? p.band > band && p.band < next : p.band < band && p.band > next)
+                    next = p.band;
+            if (next == INT32_MAX || next < 0)
+                break;
+            const int x = all[at].rect.center().x();
+            const Place *best = nullptr;
+            for (const Place &p : all)
+                if (p.band == next && (!best || std::abs(p.rect.center().x() - x) < std::abs(best->rect.center().x() - x)))
+                    best = &p;
+            reach(best->child);
+            break;
+        }
+        case Qt::Key_L:
+            tellOnes();
+            break;
+        default:
+            break;
+        }
+    }
+
+    // The part becomes the one reached: framed, and told to a reader as the
+    // focus.
+    void reach(int child)
+    {
+        currentParts()[canvas_] = child;
+        frame_->frame(places()[positionOf(child)].rect);
+        QAccessibleInterface *canvas = QAccessible::queryAccessibleInterface(canvas_);
+        if (!canvas)
+            return;
+        if (QAccessibleInterface *part = canvas->child(child)) {
+            QAccessibleEvent focus(part, QAccessible::Focus);
+            if (watcher())
+                watcher()(&focus);
+            QAccessible::updateAccessibility(&focus);
+        }
+    }
+
+    // Every node at 1, in reading order; a hidden node is not told.
+    void tellOnes()
+    {
+        QStringList ones;
+        for (const Place &p : places()) {
+            if (p.child < chipCount())
+                continue;
+            const ReadNode &node = nodes_.nodes->at(static_cast<size_t>(p.child - chipCount()));
+            if (nodes_.level(node.node) != 1)
+                continue;
+            QString spoken = node.name;
+            spoken.remove(QLatin1Char(','));
+            ones << spoken;
+        }
+        announceIn(canvas_->window(), ones.isEmpty()
+                                          ? QCoreApplication::translate("Accessibility", "Ни один узел не в единице.")
+                                          : QCoreApplication::translate("Accessibility", "Уровень 1: %1.")
+                                                .arg(ones.join(QStringLiteral(", "))));
+    }
+
+    schematic::SchematicView *canvas_;
+    SchematicNodes nodes_;
+    PartFrame *frame_;
+    mutable std::vector<Place> places_;
+};
+
 // ---- the factory ----
 
 Watcher &watcher()
@@ -568,6 +819,8 @@ void expose(Map &map, QWidget *widget, What what)
 
 void exposeSchematic(schematic::SchematicView *canvas, SchematicNodes nodes)
 {
+    new SchematicWalker(canvas, nodes);
+    QObject::connect(canvas, &QObject::destroyed, [canvas] { currentParts().erase(canvas); });
     expose(canvases(), canvas, std::move(nodes));
 }
 
@@ -581,7 +834,11 @@ void exposeBit(QWidget *box, const QString &name, std::function<int32_t()> level
     expose(bits(), box, Bit{name, std::move(level), std::move(press)});
 }
 
-void announce(QWidget *window, const QString &text)
+void announce(QWidget *window, const QString &text) { announceIn(window, text); }
+
+namespace {
+
+void announceIn(QWidget *window, const QString &text)
 {
     if (!window || !window->isVisible() || text.isEmpty())
         return;
@@ -610,6 +867,8 @@ void announce(QWidget *window, const QString &text)
         watcher()(&shown);
     }
 }
+
+} // namespace
 
 void setWatcher(Watcher w) { watcher() = std::move(w); }
 

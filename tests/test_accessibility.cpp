@@ -22,9 +22,13 @@ namespace {
 std::map<QAccessibleInterface *, QVariant> g_valueChanges;
 // The news spoken unasked: notifications that came on view, in order.
 QStringList g_news;
+// The parts of drawings that got the focus, in order.
+std::vector<QAccessibleInterface *> g_focused;
 
 void recordUpdate(QAccessibleEvent *event)
 {
+    if (event->type() == QAccessible::Focus)
+        g_focused.push_back(event->accessibleInterface());
     if (event->type() == QAccessible::ValueChanged)
         g_valueChanges[event->accessibleInterface()] = static_cast<QAccessibleValueChangeEvent *>(event)->value();
     if (event->type() == QAccessible::ObjectShow && event->accessibleInterface()->role() == QAccessible::Notification) {
@@ -51,6 +55,7 @@ protected:
         accessibility::setWatcher({});
         g_valueChanges.clear();
         g_news.clear();
+        g_focused.clear();
     }
 
     static QAccessibleInterface *of(QObject *object) { return QAccessible::queryAccessibleInterface(object); }
@@ -225,6 +230,80 @@ TEST_P(SchematicReading, AnAutomaticRunTellsItsEndOnce)
     const int steps = GetParam().id == Form1 ? program->encoder().steps() : program->decoder().steps();
     EXPECT_TRUE(told.startsWith(QStringLiteral("Шаг %1, конец слова").arg(steps))) << told.toStdString();
     EXPECT_EQ(told.count(QLatin1Char('.')), 1) << "one sentence: " << told.toStdString();
+}
+
+// Tab reaches the canvas; the arrows, Home and End go from part to part in
+// reading order, each part told as the focus and framed; the arrows do not
+// step while the canvas has the focus; L tells every node at 1.
+TEST_P(SchematicReading, TheCanvasIsWalkedPartByPartByKeys)
+{
+    setWord();
+    reach(GetParam().id);
+    SchematicScreen &s = screen();
+    for (int i = 0; i < 5; ++i)
+        click(s.Button1);
+    const int steps = GetParam().id == Form1 ? program->encoder().steps() : program->decoder().steps();
+    QAccessibleInterface *canvas = of(s.canvas());
+    ASSERT_TRUE(s.canvas()->focusPolicy() & Qt::TabFocus);
+    s.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&s));
+    g_focused.clear();
+    s.canvas()->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(g_focused.size(), 1u) << "the canvas tells the part it stands on";
+    auto current = [&] { return g_focused.back(); };
+    EXPECT_EQ(current()->parent(), canvas);
+    EXPECT_TRUE(current()->state().focused);
+
+    // Right from the first part to the last visits every part once, going
+    // down the drawing band by band.
+    std::set<QAccessibleInterface *> visited{current()};
+    int lastTop = current()->rect().top();
+    for (int i = 1; i < canvas->childCount(); ++i) {
+        QTest::keyClick(s.canvas(), Qt::Key_Right);
+        QAccessibleInterface *part = current();
+        EXPECT_TRUE(visited.insert(part).second) << "part " << i << " visited twice";
+        EXPECT_GE(part->rect().top(), lastTop - 24) << part->text(QAccessible::Name).toStdString();
+        lastTop = std::max(lastTop, part->rect().top());
+        // Only the part reached reads as focused.
+        EXPECT_TRUE(part->state().focused);
+    }
+    EXPECT_EQ(static_cast<int>(visited.size()), canvas->childCount());
+    EXPECT_EQ(GetParam().id == Form1 ? program->encoder().steps() : program->decoder().steps(), steps)
+        << "the arrows walk the drawing, they do not step";
+    QAccessibleInterface *last = current();
+    QTest::keyClick(s.canvas(), Qt::Key_Right);
+    EXPECT_EQ(current(), last) << "the last part stays the last";
+    QTest::keyClick(s.canvas(), Qt::Key_Home);
+    QAccessibleInterface *first = current();
+    EXPECT_FALSE(last->state().focused);
+    QTest::keyClick(s.canvas(), Qt::Key_End);
+    EXPECT_EQ(current(), last);
+    QTest::keyClick(s.canvas(), Qt::Key_Home);
+    EXPECT_EQ(current(), first);
+    QTest::keyClick(s.canvas(), Qt::Key_Down);
+    EXPECT_GT(current()->rect().top(), first->rect().top()) << "Down goes to a band further down";
+    QTest::keyClick(s.canvas(), Qt::Key_Up);
+    EXPECT_LT(current()->rect().top(), first->rect().top() + 24);
+
+    // L: the nodes at 1, every one, and no other.
+    g_news.clear();
+    QTest::keyClick(s.canvas(), Qt::Key_L);
+    ASSERT_EQ(g_news.size(), 1);
+    const QString told = g_news.front();
+    const int chips = static_cast<int>(s.canvas()->reading().schematic().chips.size());
+    int ones = 0;
+    for (size_t i = 0; i < s.readNodes().size(); ++i) {
+        const QString spoken = QString(s.readNodes()[i].name).remove(QLatin1Char(','));
+        const bool one = canvas->child(chips + static_cast<int>(i))->text(QAccessible::Value) == QStringLiteral("1");
+        ones += one;
+        EXPECT_EQ(told.contains(spoken), one) << spoken.toStdString() << " in " << told.toStdString();
+    }
+    EXPECT_GT(ones, 0);
+
+    // Off the canvas, the arrows step again.
+    s.Button1->setFocus();
+    QTest::keyClick(s.Button1, Qt::Key_Right);
+    EXPECT_EQ(GetParam().id == Form1 ? program->encoder().steps() : program->decoder().steps(), steps + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Circuits, SchematicReading,

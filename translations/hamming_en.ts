@@ -38,6 +38,14 @@
         <source>%1, шаг %2</source>
         <translation>%1, step %2</translation>
     </message>
+    <message>
+        <source>Ни один узел не в единице.</source>
+        <translation>No node is at 1.</translation>
+    </message>
+    <message>
+        <source>Уровень 1: %1.</source>
+        <translation>At 1: %1.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
