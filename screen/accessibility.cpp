@@ -544,6 +544,10 @@ protected:
     }
 };
 
+// Whether the focus came by the keys (Tab, Shift+Tab), which the frame
+// round the part reached then shows.
+bool isByKeys(Qt::FocusReason reason) { return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason; }
+
 // Tab reaches the canvas; the arrows then go from part to part in reading
 // order (left to right along a band of the drawing, bands from the top):
 // Left and Right to the part before and after, Up and Down to the nearest
@@ -743,6 +747,132 @@ private:
     mutable std::vector<Place> places_;
 };
 
+// ---- walking a diagram by keys ----
+
+// Tab (and the window coming on view) gives the diagram the focus; the
+// arrows then go from cell to cell, Home and End to the first and the last
+// step of the row. A reader hears each cell reached as the focus: its level,
+// with the row's signal and the step as its description.
+class DiagramWalker : public QObject {
+public:
+    DiagramWalker(QWidget *table, std::function<timing_diagram::Picture()> content)
+        : QObject(table), table_(table), content_(std::move(content)), frame_(new PartFrame(table))
+    {
+        table->setFocusPolicy(Qt::TabFocus);
+        table->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != table_)
+            return false;
+        switch (event->type()) {
+        case QEvent::FocusIn:
+            // The frame shows once the keys are in use: not for the focus
+            // the diagram takes as its window comes on view.
+            framed_ = isByKeys(static_cast<QFocusEvent *>(event)->reason());
+            reach(row_, column_);
+            return false;
+        case QEvent::FocusOut:
+            frame_->hide();
+            return false;
+        case QEvent::ShortcutOverride:
+            if (isOwnKey(static_cast<QKeyEvent *>(event))) {
+                event->accept();
+                return true;
+            }
+            return false;
+        case QEvent::KeyPress:
+            if (isOwnKey(static_cast<QKeyEvent *>(event))) {
+                framed_ = true;
+                press(static_cast<QKeyEvent *>(event)->key());
+                return true;
+            }
+            return false;
+        default:
+            return false;
+        }
+    }
+
+private:
+    static bool isOwnKey(const QKeyEvent *key)
+    {
+        if (key->modifiers() != Qt::NoModifier)
+            return false;
+        switch (key->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    void press(int key)
+    {
+        switch (key) {
+        case Qt::Key_Left:
+            reach(row_, column_ - 1);
+            break;
+        case Qt::Key_Right:
+            reach(row_, column_ + 1);
+            break;
+        case Qt::Key_Up:
+            reach(row_ - 1, column_);
+            break;
+        case Qt::Key_Down:
+            reach(row_ + 1, column_);
+            break;
+        case Qt::Key_Home:
+            reach(row_, 0);
+            break;
+        case Qt::Key_End:
+            reach(row_, INT32_MAX);
+            break;
+        default:
+            break;
+        }
+    }
+
+    // The cell at (row, column), both kept within the table as it is now,
+    // becomes the one reached: framed, and told to a reader as the focus.
+    void reach(int row, int column)
+    {
+        const timing_diagram::Picture p = content_();
+        const int rows = static_cast<int>(p.captions.size());
+        const int columns = timing_diagram::drawnColumns(p.data.stepCount);
+        if (rows == 0 || columns == 0) {
+            frame_->hide();
+            return;
+        }
+        row_ = std::clamp(row, 0, rows - 1);
+        column_ = std::clamp(column, 0, columns - 1);
+        if (framed_)
+            frame_->frame(timing_diagram::cellAt(row_ + 1, column_ + 1).levelOne);
+        QAccessibleInterface *table = QAccessible::queryAccessibleInterface(table_);
+        QAccessibleTableInterface *cells = table ? table->tableInterface() : nullptr;
+        if (!cells)
+            return;
+        currentParts()[table_] = row_ * columns + column_;
+        if (QAccessibleInterface *cell = cells->cellAt(row_, column_)) {
+            QAccessibleEvent focus(cell, QAccessible::Focus);
+            if (watcher())
+                watcher()(&focus);
+            QAccessible::updateAccessibility(&focus);
+        }
+    }
+
+    QWidget *table_;
+    std::function<timing_diagram::Picture()> content_;
+    PartFrame *frame_;
+    int row_ = 0, column_ = 0;
+    bool framed_ = false;
+};
+
 // ---- the factory ----
 
 Watcher &watcher()
@@ -826,6 +956,8 @@ void exposeSchematic(schematic::SchematicView *canvas, SchematicNodes nodes)
 
 void exposeDiagram(QWidget *table, std::function<timing_diagram::Picture()> content)
 {
+    new DiagramWalker(table, content);
+    QObject::connect(table, &QObject::destroyed, [table] { currentParts().erase(table); });
     expose(tables(), table, std::move(content));
 }
 

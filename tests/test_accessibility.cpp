@@ -352,6 +352,44 @@ TEST_F(AccessibleTest, DiagramReadsAsATableOfLevelsCellByCell)
     EXPECT_EQ(table->childAt(cell->rect().center().x(), cell->rect().center().y()), cell);
 }
 
+// The diagram takes the focus when it comes on view; the arrows, Home and
+// End go from cell to cell, each told as the focus with its signal and step.
+TEST_F(AccessibleTest, DiagramIsWalkedCellByCellByKeys)
+{
+    click(program->form1().CheckBox3); // a6
+    reach(Form1);
+    for (int i = 0; i < 6; ++i)
+        click(program->form1().Button1);
+    choose(program->form1().File1);
+    TForm2 &d = program->form2();
+    ASSERT_TRUE(d.isVisible());
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    EXPECT_EQ(QApplication::focusWidget(), d.table()) << "the diagram has the focus on view";
+    QAccessibleTableInterface *t = of(d.table())->tableInterface();
+    ASSERT_FALSE(g_focused.empty());
+    const auto at = [&](int row, int column) { return t->cellAt(row, column); };
+    EXPECT_EQ(g_focused.back(), at(0, 0));
+    const struct {
+        Qt::Key key;
+        int row, column;
+    } walk[] = {{Qt::Key_Right, 0, 1}, {Qt::Key_Down, 1, 1}, {Qt::Key_End, 1, 5}, {Qt::Key_Right, 1, 5},
+                {Qt::Key_Up, 0, 5},    {Qt::Key_Up, 0, 5},   {Qt::Key_Home, 0, 0}, {Qt::Key_Left, 0, 0}};
+    for (const auto &w : walk) {
+        QTest::keyClick(d.table(), w.key);
+        QAccessibleInterface *cell = at(w.row, w.column);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(g_focused.back(), cell) << "row " << w.row << ", step " << w.column + 1;
+        EXPECT_TRUE(cell->state().focused);
+        EXPECT_EQ(cell->text(QAccessible::Description),
+                  QStringLiteral("%1, шаг %2").arg(d.label(w.row + 1)->text()).arg(w.column + 1));
+    }
+    EXPECT_FALSE(at(1, 5)->state().focused);
+    // Escape still takes the diagram away.
+    QTest::keyClick(d.table(), Qt::Key_Escape);
+    EXPECT_FALSE(d.isVisible());
+}
+
 TEST_F(AccessibleTest, DecoderDiagramHasARowPerSignal)
 {
     reach(Form3);
