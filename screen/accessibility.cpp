@@ -1004,6 +1004,16 @@ void announceIn(QWidget *window, const QString &text)
 
 void setWatcher(Watcher w) { watcher() = std::move(w); }
 
+void tellBitLevel(QWidget *box, int32_t level)
+{
+    if (!bits().count(box))
+        return;
+    QAccessibleValueChangeEvent event(box, levelText(level));
+    if (watcher())
+        watcher()(&event);
+    QAccessible::updateAccessibility(&event);
+}
+
 void tellNodeLevel(QWidget *canvas, int index, int32_t level)
 {
     // Nobody reads a canvas whose interface was never asked for.

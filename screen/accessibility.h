@@ -61,6 +61,9 @@ void exposeDiagram(QWidget *table, std::function<timing_diagram::Picture()> cont
 // pressed (`press` empty: it cannot).
 void exposeBit(QWidget *box, const QString &name, std::function<int32_t()> level, std::function<void()> press);
 
+// A bit box now shows `level`: a reader on it hears the change.
+void tellBitLevel(QWidget *box, int32_t level);
+
 // The node read out at `index` of a screen's schematic now shows `level`:
 // a screen reader following the canvas hears the change.
 void tellNodeLevel(QWidget *canvas, int index, int32_t level);

@@ -424,8 +424,25 @@ TEST_F(AccessibleTest, BitBoxesReadAsTheirBitAndLevel)
     QAccessibleInterface *a5 = of(f.value(3));
     ASSERT_NE(a5->actionInterface(), nullptr);
     EXPECT_TRUE(a5->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    QStringList before;
+    for (int position = 1; position <= 7; ++position)
+        before << f.digit(position)->text();
+    g_valueChanges.clear();
     a5->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(a5->text(QAccessible::Value), QStringLiteral("1"));
+    // Every bit that changed, the one pressed and the check bits that follow
+    // it, tells its new level; the others tell nothing.
+    for (int position = 1; position <= 7; ++position) {
+        const auto told = g_valueChanges.find(of(f.value(position)));
+        const QString now = f.digit(position)->text();
+        if (now != before[position - 1]) {
+            ASSERT_NE(told, g_valueChanges.end()) << "a" << 8 - position;
+            EXPECT_EQ(told->second.toString(), now);
+        } else {
+            EXPECT_EQ(told, g_valueChanges.end()) << "a" << 8 - position;
+        }
+    }
+    EXPECT_GE(g_valueChanges.size(), 2u) << "a5 and at least one check bit";
     EXPECT_EQ(program->words().codeWord()[3], 1);
     // The check bits follow the others and cannot be pressed.
     EXPECT_FALSE(of(f.value(4))->actionInterface() &&

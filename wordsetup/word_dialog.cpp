@@ -59,8 +59,15 @@ BitDigit *WordDialog::digit(int position) const
 
 void WordDialog::showWord()
 {
-    for (int position = 1; position <= 7; ++position)
-        digit(position)->showLevel(level(position));
+    for (int position = 1; position <= 7; ++position) {
+        const int32_t now = level(position);
+        digit(position)->showLevel(now);
+        // A reader on the box hears its new level.
+        std::optional<int32_t> &shown = shown_[static_cast<size_t>(position)];
+        if (shown && *shown != now)
+            accessibility::tellBitLevel(value(position), now);
+        shown = now;
+    }
 }
 
 void WordDialog::markClickable(int position)

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <functional>
 
 class QPushButton;
@@ -98,4 +99,7 @@ private:
     void showEnterButton();
 
     QPushButton *defaultButton_ = nullptr;
+    // The level each bit showed last, told to a reader when it changes;
+    // none before the first showing.
+    std::array<std::optional<int32_t>, 8> shown_{};
 };
