@@ -145,7 +145,9 @@ public:
     {
         switch (t) {
         case QAccessible::Name:
-            return node().name;
+            // Reached by the keys, the node is named with its level: a
+            // reader speaks no value of a text.
+            return state().focused ? QStringLiteral("%1 = %2").arg(node().name, levelText(level())) : node().name;
         case QAccessible::Value:
             return levelText(level());
         default:
@@ -223,7 +225,9 @@ public:
                 const schematic::Schematic &drawing = canvas_->reading().schematic();
                 const schematic::Chip &chip = drawing.chips[static_cast<size_t>(index)];
                 const schematic::ChipRole *role = drawing.role(chip.number);
-                return new ChipPart(self, canvas_, chip, role ? role->text : QString());
+                return new ChipPart(self, canvas_, chip,
+                                    role ? QCoreApplication::translate("SchematicTooltips", role->text.toUtf8().constData())
+                                         : QString());
             }
             return new NodePart(self, nodes_, canvas_, index - chipCount());
         });
@@ -397,9 +401,19 @@ QString CellPart::text(QAccessible::Text t) const
     const auto *table = static_cast<const TableAccessible *>(whole_);
     switch (t) {
     case QAccessible::Name:
+        // Reached by the keys, the cell is named with its signal and step.
+        if (state().focused)
+            return QCoreApplication::translate("Accessibility", "%1, шаг %2: %3")
+                .arg(table->rowCaption(row_))
+                .arg(column_ + 1)
+                .arg(levelText(table->level(row_, column_)));
+        return levelText(table->level(row_, column_));
     case QAccessible::Value:
         return levelText(table->level(row_, column_));
     case QAccessible::Description:
+        // Reached by the keys, the name says it already.
+        if (state().focused)
+            return {};
         return QCoreApplication::translate("Accessibility", "%1, шаг %2").arg(table->rowCaption(row_)).arg(column_ + 1);
     default:
         return {};

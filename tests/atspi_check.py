@@ -304,7 +304,9 @@ class Table:
         return Atspi.Table.get_column_description(self.acc, c)
 
     def cell(self, r, c):
-        return Atspi.Table.get_accessible_at(self.acc, r, c).get_name()
+        # The cell the keys reached is named with its signal and step, its
+        # level last ("G, шаг 1: 1").
+        return Atspi.Table.get_accessible_at(self.acc, r, c).get_name().rsplit(" ", 1)[-1]
 
 
 def read_table(frame, expected, keep=False):

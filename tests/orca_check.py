@@ -37,7 +37,7 @@ TEXTS = {
         "choice": "Выбор операции", "encoder button": "Кодер кода Хэмминга", "decoder button": "Декодер кода Хэмминга",
         "encoder": "Кодер кода Хэмминга", "decoder": "Декодер кода Хэмминга",
         "word": "Задание кодового слова", "accept": "Принять", "exit": "Выход",
-        "step": "Шаг",
+        "step": "Шаг", "schematic": "Схема", "of step": "шаг", "table": "таблиц",
         "encoder steps": ["Шаг 1: ", "Шаг 2: "],
         "decoder steps": ["Шаг 1: "],
     },
@@ -46,7 +46,7 @@ TEXTS = {
         "choice": "Choose operation", "encoder button": "Hamming encoder", "decoder button": "Hamming decoder",
         "encoder": "Hamming Encoder", "decoder": "Hamming Decoder",
         "word": "Code word", "accept": "Accept", "exit": "Exit",
-        "step": "Step",
+        "step": "Step", "schematic": "Schematic", "of step": "step", "table": "table with",
         "encoder steps": ["Step 1: ", "Step 2: "],
         "decoder steps": ["Step 1: "],
     },
@@ -244,6 +244,69 @@ def step_and_hear(frame, circuit, wants, opened):
             fail('%s: the focus left "%s"' % (circuit, TEXTS["step"]))
 
 
+def wait_said(since, pattern, timeout=HEARD_WITHIN):
+    """The utterances after the first `since` once one matches `pattern`."""
+    end = time.monotonic() + timeout
+    while True:
+        said = spoken()[since:]
+        if any(re.search(pattern, s) for s in said):
+            return said
+        if time.monotonic() > end:
+            return None
+        time.sleep(0.05)
+
+
+def walk_canvas(frame, circuit):
+    """Tab to the schematic, then Right: Orca speaks the part reached."""
+    canvas = find(frame, TEXTS["schematic"], Atspi.Role.CANVAS)
+    for _ in range(12):
+        key("Tab")
+        time.sleep(0.3)
+        if focused(canvas):
+            break
+    if not focused(canvas):
+        fail("%s: Tab never reached the schematic" % circuit)
+        return
+    settle()
+    for _ in range(2):
+        since = len(spoken())
+        key("Right")
+        said = wait_said(since, r"DD\d+")
+        if said is None:
+            fail("%s: after Right on the schematic, Orca named no part: %r" % (circuit, spoken()[since:]))
+            return
+        settle()
+        said = spoken()[since:]
+        note("%s: on the schematic, Right: %r" % (circuit, said))
+        said_log.append("%s, schematic, after Right: %s" % (circuit, " | ".join(said)))
+
+
+def walk_diagram(circuit):
+    """F2 shows the diagram with the focus in its table; Right then Down:
+    Orca speaks each cell reached with its signal and step."""
+    since = len(spoken())
+    key("F2")
+    said = wait_said(since, TEXTS["table"])
+    if said is None:
+        fail("%s: after F2, Orca did not land in the diagram's table: %r" % (circuit, spoken()[since:]))
+        return
+    settle()
+    said_log.append("%s, after F2: %s" % (circuit, " | ".join(spoken()[since:])))
+    for k in ("Right", "Down"):
+        since = len(spoken())
+        key(k)
+        said = wait_said(since, r"^[^,]+, " + TEXTS["of step"] + r" \d+: [01]\b")
+        if said is None:
+            fail("%s: after %s in the diagram, Orca read no cell: %r" % (circuit, k, spoken()[since:]))
+            return
+        settle()
+        said = spoken()[since:]
+        note("%s: in the diagram, %s: %r" % (circuit, k, said))
+        said_log.append("%s, diagram, after %s: %s" % (circuit, k, " | ".join(said)))
+    key("Escape")
+    settle()
+
+
 app = wait_for("the program on the accessibility bus", application)
 note("%s: program on the bus, Orca said %r at its start" % (LANG, spoken()[:1]))
 
@@ -254,6 +317,8 @@ opened = len(spoken())
 press(choice, TEXTS["encoder button"])
 encoder = screen(TEXTS["encoder"])
 step_and_hear(encoder, "encoder", TEXTS["encoder steps"], opened)
+walk_canvas(encoder, "encoder")
+walk_diagram("encoder")
 
 choose(encoder, TEXTS["exit"])
 choice = screen(TEXTS["choice"])

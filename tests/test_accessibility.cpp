@@ -264,8 +264,13 @@ TEST_P(SchematicReading, TheCanvasIsWalkedPartByPartByKeys)
         EXPECT_TRUE(visited.insert(part).second) << "part " << i << " visited twice";
         EXPECT_GE(part->rect().top(), lastTop - 24) << part->text(QAccessible::Name).toStdString();
         lastTop = std::max(lastTop, part->rect().top());
-        // Only the part reached reads as focused.
+        // Only the part reached reads as focused; a node reached is named
+        // with its level.
         EXPECT_TRUE(part->state().focused);
+        if (!part->text(QAccessible::Value).isEmpty()) {
+            EXPECT_TRUE(part->text(QAccessible::Name).endsWith(QStringLiteral(" = ") + part->text(QAccessible::Value)))
+                << part->text(QAccessible::Name).toStdString();
+        }
     }
     EXPECT_EQ(static_cast<int>(visited.size()), canvas->childCount());
     EXPECT_EQ(GetParam().id == Form1 ? program->encoder().steps() : program->decoder().steps(), steps)
@@ -381,8 +386,11 @@ TEST_F(AccessibleTest, DiagramIsWalkedCellByCellByKeys)
         ASSERT_NE(cell, nullptr);
         EXPECT_EQ(g_focused.back(), cell) << "row " << w.row << ", step " << w.column + 1;
         EXPECT_TRUE(cell->state().focused);
-        EXPECT_EQ(cell->text(QAccessible::Description),
-                  QStringLiteral("%1, шаг %2").arg(d.label(w.row + 1)->text()).arg(w.column + 1));
+        EXPECT_EQ(cell->text(QAccessible::Name), QStringLiteral("%1, шаг %2: %3")
+                                                     .arg(d.label(w.row + 1)->text())
+                                                     .arg(w.column + 1)
+                                                     .arg(cell->text(QAccessible::Value)));
+        EXPECT_EQ(cell->text(QAccessible::Description), QString()) << "the name says it all";
     }
     EXPECT_FALSE(at(1, 5)->state().focused);
     // Escape still takes the diagram away.

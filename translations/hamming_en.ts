@@ -46,6 +46,10 @@
         <source>Уровень 1: %1.</source>
         <translation>At 1: %1.</translation>
     </message>
+    <message>
+        <source>%1, шаг %2: %3</source>
+        <translation>%1, step %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
