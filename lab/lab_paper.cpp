@@ -46,6 +46,8 @@ QString timeText(const QDateTime &t)
     return language.toString(t.toLocalTime(), QCoreApplication::translate("LabPaper", "d MMMM yyyy г., HH:mm:ss"));
 }
 
+QString timeText(const Time &t) { return timeText(qtTime(t)); }
+
 // The colours of the screens: the diagram on paper looks as on the screen.
 const timing_diagram::Colours kScreenColours{kDesktopFace, Qt::black, kDesktopFace};
 
@@ -140,7 +142,7 @@ ReportLayout paintReport(QPagedPaintDevice &device, const Work &work, const QDat
     // number; a work file changed outside the program says so on every page,
     // one of the first format that it has no seal.
     const QString who = QCoreApplication::translate("LabPaper", "%1, группа %2, вариант %3")
-                            .arg(work.student(), work.group().isEmpty() ? QStringLiteral("—") : work.group())
+                            .arg(qtText(work.student()), work.group().empty() ? QStringLiteral("—") : qtText(work.group()))
                             .arg(work.variantNumber());
     pages.setPageHead([&work, who, small](paper::Pages &p) {
         QString line = QCoreApplication::translate("LabPaper", "%1 · страница %2").arg(who).arg(p.page());
@@ -153,8 +155,12 @@ ReportLayout paintReport(QPagedPaintDevice &device, const Work &work, const QDat
     });
     pages.paragraph(QCoreApplication::translate("LabPaper", "Отчёт о лабораторной работе «Код Хэмминга (7,4)»"), title, 60);
     pages.paragraph(programLine(), body, 120);
-    pair(pages, QCoreApplication::translate("LabPaper", "Студент"), work.student(), bold, names);
-    pair(pages, QCoreApplication::translate("LabPaper", "Группа"), work.group().isEmpty() ? QStringLiteral("—") : work.group(), body, names);
+    // The student's record book number or e-mail, when given, beside the name.
+    pair(pages, QCoreApplication::translate("LabPaper", "Студент"),
+         work.studentId().empty() ? qtText(work.student())
+                                  : QStringLiteral("%1 (%2)").arg(qtText(work.student()), qtText(work.studentId())),
+         bold, names);
+    pair(pages, QCoreApplication::translate("LabPaper", "Группа"), work.group().empty() ? QStringLiteral("—") : qtText(work.group()), body, names);
     pair(pages, QCoreApplication::translate("LabPaper", "Вариант"), QString::number(work.variantNumber()), body, names);
     pair(pages, QCoreApplication::translate("LabPaper", "Работа начата"), timeText(work.started()), body, names);
     pair(pages, QCoreApplication::translate("LabPaper", "Отчёт составлен"), timeText(made), body, names);
@@ -175,8 +181,7 @@ ReportLayout paintReport(QPagedPaintDevice &device, const Work &work, const QDat
         pages.keep(1200);
         pages.paragraph(QCoreApplication::translate("LabPaper", "Задание %1. %2 — %3").arg(t + 1).arg(taskName(task), markText(taskMark)),
                         heading, 60, markColour(taskMark));
-        for (int i = 0; i < kPartCount; ++i) {
-            const auto part = static_cast<Part>(i);
+        for (const Part part : work.parts()) {
             if (taskOf(part) != task)
                 continue;
             pages.paragraph(paperQuestion(v, k, part), body, 40);
@@ -267,7 +272,7 @@ QByteArray reportPdf(const Work &work, const QDateTime &made, ReportLayout *layo
     buffer.open(QIODevice::WriteOnly);
     {
         const std::unique_ptr<QPdfWriter> pdf(newPdf(
-            &buffer, QCoreApplication::translate("LabPaper", "Отчёт: %1, вариант %2").arg(work.student()).arg(work.variantNumber()),
+            &buffer, QCoreApplication::translate("LabPaper", "Отчёт: %1, вариант %2").arg(qtText(work.student())).arg(work.variantNumber()),
             QPageLayout::Portrait));
         const ReportLayout drawn = paintReport(*pdf, work, made);
         if (layout)
@@ -339,8 +344,8 @@ const KeyColumn kKeyColumns[] = {
     {"memory", 3, QT_TRANSLATE_NOOP("LabPaper", "Память a7 a6 a5 a3")},
     {"decoder_steps", 4, QT_TRANSLATE_NOOP("LabPaper", "Шагов")},
     {"two_errors_received", 5, QT_TRANSLATE_NOOP("LabPaper", "Принято a7 … a1")},
+    {"two_errors_syndrome", 5, QT_TRANSLATE_NOOP("LabPaper", "Синдром")},
     {"two_errors_memory", 5, QT_TRANSLATE_NOOP("LabPaper", "Память a7 a6 a5 a3")},
-    {"two_errors_memory_is_sent", 5, QT_TRANSLATE_NOOP("LabPaper", "Как передано")},
 };
 
 // A prediction as the key writes it: the step, then each node as the lab
@@ -370,7 +375,7 @@ QStringList keyFields(int number)
 {
     const Variant v = variant(number);
     const Key k = keyOf(v);
-    const auto digits = [](const std::vector<int> &bits) { return bitString(bits, u""); };
+    const auto digits = [](const std::vector<int> &bits) { return bitText(bits, ""); };
     QStringList f;
     f << QString::number(number) << digits(infoBits(v.encoderInfo)) << digits(rightAnswer(k, Part::CheckBits))
       << digits(wordBits(k.sentByEncoder));
@@ -378,8 +383,8 @@ QStringList keyFields(int number)
         f << predictionField(v.predictions[p], k.predicted[p]);
     f << digits(wordBits(k.received)) << QString::number(v.errorBit) << QString::number(k.syndrome)
       << digits(memoryBits(k.memory)) << QString::number(k.decoderSteps);
-    f << digits(wordBits(k.receivedTwoErrors)) << digits(memoryBits(k.twoErrorMemory))
-      << QString::number(k.twoErrorMemoryIsSent ? 1 : 0);
+    f << digits(wordBits(k.receivedTwoErrors)) << QString::number(k.twoErrorSyndrome)
+      << digits(memoryBits(k.twoErrorMemory));
     return f;
 }
 
