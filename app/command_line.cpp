@@ -210,6 +210,10 @@ CommandLine answerCommandLine(const QStringList &arguments)
     const QCommandLineOption group(QStringLiteral("group"), QCoreApplication::translate("CommandLine", "Группа студента для лабораторной работы."),
                                    QCoreApplication::translate("CommandLine", "группа"));
     parser.addOption(group);
+    const QCommandLineOption studentId(QStringLiteral("student-id"),
+                                       QCoreApplication::translate("CommandLine", "Номер зачётной книжки или адрес электронной почты студента для лабораторной работы (необязательно)."),
+                                       QCoreApplication::translate("CommandLine", "номер"));
+    parser.addOption(studentId);
     const QCommandLineOption variant(QStringLiteral("variant"),
                                      QCoreApplication::translate("CommandLine", "Вариант лабораторной работы, от 1 до 99."),
                                      QCoreApplication::translate("CommandLine", "номер"));
@@ -232,7 +236,7 @@ CommandLine answerCommandLine(const QStringList &arguments)
     const QString fileText = QCoreApplication::translate(
         "CommandLine", "Файл лабораторной работы, которую нужно продолжить (как с --lab); его передаёт рабочий стол, "
                        "когда файл открывают двойным щелчком.");
-    const QList<QCommandLineOption> listed{help, version, scale, langOption, lab, student, group, variant, report,
+    const QList<QCommandLineOption> listed{help, version, scale, langOption, lab, student, group, studentId, variant, report,
                                            answerKey, output};
     for (const char *name : kQtOptionsWithValue) {
         QCommandLineOption o{QString::fromLatin1(name), QString(), QStringLiteral("value")};
@@ -264,12 +268,13 @@ CommandLine answerCommandLine(const QStringList &arguments)
     const bool paper = parser.isSet(report) || parser.isSet(answerKey);
     if (files.size() > 1 || (paper && !files.isEmpty() && !parser.isSet(lab)))
         return ended(refuse(QCoreApplication::translate("CommandLine", "Лишний аргумент «%1».").arg(files.constLast())));
-    asked.lab = parser.isSet(lab) || parser.isSet(student) || parser.isSet(group) || parser.isSet(variant) ||
+    asked.lab = parser.isSet(lab) || parser.isSet(student) || parser.isSet(group) || parser.isSet(studentId) || parser.isSet(variant) ||
                 !files.isEmpty();
     if (!files.isEmpty())
         asked.labFile = QFileInfo(files.constFirst()).absoluteFilePath();
     asked.student = parser.value(student);
     asked.group = parser.value(group);
+    asked.studentId = parser.value(studentId);
     if (parser.isSet(variant)) {
         bool whole = false;
         asked.variant = parser.value(variant).trimmed().toInt(&whole);

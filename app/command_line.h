@@ -20,12 +20,13 @@ struct CommandLine {
     QString language;
     // --scale F: every screen drawn F times its size, 1 to 3.
     double scale = 1.0;
-    // --lab [FILE], --student NAME, --group GROUP, --variant N: the lab window
+    // --lab [FILE], --student NAME, --group GROUP, --student-id ID, --variant N: the lab window
     // opens in place of the start screen.
     bool lab = false;
     QString labFile;
     QString student;
     QString group;
+    QString studentId;
     int variant = 0;
     // --report FILE [--output PDF], --answer-key VARIANTS [--output PDF]:
     // paper made without a window (makePaper), in place of the program.

@@ -70,7 +70,7 @@ int main(int argc, char *argv[])
                                         .arg(failed.file, lab::workFolder(), failed.problem)));
     std::optional<LabStart> lab;
     if (asked.lab)
-        lab = LabStart{asked.labFile, asked.student, asked.group, asked.variant};
+        lab = LabStart{asked.labFile, asked.student, asked.group, asked.studentId, asked.variant};
     Program program(lab);
     single.onAsked([&program] { program.comeForward(); });
     program.start();

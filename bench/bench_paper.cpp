@@ -8,13 +8,13 @@
 
 namespace {
 
-QDateTime at(int minute) { return QDateTime(QDate(2026, 12, 15), QTime(10, minute), Qt::UTC); }
+lab::Time at(int minute) { return lab::timeOf(QDateTime(QDate(2026, 12, 15), QTime(10, minute), Qt::UTC)); }
 
 // A whole lab, every answer given (the predictions and main memory wrong
 // once or twice, so that every kind of line is on the paper).
 lab::Work wholeLab()
 {
-    lab::Work w(QStringLiteral("Иванова Мария Петровна"), QStringLiteral("ТМ-21"), 7, at(0));
+    lab::Work w("Иванова Мария Петровна", "ТМ-21", 7, at(0));
     int minute = 1;
     while (const std::optional<lab::Part> part = w.current()) {
         std::vector<int> value = lab::rightAnswer(w.key(), *part);
@@ -33,7 +33,7 @@ void BM_ReportPdfOfAWholeLab(benchmark::State &state)
     QTemporaryDir dir;
     const QString path = QDir(dir.path()).filePath(QStringLiteral("report.pdf"));
     for (auto _ : state) {
-        const QString failure = lab::writeWhole(path, lab::reportPdf(work, at(59)));
+        const QString failure = lab::writeWhole(path, lab::reportPdf(work, lab::qtTime(at(59))));
         if (!failure.isEmpty())
             state.SkipWithError(failure.toStdString().c_str());
     }
@@ -56,7 +56,7 @@ void BM_AnswerKeyPdf99(benchmark::State &state)
     const QString path = QDir(dir.path()).filePath(QStringLiteral("key.pdf"));
     const std::vector<int> variants = all99();
     for (auto _ : state) {
-        const QString failure = lab::writeWhole(path, lab::keyPdf(variants, at(59)));
+        const QString failure = lab::writeWhole(path, lab::keyPdf(variants, lab::qtTime(at(59))));
         if (!failure.isEmpty())
             state.SkipWithError(failure.toStdString().c_str());
     }

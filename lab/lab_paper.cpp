@@ -46,6 +46,8 @@ QString timeText(const QDateTime &t)
     return language.toString(t.toLocalTime(), QCoreApplication::translate("LabPaper", "d MMMM yyyy г., HH:mm:ss"));
 }
 
+QString timeText(const Time &t) { return timeText(qtTime(t)); }
+
 // The diagrams on paper: black on the white page, as any printer gives
 // them; the boxes of level 1 keep their black outline.
 const timing_diagram::Colours kPaperColours{Qt::white, Qt::black, Qt::white};
@@ -141,7 +143,7 @@ ReportLayout paintReportPages(QPagedPaintDevice &device, const Work &work, const
     // number; a work file changed outside the program says so on every page,
     // one of the first format that it has no seal.
     const QString who = QCoreApplication::translate("LabPaper", "%1, группа %2, вариант %3")
-                            .arg(work.student(), work.group().isEmpty() ? QStringLiteral("—") : work.group())
+                            .arg(qtText(work.student()), work.group().empty() ? QStringLiteral("—") : qtText(work.group()))
                             .arg(work.variantNumber());
     pages.setPageHead([&work, who, small, total](paper::Pages &p) {
         QString line = QCoreApplication::translate("LabPaper", "%1 · страница %2 из %3").arg(who).arg(p.page()).arg(total);
@@ -154,8 +156,12 @@ ReportLayout paintReportPages(QPagedPaintDevice &device, const Work &work, const
     });
     pages.paragraph(QCoreApplication::translate("LabPaper", "Отчёт о лабораторной работе «Код Хэмминга (7,4)»"), title, 60);
     pages.paragraph(programLine(), body, 120);
-    pair(pages, QCoreApplication::translate("LabPaper", "Студент"), work.student(), bold, names);
-    pair(pages, QCoreApplication::translate("LabPaper", "Группа"), work.group().isEmpty() ? QStringLiteral("—") : work.group(), body, names);
+    // The student's record book number or e-mail, when given, beside the name.
+    pair(pages, QCoreApplication::translate("LabPaper", "Студент"),
+         work.studentId().empty() ? qtText(work.student())
+                                  : QStringLiteral("%1 (%2)").arg(qtText(work.student()), qtText(work.studentId())),
+         bold, names);
+    pair(pages, QCoreApplication::translate("LabPaper", "Группа"), work.group().empty() ? QStringLiteral("—") : qtText(work.group()), body, names);
     pair(pages, QCoreApplication::translate("LabPaper", "Вариант"), QString::number(work.variantNumber()), body, names);
     pair(pages, QCoreApplication::translate("LabPaper", "Работа начата"), timeText(work.started()), body, names);
     pair(pages, QCoreApplication::translate("LabPaper", "Отчёт составлен"), timeText(made), body, names);
@@ -176,8 +182,7 @@ ReportLayout paintReportPages(QPagedPaintDevice &device, const Work &work, const
         pages.keep(1200);
         pages.paragraph(QCoreApplication::translate("LabPaper", "Задание %1. %2 — %3").arg(t + 1).arg(taskName(task), markText(taskMark)),
                         heading, 60, markColour(taskMark));
-        for (int i = 0; i < kPartCount; ++i) {
-            const auto part = static_cast<Part>(i);
+        for (const Part part : work.parts()) {
             if (taskOf(part) != task)
                 continue;
             pages.paragraph(paperQuestion(v, k, part), body, 40);
@@ -287,7 +292,7 @@ QByteArray reportPdf(const Work &work, const QDateTime &made, ReportLayout *layo
     buffer.open(QIODevice::WriteOnly);
     {
         const std::unique_ptr<QPdfWriter> pdf(newPdf(
-            &buffer, QCoreApplication::translate("LabPaper", "Отчёт: %1, вариант %2").arg(work.student()).arg(work.variantNumber()),
+            &buffer, QCoreApplication::translate("LabPaper", "Отчёт: %1, вариант %2").arg(qtText(work.student())).arg(work.variantNumber()),
             QPageLayout::Portrait));
         const ReportLayout drawn = paintReport(*pdf, work, made);
         if (layout)
@@ -359,8 +364,8 @@ const KeyColumn kKeyColumns[] = {
     {"memory", 3, QT_TRANSLATE_NOOP("LabPaper", "Память a7 a6 a5 a3")},
     {"decoder_steps", 4, QT_TRANSLATE_NOOP("LabPaper", "Шагов")},
     {"two_errors_received", 5, QT_TRANSLATE_NOOP("LabPaper", "Принято a7 … a1")},
+    {"two_errors_syndrome", 5, QT_TRANSLATE_NOOP("LabPaper", "Синдром")},
     {"two_errors_memory", 5, QT_TRANSLATE_NOOP("LabPaper", "Память a7 a6 a5 a3")},
-    {"two_errors_memory_is_sent", 5, QT_TRANSLATE_NOOP("LabPaper", "Как передано")},
 };
 
 // A prediction as the key writes it: the step, then each node as the lab
@@ -390,7 +395,7 @@ QStringList keyFields(int number)
 {
     const Variant v = variant(number);
     const Key k = keyOf(v);
-    const auto digits = [](const std::vector<int> &bits) { return bitString(bits, u""); };
+    const auto digits = [](const std::vector<int> &bits) { return bitText(bits, ""); };
     QStringList f;
     f << QString::number(number) << digits(infoBits(v.encoderInfo)) << digits(rightAnswer(k, Part::CheckBits))
       << digits(wordBits(k.sentByEncoder));
@@ -398,8 +403,8 @@ QStringList keyFields(int number)
         f << predictionField(v.predictions[p], k.predicted[p]);
     f << digits(wordBits(k.received)) << QString::number(v.errorBit) << QString::number(k.syndrome)
       << digits(memoryBits(k.memory)) << QString::number(k.decoderSteps);
-    f << digits(wordBits(k.receivedTwoErrors)) << digits(memoryBits(k.twoErrorMemory))
-      << QString::number(k.twoErrorMemoryIsSent ? 1 : 0);
+    f << digits(wordBits(k.receivedTwoErrors)) << QString::number(k.twoErrorSyndrome)
+      << digits(memoryBits(k.twoErrorMemory));
     return f;
 }
 

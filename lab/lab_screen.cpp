@@ -69,6 +69,7 @@ LabScreen::LabScreen(Navigation &nav, EncoderCircuit &encoder, DecoderCircuit &d
     buildWork();
     studentEdit->setText(start.student);
     groupEdit->setText(start.group);
+    studentIdEdit->setText(start.studentId);
     if (lab::isVariant(start.variant))
         variantBox->setValue(start.variant);
     if (!start.file.isEmpty())
@@ -96,20 +97,32 @@ void LabScreen::buildSignIn()
     groupLabel->setBuddy(groupEdit);
     groupEdit->setGeometry(180, 128, 160, 23);
     groupEdit->setMaxLength(100);
-    auto *variantLabel = label(page, {24, 160, 150, 23}, QCoreApplication::translate("LabScreen", "Вариант (1–99):"));
+    // Optional: for the teacher's class results, which tell two students of
+    // the same name apart by it. Its caption takes two lines.
+    auto *studentIdLabel = label(page, {24, 160, 150, 36}, QCoreApplication::translate("LabScreen", "Номер зачётной книжки или e-mail:"));
+    studentIdLabel->setWordWrap(true);
+    studentIdLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    studentIdEdit = new QLineEdit(page);
+    studentIdLabel->setBuddy(studentIdEdit);
+    studentIdEdit->setGeometry(180, 160, 300, 23);
+    studentIdEdit->setMaxLength(200);
+    studentIdEdit->setPlaceholderText(QCoreApplication::translate("LabScreen", "необязательно"));
+    auto *variantLabel = label(page, {24, 204, 150, 23}, QCoreApplication::translate("LabScreen", "Вариант (1–99):"));
     variantBox = new QSpinBox(page);
     variantLabel->setBuddy(variantBox);
-    variantBox->setGeometry(180, 160, 70, 23);
+    variantBox->setGeometry(180, 204, 70, 23);
     variantBox->setRange(lab::kFirstVariant, lab::kLastVariant);
-    beginButton = button(page, {180, 204, 100, 25}, QCoreApplication::translate("LabScreen", "Начать"));
+    beginButton = button(page, {180, 248, 100, 25}, QCoreApplication::translate("LabScreen", "Начать"));
     beginButton->setDefault(true);
     connect(beginButton, &QPushButton::clicked, this, &LabScreen::begin);
     connect(studentEdit, &QLineEdit::returnPressed, this, &LabScreen::begin);
     connect(groupEdit, &QLineEdit::returnPressed, this, &LabScreen::begin);
-    auto *cancel = button(page, {290, 204, 100, 25}, QCoreApplication::translate("LabScreen", "Закрыть"));
+    connect(studentIdEdit, &QLineEdit::returnPressed, this, &LabScreen::begin);
+    auto *cancel = button(page, {290, 248, 100, 25}, QCoreApplication::translate("LabScreen", "Закрыть"));
     connect(cancel, &QPushButton::clicked, this, [this] { this->nav.go(Move::LeaveLab); });
     setTabOrder(studentEdit, groupEdit);
-    setTabOrder(groupEdit, variantBox);
+    setTabOrder(groupEdit, studentIdEdit);
+    setTabOrder(studentIdEdit, variantBox);
     setTabOrder(variantBox, beginButton);
     setTabOrder(beginButton, cancel);
 }
@@ -205,6 +218,7 @@ void LabScreen::begin()
         return;
     }
     const QString group = groupEdit->text().trimmed();
+    const QString studentId = studentIdEdit->text().trimmed();
     const int variant = variantBox->value();
     const QString kept = lab::defaultWorkPath(student, group, variant);
     // The student's file, or the first of its free names after it: a file
@@ -218,14 +232,14 @@ void LabScreen::begin()
                 showInformation(this, QCoreApplication::translate("LabScreen", "%1 Он оставлен как есть; работа начинается "
                                                                   "заново в файле «%2».")
                                           .arg(refused, QDir::toNativeSeparators(path)));
-            startWork(lab::Work(student, group, variant, QDateTime::currentDateTimeUtc()), path);
+            startWork(lab::Work(lab::plainText(student), lab::plainText(group), variant, lab::now(), lab::plainText(studentId)), path);
             write();
             return;
         }
         QString problem;
         bool changed = false;
         std::optional<lab::Work> w = lab::load(path, &problem, &changed);
-        if (w && !changed && w->student() == student && w->group() == group && w->variantNumber() == variant) {
+        if (w && !changed && lab::qtText(w->student()) == student && lab::qtText(w->group()) == group && w->variantNumber() == variant) {
             startWork(std::move(*w), path);
             feedback_ = QCoreApplication::translate("LabScreen", "Работа продолжена с того места, где она была прервана.");
             refresh();
@@ -241,7 +255,7 @@ void LabScreen::begin()
         else
             refused = QCoreApplication::translate("LabScreen", "В файле «%1» — работа другого студента или варианта (%2, "
                                                   "вариант %3).")
-                          .arg(shown, w->student())
+                          .arg(shown, lab::qtText(w->student()))
                           .arg(w->variantNumber());
     }
 }
@@ -386,7 +400,7 @@ void LabScreen::askPredictionIfDue()
     e->askPrediction(nodes, [this, part](const std::vector<int32_t> &predicted) {
         if (!work_ || work_->current() != part)
             return;
-        work_->answer(part, std::vector<int>(predicted.begin(), predicted.end()), QDateTime::currentDateTimeUtc());
+        work_->answer(part, std::vector<int>(predicted.begin(), predicted.end()), lab::now());
         const Mark m = work_->mark(part);
         feedback_ = m == Mark::Right ? QCoreApplication::translate("LabScreen", "Предсказание на шаге %1 верно.").arg(encoder_.steps())
                                      : QCoreApplication::translate("LabScreen", "Предсказание на шаге %1 неверно: уровни после шага — %2.")
@@ -511,7 +525,7 @@ void LabScreen::check()
     const std::vector<int> value = answerGiven();
     if (value.empty())
         return;
-    work_->answer(part, value, QDateTime::currentDateTimeUtc());
+    work_->answer(part, value, lab::now());
     switch (work_->mark(part)) {
     case Mark::Right: feedback_ = QCoreApplication::translate("LabScreen", "Верно."); break;
     case Mark::TryAgain: feedback_ = QCoreApplication::translate("LabScreen", "Неверно. Осталась ещё одна попытка."); break;
@@ -525,6 +539,9 @@ void LabScreen::check()
     if (part == Part::CheckBits && onwards)
         feedback_ += QCoreApplication::translate("LabScreen", " Откройте кодер («К кодеру») и передайте слово: проверочные биты "
                                     "формируются по ходу передачи.");
+    // Task 5 over: why main memory holds what it does.
+    if (part == Part::TwoErrorMemory && work_->lastTask() == lab::LastTask::SyndromeAndMemory && work_->finished(part))
+        feedback_ += QLatin1Char(' ') + lab::twoErrorsExplanation(work_->variant(), work_->key());
     if (lab::taskOf(part) == Task::Decoding || lab::taskOf(part) == Task::WordLength ||
         lab::taskOf(part) == Task::TwoErrors) {
         if (onwards)
@@ -580,7 +597,7 @@ void LabScreen::writeReport()
                                : QFileInfo(path_).absolutePath();
     // The student's surname (the first word of the name, without characters
     // a file name cannot hold) keeps two students of one variant apart.
-    QString surname = work_->student().section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
+    QString surname = lab::qtText(work_->student()).section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
     surname.remove(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|\\x00-\\x1f]")));
     const QString suggested = QDir(folder).filePath(
         QCoreApplication::translate("LabScreen", "Отчёт — %1, вариант %2.pdf").arg(surname).arg(work_->variantNumber()));
@@ -602,7 +619,7 @@ void LabScreen::printReport()
         return;
     const lab::Work work = *work_;
     printPages(
-        this, QCoreApplication::translate("LabScreen", "Отчёт — %1, вариант %2").arg(work.student()).arg(work.variantNumber()),
+        this, QCoreApplication::translate("LabScreen", "Отчёт — %1, вариант %2").arg(lab::qtText(work.student())).arg(work.variantNumber()),
         [work](QPagedPaintDevice &device) { lab::paintReport(device, work, QDateTime::currentDateTime()); },
         QCoreApplication::translate("LabScreen", "Отчёт можно сохранить в PDF кнопкой «Отчёт» и напечатать позже."));
 }
@@ -696,7 +713,7 @@ void LabScreen::refresh()
     const lab::Work &w = *work_;
     titleLabel->setText(QCoreApplication::translate("LabScreen", "Вариант %1 — %2%3")
                             .arg(w.variantNumber())
-                            .arg(w.student(), w.group().isEmpty() ? QString() : QStringLiteral(", ") + w.group()));
+                            .arg(lab::qtText(w.student()), w.group().empty() ? QString() : QStringLiteral(", ") + lab::qtText(w.group())));
     for (int t = 0; t < lab::kTaskCount; ++t) {
         const Mark m = w.mark(static_cast<Task>(t));
         QLabel *l = taskLabels[static_cast<size_t>(t)];
@@ -793,7 +810,8 @@ void LabScreen::showQuestion()
                      .arg(p.step - 1);
         break;
     }
-    case Part::Syndrome: askNumber(0, 7); break;
+    case Part::Syndrome:
+    case Part::TwoErrorSyndrome: askNumber(0, 7); break;
     case Part::WordLength: askNumber(1, kTraceColumns); break;
     case Part::TwoErrorVerdict:
         yesButton->show();

@@ -28,6 +28,7 @@ struct LabStart {
     QString file;
     QString student;
     QString group;
+    QString studentId;
     int variant = 0;
 };
 
@@ -56,6 +57,7 @@ public:
     // The sign-in page.
     QLineEdit *studentEdit;
     QLineEdit *groupEdit;
+    QLineEdit *studentIdEdit;
     QSpinBox *variantBox;
     QPushButton *beginButton; // "Начать"
 

@@ -41,42 +41,26 @@ QColor markColour(Mark m)
     return QColor(96, 96, 96);
 }
 
-QString bitString(const std::vector<int> &bits, QStringView between)
+QString bitText(const std::vector<int> &bits, std::string_view between)
 {
-    QString s;
-    for (size_t i = 0; i < bits.size(); ++i) {
-        if (i > 0)
-            s += between;
-        s += QString::number(bits[i]);
-    }
-    return s;
+    return QString::fromStdString(bitString(bits, between));
 }
 
-std::vector<int> wordBits(const hamming::Word &w)
-{
-    std::vector<int> b;
-    for (int p = 1; p <= 7; ++p)
-        b.push_back(w[static_cast<size_t>(p)]);
-    return b;
-}
+QString bitsText(const hamming::Word &w) { return bitText(wordBits(w)); }
 
-std::vector<int> infoBits(int info) { return {info >> 3 & 1, info >> 2 & 1, info >> 1 & 1, info & 1}; }
-
-std::vector<int> memoryBits(const std::array<int32_t, 4> &m) { return {m[0], m[1], m[2], m[3]}; }
-
-QString bitsText(const hamming::Word &w) { return bitString(wordBits(w)); }
-
-QString infoText(int info) { return bitString(infoBits(info)); }
+QString infoText(int info) { return bitText(infoBits(info)); }
 
 QString valueText(Part part, const std::vector<int> &value)
 {
     if (value.empty())
         return {};
-    if (part == Part::Syndrome || part == Part::WordLength)
-        return QString::number(value.at(0));
-    if (part == Part::TwoErrorVerdict)
+    switch (info(part).kind) {
+    case AnswerKind::Number: return QString::number(value.at(0));
+    case AnswerKind::YesNo:
         return value.at(0) ? QCoreApplication::translate("LabScreen", "да") : QCoreApplication::translate("LabScreen", "нет");
-    return bitString(value);
+    case AnswerKind::Bits: break;
+    }
+    return bitText(value);
 }
 
 QStringList bitNames(Part part)
@@ -149,6 +133,10 @@ QString question(const Variant &v, const Key &key, Part part)
         return QCoreApplication::translate("LabScreen", "Задание 4. Длина слова.\nСколько шагов займёт у декодера приём слова %1, до конца "
                               "фазирующего символа?")
             .arg(received);
+    case Part::TwoErrorSyndrome:
+        return QCoreApplication::translate("LabScreen", "Задание 5. Две ошибки.\nПередано слово %1, а принято слово %2: два бита неверны. "
+                              "Каким будет синдром (DD3 DD2 DD1 как число от 0 до 7) после приёма слова?")
+            .arg(bitsText(v.decoderSent()), bitsText(key.receivedTwoErrors));
     case Part::TwoErrorMemory:
         return QCoreApplication::translate("LabScreen", "Задание 5. Две ошибки.\nПередано слово %1, а принято слово %2: два бита неверны. "
                               "Что запишется в основную память (a7 a6 a5 a3)?")
@@ -159,6 +147,15 @@ QString question(const Variant &v, const Key &key, Part part)
             .arg(bitsText(v.decoderSent()), bitsText(key.receivedTwoErrors));
     }
     return {};
+}
+
+QString twoErrorsExplanation(const Variant &v, const Key &key)
+{
+    return QCoreApplication::translate("LabScreen", "Синдром %1 принят за номер единственной ошибки: инвертирован бит a%1, "
+                                                    "хотя неверны a%2 и a%3.")
+        .arg(key.twoErrorSyndrome)
+        .arg(v.twoErrorBits[0])
+        .arg(v.twoErrorBits[1]);
 }
 
 } // namespace lab

@@ -15,14 +15,9 @@ QString taskName(Task task);
 QString markText(Mark mark);
 // The colour a mark is shown in.
 QColor markColour(Mark mark);
-// The one way bits are written, in the order given, with `between` between
-// them ("1 0 1" on screen and in the report, "101" in the key).
-QString bitString(const std::vector<int> &bits, QStringView between = u" ");
-// A word's bits a7 ... a1 in that order; information bits a7 a6 a5 a3 of a
-// number with a7 the highest bit; main memory's a7 a6 a5 a3.
-std::vector<int> wordBits(const hamming::Word &word);
-std::vector<int> infoBits(int info);
-std::vector<int> memoryBits(const std::array<int32_t, 4> &memory);
+// Bits as the core writes them (bitString), as a QString: "1 0 1" on screen
+// and in the report, "101" in the key.
+QString bitText(const std::vector<int> &bits, std::string_view between = " ");
 // A word a7 ... a1 as "1 0 0 1 0 1 1"; information bits a7 a6 a5 a3 as "1 0 1 1".
 QString bitsText(const hamming::Word &word);
 QString infoText(int info);
@@ -38,5 +33,8 @@ QString nodeName(EncoderCircuit::Node node);
 QString nodeShortName(EncoderCircuit::Node node);
 // The question of a part, as the lab asks it before any answer.
 QString question(const Variant &variant, const Key &key, Part part);
+// What the decoder did with the two wrong bits of task 5: it took the
+// syndrome for the place of a single wrong bit and turned that bit over.
+QString twoErrorsExplanation(const Variant &variant, const Key &key);
 
 } // namespace lab

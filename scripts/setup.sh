@@ -9,6 +9,9 @@ packages=(
   # the program's translations: lupdate and lrelease, and CMake's LinguistTools
   qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools
   libgtest-dev libgmock-dev libbenchmark-dev
+  # the lab's rules (labcore/) read and write work files as JSON without Qt:
+  # nlohmann-json, header only
+  nlohmann-json3-dev
   fonts-liberation fonts-dejavu-core fonts-dejavu-extra
   # Qt's own texts in Russian (file dialog, message box buttons)
   qt6-translations-l10n

@@ -1352,8 +1352,8 @@ void Exerciser::checkLab()
            [&] { return "the work file " + f.workPath().toStdString() + " differs from what the lab shows"; });
     ++labFilesChecked_;
     int answers = 0;
-    for (int part = 0; part < lab::kPartCount; ++part)
-        answers += static_cast<int>(work->tries(static_cast<lab::Part>(part)).size());
+    for (const lab::Part part : work->parts())
+        answers += static_cast<int>(work->tries(part).size());
     mostLabAnswers_ = std::max(mostLabAnswers_, answers);
 }
 

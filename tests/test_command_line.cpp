@@ -165,6 +165,20 @@ TEST(CommandLine, AFileOpensTheLabWithIt)
     EXPECT_EQ(none.labFile, QString());
 }
 
+// The student's fields of the lab's first page, the optional record book
+// number or e-mail among them, each opening the lab.
+TEST(CommandLine, TheStudentsFieldsOpenTheLab)
+{
+    const CommandLine asked = answerCommandLine({QStringLiteral("hamming"), QStringLiteral("--student"), QStringLiteral("Пётр"),
+                                                 QStringLiteral("--group"), QStringLiteral("ТМ-31"), QStringLiteral("--student-id"),
+                                                 QStringLiteral("petr@example.org")});
+    EXPECT_TRUE(asked.lab);
+    EXPECT_EQ(asked.student, QStringLiteral("Пётр"));
+    EXPECT_EQ(asked.group, QStringLiteral("ТМ-31"));
+    EXPECT_EQ(asked.studentId, QStringLiteral("petr@example.org"));
+    EXPECT_TRUE(answerCommandLine({QStringLiteral("hamming"), QStringLiteral("--student-id=123456")}).lab);
+}
+
 // A scale is written with a decimal point or with the decimal comma of a
 // Russian keyboard; the bounds 1 and 3 are taken.
 TEST(CommandLine, ScaleTakesADecimalPointOrComma)
@@ -343,11 +357,11 @@ TEST(CommandLinePaper, AWorkFileThatCannotBeTakenUpIsNamed)
 TEST(CommandLinePaper, AChangedWorkFileIsReportedAsChanged)
 {
     QTemporaryDir dir;
-    lab::Work work(QStringLiteral("Сидоров Иван"), QStringLiteral("ТМ-23"), 40, QDateTime::currentDateTimeUtc());
+    lab::Work work("Сидоров Иван", "ТМ-23", 40, lab::now());
     for (lab::Part p : {lab::Part::CheckBits, lab::Part::Prediction1, lab::Part::Prediction2, lab::Part::Prediction3,
                         lab::Part::Syndrome, lab::Part::Memory, lab::Part::WordLength})
-        work.answer(p, lab::rightAnswer(work.key(), p), QDateTime::currentDateTimeUtc());
-    const QByteArray sealed = work.toJson();
+        work.answer(p, lab::rightAnswer(work.key(), p), lab::now());
+    const QByteArray sealed = QByteArray::fromStdString(work.toJson());
     QByteArray renamed = sealed, otherVariant = sealed, firstFormat = sealed;
     renamed.replace("Сидоров Иван", "Сидоров Пётр");
     otherVariant.replace("\"variant\": 40", "\"variant\": 41");
@@ -400,8 +414,8 @@ TEST(CommandLinePaper, AChangedWorkFileIsReportedAsChanged)
 TEST(CommandLinePaper, ReportAndKeyPdfsAreWritten)
 {
     QTemporaryDir dir;
-    lab::Work work(QStringLiteral("Сидоров Иван"), QStringLiteral("ТМ-23"), 40, QDateTime::currentDateTimeUtc());
-    work.answer(lab::Part::CheckBits, lab::rightAnswer(work.key(), lab::Part::CheckBits), QDateTime::currentDateTimeUtc());
+    lab::Work work("Сидоров Иван", "ТМ-23", 40, lab::now());
+    work.answer(lab::Part::CheckBits, lab::rightAnswer(work.key(), lab::Part::CheckBits), lab::now());
     const QString file = dir.filePath("work.json");
     QString problem;
     ASSERT_TRUE(lab::save(work, file, &problem)) << problem.toStdString();

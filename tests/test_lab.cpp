@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <nlohmann/json.hpp>
 
 #include <set>
 #include <string>
@@ -59,9 +60,9 @@ protected:
     {
         LabScreen &w = window();
         const Part part = *w.work()->current();
-        if (part == Part::Syndrome || part == Part::WordLength)
+        if (lab::info(part).kind == lab::AnswerKind::Number)
             w.numberBox->setValue(value.at(0));
-        else if (part == Part::TwoErrorVerdict)
+        else if (lab::info(part).kind == lab::AnswerKind::YesNo)
             (value.at(0) ? w.yesButton : w.noButton)->setChecked(true);
         else
             for (size_t i = 0; i < value.size(); ++i)
@@ -179,9 +180,13 @@ TEST_F(Lab, AWholeLabIsMarkedAndEveryAnswerIsOnDisk)
     EXPECT_TRUE(w.feedbackLabel->text().contains(QStringLiteral("Правильный ответ")));
     give(right(Part::Memory));
     give(right(Part::WordLength));
+    give(right(Part::TwoErrorSyndrome));
     give(right(Part::TwoErrorMemory));
-    give(right(Part::TwoErrorVerdict));
     EXPECT_FALSE(w.work()->current());
+    // Task 5 ends with why main memory holds what it does.
+    EXPECT_TRUE(w.feedbackLabel->text().contains(
+        QStringLiteral("Синдром %1 принят за номер единственной ошибки: инвертирован бит a%1").arg(w.work()->key().twoErrorSyndrome)))
+        << w.feedbackLabel->text().toStdString();
     EXPECT_EQ(w.work()->score(), lab::kPartCount - 2);
     EXPECT_EQ(w.scoreLabel->text(), QStringLiteral("Баллы: 7 из 9"));
     EXPECT_TRUE(onDisk() == *w.work());
@@ -433,6 +438,51 @@ TEST_F(Lab, AnOpenTaskHidesItsAnswerOnEveryScreen)
     expectShown(d, memory, false);
 }
 
+// The optional record book number or e-mail of the first page goes into the
+// work and its file; left empty, the file has none.
+TEST_F(Lab, TheStudentsNumberGoesIntoTheWork)
+{
+    reach(Form1);
+    choose(program->form1().labItem);
+    window().studentEdit->setText(QStringLiteral("Иванова Мария"));
+    window().groupEdit->setText(QStringLiteral("ТМ-31"));
+    window().studentIdEdit->setText(QStringLiteral("  m.ivanova@example.org "));
+    window().variantBox->setValue(5);
+    click(window().beginButton);
+    ASSERT_NE(window().work(), nullptr);
+    EXPECT_EQ(window().work()->studentId(), "m.ivanova@example.org");
+    EXPECT_EQ(onDisk().studentId(), "m.ivanova@example.org");
+}
+
+// A lab begun before task 5 asked for the syndrome keeps its own task 5
+// when taken up: main memory, then "да" / "нет".
+TEST_F(Lab, ALabOfTheEarlierTaskFiveKeepsIt)
+{
+    lab::Work w("Орлова", "ТМ-33", 17, lab::now());
+    for (Part p : w.parts())
+        if (lab::taskOf(p) != lab::Task::TwoErrors)
+            w.answer(p, lab::rightAnswer(w.key(), p), lab::now());
+    // As the earlier program wrote it: main memory answered, no syndrome.
+    nlohmann::json root = nlohmann::json::parse(w.toJson());
+    root.erase("seal");
+    root["version"] = 1;
+    root["answers"]["two_errors_memory"] = nlohmann::json::array(
+        {{{"value", lab::rightAnswer(w.key(), Part::TwoErrorMemory)}, {"time", "2026-12-15T10:00:00.000Z"}}});
+    const QString kept = lab::defaultWorkPath("Орлова", "ТМ-33", 17);
+    QDir().mkpath(QFileInfo(kept).absolutePath());
+    ASSERT_TRUE(writeFile(kept, QByteArray::fromStdString(root.dump(4))));
+    signIn(QStringLiteral("Орлова"), QStringLiteral("ТМ-33"), 17);
+    ASSERT_NE(window().work(), nullptr);
+    EXPECT_EQ(window().work()->lastTask(), lab::LastTask::MemoryAndVerdict);
+    ASSERT_EQ(window().work()->current(), Part::TwoErrorVerdict);
+    EXPECT_TRUE(window().yesButton->isVisible());
+    EXPECT_FALSE(window().numberBox->isVisible());
+    give({0});
+    EXPECT_FALSE(window().work()->current());
+    EXPECT_EQ(window().work()->score(), lab::kPartCount);
+    EXPECT_EQ(onDisk().lastTask(), lab::LastTask::MemoryAndVerdict);
+}
+
 // The work is taken up again after the program went away mid-lab: the same
 // student and variant continue where they stopped.
 TEST_F(Lab, AResumedLabContinuesWhereItStopped)
@@ -459,7 +509,7 @@ TEST_F(Lab, ALabTakenUpAtEachTaskShowsTheVariant)
     give(right(Part::CheckBits));
     for (bool rightly : {true, false, true})
         predict(rightly);
-    const Part stops[] = {Part::Syndrome, Part::Memory, Part::WordLength, Part::TwoErrorMemory};
+    const Part stops[] = {Part::Syndrome, Part::Memory, Part::WordLength, Part::TwoErrorSyndrome, Part::TwoErrorMemory};
     for (Part stop : stops) {
         ASSERT_EQ(window().work()->current(), stop);
         program.reset();
@@ -492,7 +542,7 @@ TEST_F(Lab, ANewWordForTheDecoderEnablesItsStepWhileHidden)
     ASSERT_FALSE(d.Button1->isEnabled()) << "the word has ended";
     choose(d.labItem);
     give(right(Part::WordLength));
-    ASSERT_EQ(window().work()->current(), Part::TwoErrorMemory);
+    ASSERT_EQ(window().work()->current(), Part::TwoErrorSyndrome);
     EXPECT_TRUE(program->decoder().stepEnabled());
     EXPECT_TRUE(d.Button1->isEnabled());
 }
@@ -543,8 +593,8 @@ TEST_F(Lab, AChangedOrAnothersFileAtTheStudentsPathIsLeftAlone)
 {
     const QString kept = lab::defaultWorkPath("Пётр", "ТМ", 7);
     QDir().mkpath(QFileInfo(kept).absolutePath());
-    lab::Work own("Пётр", "ТМ", 7, QDateTime::currentDateTimeUtc());
-    const QByteArray sealed = own.toJson();
+    lab::Work own("Пётр", "ТМ", 7, lab::now());
+    const QByteArray sealed = QByteArray::fromStdString(own.toJson());
     QByteArray editedByHand = sealed;
     editedByHand.replace("\"score\": 0", "\"score\": 9");
     ASSERT_NE(editedByHand, sealed);
@@ -554,9 +604,9 @@ TEST_F(Lab, AChangedOrAnothersFileAtTheStudentsPathIsLeftAlone)
         const char *said;
     } cases[] = {
         {"edited by hand", editedByHand, "изменён вне программы"},
-        {"another student's", lab::Work("Иван", "ТМ", 7, QDateTime::currentDateTimeUtc()).toJson(),
+        {"another student's", QByteArray::fromStdString(lab::Work("Иван", "ТМ", 7, lab::now()).toJson()),
          "другого студента"},
-        {"another variant's", lab::Work("Пётр", "ТМ", 8, QDateTime::currentDateTimeUtc()).toJson(), "вариант 8"},
+        {"another variant's", QByteArray::fromStdString(lab::Work("Пётр", "ТМ", 8, lab::now()).toJson()), "вариант 8"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);

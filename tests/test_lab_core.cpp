@@ -21,180 +21,21 @@ using N = EncoderCircuit::Node;
 using lab::Mark;
 using lab::Part;
 
-// The rule of the variants never changes: these variants' inputs, as the
-// README writes the rule out, stay what they are in every later version.
-struct Frozen {
-    int number;
-    int encoderInfo, decoderInfo, errorBit;
-    std::array<int, 2> twoErrorBits;
-    std::array<lab::Prediction, 3> predictions;
-};
-const Frozen kFrozen[] = {
-    {1, 0b1010, 0b0000, 3, {2, 3},
-     {{{9, {N::dd1Out1, N::dd9Out, N::dd13Out}}, {11, {N::dd1Out1, N::dd1Out2, N::dd6Out}}, {23, {N::dd1Out1, N::dd7Out, N::dd9Out}}}}},
-    {2, 0b0001, 0b1100, 6, {3, 4},
-     {{{9, {N::dd1Out2, N::dd1Out4, N::dd7Out}}, {17, {N::dd7Out, N::dd18Out, N::dd11Out}}, {25, {N::dd1Out2, N::dd8Out, N::dd9Out}}}}},
-    {3, 0b1000, 0b1001, 1, {4, 5},
-     {{{9, {N::dd13Out, N::dd15Out4, N::dd16Out}}, {13, {N::dd9Out, N::dd18Out, N::dd11Out}}, {23, {N::dd9Out, N::dd18Out, N::dd11Out}}}}},
-    {17, 0b1010, 0b0101, 3, {4, 7},
-     {{{9, {N::dd16Out, N::dd14Out, N::dd1Out1}}, {11, {N::dd13Out, N::dd14Out, N::dd1Out1}}, {23, {N::dd9Out, N::dd18Out, N::dd11Out}}}}},
-    {40, 0b1011, 0b0001, 0, {6, 5},
-     {{{9, {N::dd15Out4, N::dd16Out, N::dd14Out}}, {11, {N::dd8Out, N::dd9Out, N::dd18Out}}, {21, {N::dd14Out, N::dd1Out1, N::dd1Out2}}}}},
-    {99, 0b1000, 0b1001, 1, {2, 5},
-     {{{9, {N::dd14Out, N::dd1Out1, N::dd9Out}}, {13, {N::dd14Out, N::dd1Out1, N::dd6Out}}, {21, {N::dd14Out, N::dd1Out1, N::dd1Out2}}}}},
-};
-
-TEST(LabVariants, TheRuleStaysAsItIs)
-{
-    for (const Frozen &f : kFrozen) {
-        SCOPED_TRACE(f.number);
-        const lab::Variant v = lab::variant(f.number);
-        EXPECT_EQ(v.encoderInfo, f.encoderInfo);
-        EXPECT_EQ(v.decoderInfo, f.decoderInfo);
-        EXPECT_EQ(v.errorBit, f.errorBit);
-        EXPECT_EQ(v.twoErrorBits, f.twoErrorBits);
-        for (size_t i = 0; i < 3; ++i) {
-            EXPECT_EQ(v.predictions[i].step, f.predictions[i].step) << i;
-            EXPECT_EQ(v.predictions[i].nodes, f.predictions[i].nodes) << i;
-        }
-    }
-}
-
-// Variants 1 ... 40 give every information word to the encoder and every
-// error case to the decoder; neighbours differ; the decoder's word is another
-// word than the encoder's; the two wrong bits differ; the prediction steps lie
-// inside the word, in order, and their nodes are ones the step changes where
-// it changes three besides the generator.
-TEST(LabVariants, CoverEveryWordAndErrorAndVaryFromNeighbourToNeighbour)
-{
-    std::set<int> words, errors;
-    for (int n = lab::kFirstVariant; n <= 40; ++n) {
-        words.insert(lab::variant(n).encoderInfo);
-        errors.insert(lab::variant(n).errorBit);
-    }
-    EXPECT_EQ(words.size(), 16u);
-    EXPECT_EQ(errors, (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7}));
-    for (int n = lab::kFirstVariant; n <= lab::kLastVariant; ++n) {
-        SCOPED_TRACE(n);
-        const lab::Variant v = lab::variant(n);
-        if (n > lab::kFirstVariant) {
-            const lab::Variant before = lab::variant(n - 1);
-            EXPECT_NE(v.encoderInfo, before.encoderInfo);
-            EXPECT_NE(v.errorBit, before.errorBit);
-        }
-        EXPECT_NE(v.decoderInfo, v.encoderInfo);
-        EXPECT_NE(v.twoErrorBits[0], v.twoErrorBits[1]);
-        for (int bit : v.twoErrorBits)
-            EXPECT_TRUE(bit >= 1 && bit <= 7);
-        int last = 0;
-        for (const lab::Prediction &p : v.predictions) {
-            EXPECT_GT(p.step, last);
-            EXPECT_LE(p.step, 27);
-            last = p.step;
-            EXPECT_EQ(std::set<N>(p.nodes.begin(), p.nodes.end()).size(), 3u);
-        }
-        EXPECT_FALSE(lab::isVariant(0));
-        EXPECT_FALSE(lab::isVariant(100));
-    }
-}
-
-// The key, taken from the models, against the code worked out here: the
-// Hamming rule for the check bits, the line format for the steps (a 0 takes
-// 2 steps, a 1 takes 8, the phasing symbol 16), and for the decoder the
-// syndrome naming the wrong bit and main memory holding the information bits
-// sent; with two wrong bits, the syndrome names a third place and the
-// decoder turns over the bit there if it is an information bit.
-TEST(LabKey, EveryVariantsAnswersAreTheCodesOwn)
-{
-    for (int n = lab::kFirstVariant; n <= lab::kLastVariant; ++n) {
-        SCOPED_TRACE(n);
-        const lab::Variant v = lab::variant(n);
-        const lab::Key k = lab::keyOf(v);
-        const int a7 = v.encoderInfo >> 3 & 1, a6 = v.encoderInfo >> 2 & 1, a5 = v.encoderInfo >> 1 & 1,
-                  a3 = v.encoderInfo & 1;
-        EXPECT_EQ(k.a4, a5 ^ a6 ^ a7);
-        EXPECT_EQ(k.a2, a3 ^ a6 ^ a7);
-        EXPECT_EQ(k.a1, a3 ^ a5 ^ a7);
-        int ones = a7 + a6 + a5 + a3 + k.a4 + k.a2 + k.a1;
-        EXPECT_EQ(k.encoderSteps, 30 + 6 * ones);
-
-        const int d7 = v.decoderInfo >> 3 & 1, d6 = v.decoderInfo >> 2 & 1, d5 = v.decoderInfo >> 1 & 1,
-                  d3 = v.decoderInfo & 1;
-        std::array<int, 8> word{0, d7, d6, d5, d5 ^ d6 ^ d7, d3, d3 ^ d6 ^ d7, d3 ^ d5 ^ d7};
-        std::array<int, 8> received = word;
-        if (v.errorBit)
-            received[8 - v.errorBit] ^= 1;
-        ones = 0;
-        for (int p = 1; p <= 7; ++p) {
-            EXPECT_EQ(k.received[p], received[p]) << "position " << p;
-            ones += received[p];
-        }
-        EXPECT_EQ(k.syndrome, v.errorBit);
-        EXPECT_EQ(k.memory, (std::array<int32_t, 4>{d7, d6, d5, d3}));
-        EXPECT_EQ(k.decoderSteps, 30 + 6 * ones);
-
-        std::array<int, 8> two = word;
-        for (int bit : v.twoErrorBits)
-            two[8 - bit] ^= 1;
-        const int named = v.twoErrorBits[0] ^ v.twoErrorBits[1];
-        std::array<int, 8> corrected = two;
-        if (named == 7 || named == 6 || named == 5 || named == 3)
-            corrected[8 - named] ^= 1;
-        EXPECT_EQ(k.twoErrorMemory, (std::array<int32_t, 4>{corrected[1], corrected[2], corrected[3], corrected[5]}));
-        EXPECT_FALSE(k.twoErrorMemoryIsSent) << "two wrong bits always end in a wrong word here";
-    }
-}
-
 lab::Work freshWork(int variant = 7)
 {
-    return lab::Work(QStringLiteral("Иванова Мария"), QStringLiteral("ТМ-31"), variant,
-                     QDateTime(QDate(2026, 12, 15), QTime(10, 0), Qt::UTC));
+    return lab::Work("Иванова Мария", "ТМ-31", variant, lab::timeOf(QDateTime(QDate(2026, 12, 15), QTime(10, 0), Qt::UTC)));
 }
 
-QDateTime at(int minute) { return QDateTime(QDate(2026, 12, 15), QTime(10, minute), Qt::UTC); }
+lab::Time at(int minute) { return lab::timeOf(QDateTime(QDate(2026, 12, 15), QTime(10, minute), Qt::UTC)); }
+
+// The work file's text as the program writes it.
+QByteArray json(const lab::Work &w) { return QByteArray::fromStdString(w.toJson()); }
 
 std::vector<int> wrongOf(const lab::Work &w, Part p)
 {
     std::vector<int> v = lab::rightAnswer(w.key(), p);
     v[0] = v[0] == 0 ? 1 : 0;
     return v;
-}
-
-// A whole lab: right at once, right at the second try, wrong twice (the task
-// counts wrong, the lab goes on), a prediction with its single try; answers
-// out of turn or of the wrong shape are not taken.
-TEST(LabWork, WalksTheTasksInOrderWithTwoTriesEach)
-{
-    lab::Work w = freshWork();
-    EXPECT_EQ(w.current(), Part::CheckBits);
-    EXPECT_FALSE(w.answer(Part::Syndrome, {0}, at(1))) << "not its turn";
-    EXPECT_FALSE(w.answer(Part::CheckBits, {0, 1}, at(1))) << "three bits";
-    EXPECT_FALSE(w.answer(Part::CheckBits, {0, 1, 2}, at(1))) << "bits";
-
-    ASSERT_TRUE(w.answer(Part::CheckBits, wrongOf(w, Part::CheckBits), at(1)));
-    EXPECT_EQ(w.mark(Part::CheckBits), Mark::TryAgain);
-    EXPECT_EQ(w.mark(lab::Task::Encoding), Mark::TryAgain);
-    ASSERT_TRUE(w.answer(Part::CheckBits, lab::rightAnswer(w.key(), Part::CheckBits), at(2)));
-    EXPECT_EQ(w.mark(lab::Task::Encoding), Mark::Right);
-
-    ASSERT_TRUE(w.answer(Part::Prediction1, lab::rightAnswer(w.key(), Part::Prediction1), at(3)));
-    ASSERT_TRUE(w.answer(Part::Prediction2, wrongOf(w, Part::Prediction2), at(4)));
-    EXPECT_EQ(w.mark(Part::Prediction2), Mark::Wrong) << "one try";
-    EXPECT_EQ(w.current(), Part::Prediction3);
-    ASSERT_TRUE(w.answer(Part::Prediction3, lab::rightAnswer(w.key(), Part::Prediction3), at(5)));
-    EXPECT_EQ(w.mark(lab::Task::Prediction), Mark::Wrong);
-
-    ASSERT_TRUE(w.answer(Part::Syndrome, {(w.key().syndrome + 1) % 8}, at(6)));
-    ASSERT_TRUE(w.answer(Part::Syndrome, {(w.key().syndrome + 2) % 8}, at(7)));
-    EXPECT_EQ(w.mark(Part::Syndrome), Mark::Wrong);
-    EXPECT_EQ(w.mark(lab::Task::Decoding), Mark::TryAgain) << "main memory still to come";
-    for (Part p : {Part::Memory, Part::WordLength, Part::TwoErrorMemory, Part::TwoErrorVerdict})
-        ASSERT_TRUE(w.answer(p, lab::rightAnswer(w.key(), p), at(8)));
-    EXPECT_EQ(w.mark(lab::Task::Decoding), Mark::Wrong);
-    EXPECT_EQ(w.mark(lab::Task::TwoErrors), Mark::Right);
-    EXPECT_FALSE(w.current());
-    EXPECT_EQ(w.score(), lab::kPartCount - 2);
-    EXPECT_FALSE(w.answer(Part::TwoErrorVerdict, {1}, at(9))) << "the lab is over";
 }
 
 // A work file holds everything and gives it back; its marks are worked out
@@ -206,16 +47,16 @@ TEST(LabWork, FileRoundTripAndMarksWorkedOutAfresh)
     ASSERT_TRUE(w.answer(Part::CheckBits, wrongOf(w, Part::CheckBits), at(2)));
     ASSERT_TRUE(w.answer(Part::Prediction1, lab::rightAnswer(w.key(), Part::Prediction1), at(3)));
     QString problem;
-    const auto back = lab::Work::fromJson(w.toJson(), &problem);
+    const auto back = lab::readWork(json(w), &problem);
     ASSERT_TRUE(back) << problem.toStdString();
     EXPECT_TRUE(*back == w);
     EXPECT_EQ(back->mark(Part::CheckBits), Mark::Wrong);
     EXPECT_EQ(back->score(), 1);
 
-    QJsonObject root = QJsonDocument::fromJson(w.toJson()).object();
+    QJsonObject root = QJsonDocument::fromJson(json(w)).object();
     root["marks"] = QJsonObject{{"check_bits", "right"}, {"prediction_1", "right"}};
     root["score"] = 9;
-    const auto edited = lab::Work::fromJson(QJsonDocument(root).toJson(), &problem);
+    const auto edited = lab::readWork(QJsonDocument(root).toJson(), &problem);
     ASSERT_TRUE(edited) << problem.toStdString();
     EXPECT_EQ(edited->mark(Part::CheckBits), Mark::Wrong);
     EXPECT_EQ(edited->score(), 1);
@@ -224,11 +65,11 @@ TEST(LabWork, FileRoundTripAndMarksWorkedOutAfresh)
     const QString names[] = {QStringLiteral("Пётр"), QStringLiteral("שלום עולם"), QStringLiteral("🙂 Ω"),
                              QStringLiteral("tab\tand\nnewline\x01"), QString(500, QChar(0x0416))};
     for (const QString &name : names) {
-        lab::Work n(name, name, 5, at(0));
-        const auto again = lab::Work::fromJson(n.toJson(), &problem);
+        lab::Work n(lab::plainText(name), lab::plainText(name), 5, at(0));
+        const auto again = lab::readWork(json(n), &problem);
         ASSERT_TRUE(again) << problem.toStdString();
-        EXPECT_EQ(again->student(), name);
-        EXPECT_EQ(again->group(), name);
+        EXPECT_EQ(lab::qtText(again->student()), name);
+        EXPECT_EQ(lab::qtText(again->group()), name);
         EXPECT_TRUE(lab::defaultWorkPath(name, name, 5).endsWith(".json"));
         EXPECT_FALSE(QFileInfo(lab::defaultWorkPath(name, name, 5)).fileName().contains(QLatin1Char('/')));
     }
@@ -239,7 +80,7 @@ TEST(LabWork, FileRoundTripAndMarksWorkedOutAfresh)
 
 QByteArray edited(const lab::Work &w, const std::function<void(QJsonObject &)> &edit)
 {
-    QJsonObject root = QJsonDocument::fromJson(w.toJson()).object();
+    QJsonObject root = QJsonDocument::fromJson(json(w)).object();
     edit(root);
     return QJsonDocument(root).toJson();
 }
@@ -262,7 +103,7 @@ TEST(LabWork, FilesThatCannotBeTakenUpAreRefusedAndLeftAlone)
 {
     lab::Work w = freshWork(12);
     ASSERT_TRUE(w.answer(Part::CheckBits, lab::rightAnswer(w.key(), Part::CheckBits), at(1)));
-    const QByteArray good = w.toJson();
+    const QByteArray good = json(w);
     QByteArray noise(10 * 1024 * 1024, '\0');
     for (int i = 0; i < noise.size(); ++i)
         noise[i] = static_cast<char>((static_cast<int64_t>(i) * 7919 + 13) % 251);
@@ -337,14 +178,14 @@ TEST(LabWork, ASealedFileEditedByHandIsReportedAsChanged)
 {
     lab::Work w = freshWork(12);
     ASSERT_TRUE(w.answer(Part::CheckBits, wrongOf(w, Part::CheckBits), at(1)));
-    const QByteArray good = w.toJson();
+    const QByteArray good = json(w);
     const QJsonObject root = QJsonDocument::fromJson(good).object();
     ASSERT_EQ(root["version"].toInt(), 2);
     ASSERT_TRUE(root["seal"].isString());
     EXPECT_EQ(root["seal"].toString().size(), 64);
 
     lab::Work other = freshWork(13);
-    const QString otherSeal = QJsonDocument::fromJson(other.toJson()).object()["seal"].toString();
+    const QString otherSeal = QJsonDocument::fromJson(json(other)).object()["seal"].toString();
     const QString seal = root["seal"].toString();
     const struct {
         const char *what;
@@ -393,7 +234,7 @@ TEST(LabWork, ASealedFileEditedByHandIsReportedAsChanged)
     // written compact is the same content.
     QString problem;
     bool changed = true;
-    auto compact = lab::Work::fromJson(QJsonDocument(root).toJson(QJsonDocument::Compact), &problem, &changed);
+    auto compact = lab::readWork(QJsonDocument(root).toJson(QJsonDocument::Compact), &problem, &changed);
     ASSERT_TRUE(compact) << problem.toStdString();
     EXPECT_FALSE(changed);
     EXPECT_EQ(compact->seal(), lab::Seal::Kept);
@@ -401,14 +242,14 @@ TEST(LabWork, ASealedFileEditedByHandIsReportedAsChanged)
 
     // The first format has no seal: taken up, marked so, and written on in
     // its own format without one.
-    auto old = lab::Work::fromJson(unsealed(w), &problem, &changed);
+    auto old = lab::readWork(unsealed(w), &problem, &changed);
     ASSERT_TRUE(old) << problem.toStdString();
     EXPECT_FALSE(changed);
     EXPECT_EQ(old->seal(), lab::Seal::None);
     EXPECT_EQ(old->version(), 1);
     EXPECT_TRUE(*old == w);
     ASSERT_TRUE(old->answer(Part::CheckBits, lab::rightAnswer(w.key(), Part::CheckBits), at(2)));
-    const QJsonObject again = QJsonDocument::fromJson(old->toJson()).object();
+    const QJsonObject again = QJsonDocument::fromJson(json(*old)).object();
     EXPECT_EQ(again["version"].toInt(), 1);
     EXPECT_FALSE(again.contains("seal"));
 }

@@ -54,7 +54,7 @@ QStringList tokens(const QString &line) { return line.split(QRegularExpression(Q
 
 const QDateTime kMade(QDate(2026, 12, 15), QTime(12, 0), Qt::UTC);
 
-QDateTime at(int minute) { return QDateTime(QDate(2026, 12, 15), QTime(10, minute), Qt::UTC); }
+lab::Time at(int minute) { return lab::timeOf(QDateTime(QDate(2026, 12, 15), QTime(10, minute), Qt::UTC)); }
 
 // ---- The answer key --------------------------------------------------------
 
@@ -72,7 +72,7 @@ QString word(const std::array<int, 8> &bit)
 // bits received as 1, the bits kept after the correction.
 struct Expected {
     QString info, checkBits, codeWord, received, memory, receivedTwo, memoryTwo;
-    int syndrome = 0, steps = 0, sentKept = 0;
+    int syndrome = 0, steps = 0, syndromeTwo = 0, sentKept = 0;
 };
 
 std::array<int, 8> codeBits(int info)
@@ -128,6 +128,7 @@ Expected expected(const lab::Variant &v)
     for (int k : v.twoErrorBits)
         two[static_cast<size_t>(k)] ^= 1;
     e.receivedTwo = word(two);
+    e.syndromeTwo = syndromeOf(two);
     e.memoryTwo = memoryOf(two);
     e.sentKept = e.memoryTwo == QStringLiteral("%1%2%3%4").arg(sent[7]).arg(sent[6]).arg(sent[5]).arg(sent[3]) ? 1 : 0;
     return e;
@@ -154,7 +155,7 @@ TEST(AnswerKey, LinesAgreeWithTheHammingRuleAndTheDecodersWordLength)
     EXPECT_EQ(lab::keyColumns(),
               (QStringList{"variant", "info", "check_bits", "code_word", "prediction_1", "prediction_2", "prediction_3",
                            "received", "error_position", "syndrome", "memory", "decoder_steps", "two_errors_received",
-                           "two_errors_memory", "two_errors_memory_is_sent"}));
+                           "two_errors_syndrome", "two_errors_memory"}));
     for (int n = lab::kFirstVariant; n <= lab::kLastVariant; ++n) {
         SCOPED_TRACE(n);
         const lab::Variant v = lab::variant(n);
@@ -173,10 +174,12 @@ TEST(AnswerKey, LinesAgreeWithTheHammingRuleAndTheDecodersWordLength)
         EXPECT_EQ(f[10], e.memory);
         EXPECT_EQ(f[11], QString::number(e.steps));
         EXPECT_EQ(f[12], e.receivedTwo);
-        EXPECT_EQ(f[13], e.memoryTwo);
-        EXPECT_EQ(f[14], QString::number(e.sentKept));
+        EXPECT_EQ(f[13], QString::number(e.syndromeTwo));
+        EXPECT_EQ(f[14], e.memoryTwo);
+        // The earlier task 5's yes/no answer, kept for the labs that ask it.
+        EXPECT_EQ(lab::keyOf(v).twoErrorMemoryIsSent ? 1 : 0, e.sentKept);
         // The key says what the lab's report says of the same answers.
-        lab::Work w(QStringLiteral("Проверка"), QString(), n, kMade);
+        lab::Work w("Проверка", "", n, lab::timeOf(kMade));
         EXPECT_EQ(f[1], lab::infoText(v.encoderInfo).remove(' '));
         EXPECT_EQ(f[2], lab::valueText(Part::CheckBits, lab::rightAnswer(w.key(), Part::CheckBits)).remove(' '));
         EXPECT_EQ(f[10], lab::valueText(Part::Memory, lab::rightAnswer(w.key(), Part::Memory)).remove(' '));
@@ -187,10 +190,10 @@ TEST(AnswerKey, LinesAgreeWithTheHammingRuleAndTheDecodersWordLength)
 TEST(AnswerKey, AFewLinesStayAsTheyAre)
 {
     const char *frozen[] = {
-        "1\t1010\t010\t1010010\t9:DD1.1=0,DD9=1,DD13=1\t11:DD1.1=1,DD1.2=0,DD6=0\t23:DD1.1=0,DD7=0,DD9=0\t0000100\t3\t3\t0000\t36\t0000110\t0001\t0",
-        "7\t0100\t110\t0101010\t3:DD13=0,DD14=1,DD1.1=0\t11:DD14=1,DD1.1=1,DD1.2=0\t21:DD14=1,DD1.1=1,DD1.2=1\t1000010\t5\t5\t1010\t42\t1010111\t1011\t0",
-        "40\t1011\t001\t1010101\t9:DD15.4=0,DD16=1,DD14=1\t11:DD8=0,DD9=0,DD18=0\t21:DD14=1,DD1.1=1,DD1.2=1\t0000111\t0\t0\t0001\t48\t0110111\t0110\t0",
-        "99\t1000\t111\t1001011\t9:DD14=1,DD1.1=0,DD9=1\t13:DD14=1,DD1.1=0,DD6=0\t21:DD14=1,DD1.1=1,DD1.2=1\t1001101\t1\t1\t1001\t54\t1011110\t0011\t0",
+        "1\t1010\t010\t1010010\t9:DD1.1=0,DD9=1,DD13=1\t11:DD1.1=1,DD1.2=0,DD6=0\t23:DD1.1=0,DD7=0,DD9=0\t0000100\t3\t3\t0000\t36\t0000110\t1\t0001",
+        "7\t0100\t110\t0101010\t3:DD13=0,DD14=1,DD1.1=0\t11:DD14=1,DD1.1=1,DD1.2=0\t21:DD14=1,DD1.1=1,DD1.2=1\t1000010\t5\t5\t1010\t42\t1010111\t2\t1011",
+        "40\t1011\t001\t1010101\t9:DD15.4=0,DD16=1,DD14=1\t11:DD8=0,DD9=0,DD18=0\t21:DD14=1,DD1.1=1,DD1.2=1\t0000111\t0\t0\t0001\t48\t0110111\t3\t0110",
+        "99\t1000\t111\t1001011\t9:DD14=1,DD1.1=0,DD9=1\t13:DD14=1,DD1.1=0,DD6=0\t21:DD14=1,DD1.1=1,DD1.2=1\t1001101\t1\t1\t1001\t54\t1011110\t7\t0011",
     };
     const QStringList lines = lab::keyText({1, 7, 40, 99}).split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 5);
@@ -267,11 +270,11 @@ TEST(AnswerKey, TextAndPdfAgree)
 // main memory wrong twice, the rest right.
 lab::Work sampleWork()
 {
-    lab::Work w(QStringLiteral("Иванова Мария Петровна"), QStringLiteral("ТМ-21"), 7, at(0));
+    lab::Work w("Иванова Мария Петровна", "ТМ-21", 7, at(0));
     const auto right = [&w](Part p) { return lab::rightAnswer(w.key(), p); };
     const auto wrong = [&right](Part p, int by = 1) {
         std::vector<int> v = right(p);
-        v[0] = p == Part::Syndrome || p == Part::WordLength ? (v[0] + by) % 8 : (v[0] + by) % 2;
+        v[0] = lab::info(p).kind == lab::AnswerKind::Number ? (v[0] + by) % 8 : (v[0] + by) % 2;
         return v;
     };
     int minute = 1;
@@ -285,8 +288,8 @@ lab::Work sampleWork()
     give(Part::Memory, wrong(Part::Memory));
     give(Part::Memory, wrong(Part::Memory));
     give(Part::WordLength, right(Part::WordLength));
+    give(Part::TwoErrorSyndrome, right(Part::TwoErrorSyndrome));
     give(Part::TwoErrorMemory, right(Part::TwoErrorMemory));
-    give(Part::TwoErrorVerdict, right(Part::TwoErrorVerdict));
     return w;
 }
 
@@ -346,18 +349,18 @@ TEST(Report, OfPartlyDoneWorkGivesNoUnfinishedAnswerAway)
         {"the last task to come",
          {{Part::CheckBits, true}, {Part::Prediction1, true}, {Part::Prediction2, true}, {Part::Prediction3, true},
           {Part::Syndrome, true}, {Part::Memory, false}, {Part::Memory, true}, {Part::WordLength, true},
-          {Part::TwoErrorMemory, false}}},
+          {Part::TwoErrorSyndrome, false}}},
     };
     QTemporaryDir dir;
     for (int variant : {7, 12}) {
         for (const auto &c : cases) {
             SCOPED_TRACE(std::string(c.what) + ", variant " + std::to_string(variant));
-            lab::Work w(QStringLiteral("Иванова Мария"), QStringLiteral("ТМ-21"), variant, at(0));
+            lab::Work w("Иванова Мария", "ТМ-21", variant, at(0));
             int minute = 1;
             for (const auto &[part, rightly] : c.given) {
                 std::vector<int> v = lab::rightAnswer(w.key(), part);
                 if (!rightly)
-                    v[0] = part == Part::Syndrome || part == Part::WordLength ? (v[0] + 1) % 8 : 1 - v[0];
+                    v[0] = lab::info(part).kind == lab::AnswerKind::Number ? (v[0] + 1) % 8 : 1 - v[0];
                 ASSERT_TRUE(w.answer(part, v, at(minute++)));
             }
             lab::ReportLayout layout;
@@ -367,8 +370,7 @@ TEST(Report, OfPartlyDoneWorkGivesNoUnfinishedAnswerAway)
                 if (const qsizetype at = line.indexOf(QStringLiteral("Правильный ответ")); at >= 0)
                     shown << tokens(line.mid(at + 16)).join(QString());
             QStringList expectedShown;
-            for (int i = 0; i < lab::kPartCount; ++i) {
-                const auto part = static_cast<Part>(i);
+            for (const Part part : w.parts()) {
                 expectedShown << (w.finished(part) ? lab::valueText(part, lab::rightAnswer(w.key(), part)).remove(' ')
                                                    : QStringLiteral("—"));
             }

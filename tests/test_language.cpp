@@ -3,7 +3,7 @@
 #include "app/language.h"
 #include "draw/schematic_reading.h"
 #include "lab/lab_screen.h"
-#include "lab/lab_key.h"
+#include "labcore/lab_key.h"
 #include "lab/lab_work.h"
 #include "screen/prediction_mark.h"
 
@@ -223,7 +223,7 @@ TEST_P(Screens, LabFitsThroughAWholeVariant)
         std::vector<int> answer = lab::rightAnswer(w.work()->key(), part);
         const bool wrongFirst = w.work()->mark(part) == lab::Mark::NotAnswered;
         // A wrong number is one the box takes: the word length has no 0.
-        const bool number = part == lab::Part::Syndrome || part == lab::Part::WordLength;
+        const bool number = lab::info(part).kind == lab::AnswerKind::Number;
         if (wrongFirst)
             answer[0] = number ? (answer[0] == 1 ? 2 : 1) : answer[0] == 0 ? 1 : 0;
         if (part >= lab::Part::Prediction1 && part <= lab::Part::Prediction3) {
@@ -238,10 +238,10 @@ TEST_P(Screens, LabFitsThroughAWholeVariant)
                 e.predictionMarks()[i]->setValue(answer[i]);
             click(e.Button1);
             choose(e.labItem);
-        } else if (part == lab::Part::Syndrome || part == lab::Part::WordLength) {
+        } else if (lab::info(part).kind == lab::AnswerKind::Number) {
             w.numberBox->setValue(answer[0]);
             click(w.checkButton);
-        } else if (part == lab::Part::TwoErrorVerdict) {
+        } else if (lab::info(part).kind == lab::AnswerKind::YesNo) {
             (answer[0] ? w.yesButton : w.noButton)->setChecked(true);
             click(w.checkButton);
         } else {

@@ -225,6 +225,10 @@
         <source>Файл работы «%1» изменён вне программы; это сказано на каждой странице отчёта.</source>
         <translation>The work file &quot;%1&quot; was changed outside the program; every page of the report says so.</translation>
     </message>
+    <message>
+        <source>Номер зачётной книжки или адрес электронной почты студента для лабораторной работы (необязательно).</source>
+        <translation>The student&apos;s record book number or e-mail for the lab (optional).</translation>
+    </message>
 </context>
 <context>
     <name>DataFolder</name>
@@ -1433,10 +1437,6 @@
         <translation>Steps</translation>
     </message>
     <message>
-        <source>Как передано</source>
-        <translation>As sent</translation>
-    </message>
-    <message>
         <source>Биты — цифрами подряд в порядке заголовка. Предсказание: шаг, затем узел=уровень после шага в порядке вопроса (DD1.1 — выход 1 DD1, ~DD10 — инверсный выход DD10). «Ошибка в бите»: номер k бита ak, 0 — без ошибки. «Как передано»: 1, если память хранит переданные биты.</source>
         <translation>Bits are digits in a row, in the order of the heading. Prediction: the step, then node=level after the step in the order of the question (DD1.1 is output 1 of DD1, ~DD10 the inverted output of DD10). “Wrong bit”: the number k of the bit ak, 0 for none. “As sent”: 1 when main memory holds the bits sent.</translation>
     </message>
@@ -1784,6 +1784,24 @@ The encoder sends the information bits a7 a6 a5 a3 = %1. What will the check bit
         <source>Отчёт — %1, вариант %2</source>
         <translation>Report — %1, variant %2</translation>
     </message>
+    <message>
+        <source>Номер зачётной книжки или e-mail:</source>
+        <translation>Record book number or e-mail:</translation>
+    </message>
+    <message>
+        <source>необязательно</source>
+        <translation>optional</translation>
+    </message>
+    <message>
+        <source>Задание 5. Две ошибки.
+Передано слово %1, а принято слово %2: два бита неверны. Каким будет синдром (DD3 DD2 DD1 как число от 0 до 7) после приёма слова?</source>
+        <translation>Task 5. Two errors.
+The word %1 was sent and the word %2 received: two bits are wrong. What will the syndrome be (DD3 DD2 DD1 as a number from 0 to 7) once the word is received?</translation>
+    </message>
+    <message>
+        <source>Синдром %1 принят за номер единственной ошибки: инвертирован бит a%1, хотя неверны a%2 и a%3.</source>
+        <translation>Syndrome %1 is taken for the place of a single error: bit a%1 is inverted, though a%2 and a%3 are wrong.</translation>
+    </message>
 </context>
 <context>
     <name>LabWork</name>
@@ -1880,10 +1898,6 @@ The encoder sends the information bits a7 a6 a5 a3 = %1. What will the check bit
         <translation>the text is not in UTF-8, character %1</translation>
     </message>
     <message>
-        <source>текст слишком велик или сложен</source>
-        <translation>the text is too large or too deeply nested</translation>
-    </message>
-    <message>
         <source>ошибка в записи, символ %1</source>
         <translation>a mistake in the notation, character %1</translation>
     </message>
@@ -1902,6 +1916,10 @@ The encoder sends the information bits a7 a6 a5 a3 = %1. What will the check bit
     <message>
         <source>версия файла %1 не поддерживается (поддерживаются %2 и %3)</source>
         <translation>file version %1 is not supported (versions %2 and %3 are)</translation>
+    </message>
+    <message>
+        <source>номер зачётной книжки или e-mail указан неверно</source>
+        <translation>the record book number or e-mail is not valid</translation>
     </message>
 </context>
 <context>

@@ -1,4 +1,4 @@
-#include "lab/variant.h"
+#include "labcore/variant.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "lab/lab_key.h"
+#include "labcore/lab_key.h"
 
 #include "model/decoder_circuit.h"
 #include "model/line_progress.h"
@@ -88,6 +88,7 @@ Key keyOf(const Variant &v)
 
     const Received two = receive(v.decoderSent(), v.twoErrorVector());
     k.receivedTwoErrors = two.word;
+    k.twoErrorSyndrome = two.syndrome;
     k.twoErrorMemory = two.memory;
     const hamming::Word sent = v.decoderSent();
     k.twoErrorMemoryIsSent = two.memory == std::array<int32_t, 4>{sent[1], sent[2], sent[3], sent[5]};

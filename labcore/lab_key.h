@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lab/variant.h"
+#include "labcore/variant.h"
 
 #include <array>
 #include <cstdint>
@@ -24,9 +24,11 @@ struct Key {
     int syndrome = 0;
     std::array<int32_t, 4> memory{};
     int decoderSteps = 0;
-    // The same word with two wrong bits: main memory, and whether it holds the
-    // information bits sent.
+    // The same word with two wrong bits: the syndrome the decoder forms (it
+    // takes it for the place of one wrong bit and turns that bit over), main
+    // memory, and whether it holds the information bits sent.
     hamming::Word receivedTwoErrors{};
+    int twoErrorSyndrome = 0;
     std::array<int32_t, 4> twoErrorMemory{};
     bool twoErrorMemoryIsSent = false;
 };
