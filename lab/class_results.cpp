@@ -240,7 +240,7 @@ void paintClass(QPagedPaintDevice &device, const std::vector<ClassRow> &rows, co
     const auto fieldsOf = [](size_t n, const ClassRow &r) {
         QStringList f{QString::number(n)};
         if (!r.readable) {
-            f << QStringLiteral("%1\n%2").arg(text(r.file), text(r.student));
+            f << QStringLiteral("%1: %2").arg(text(r.file), text(r.student));
             for (int i = 0; i < 8; ++i)
                 f << QString();
         } else {
@@ -253,24 +253,36 @@ void paintClass(QPagedPaintDevice &device, const std::vector<ClassRow> &rows, co
         f << statusText(r.status);
         return f;
     };
-    const auto heightOf = [&](const QStringList &f, const QFont &font) {
+    // An unreadable file's row says why across the columns it has no
+    // figures for.
+    const auto widthOf = [&](const QStringList &f, qsizetype c, bool spans) {
+        double cw = widths[static_cast<size_t>(c)];
+        if (spans && c == 1)
+            for (qsizetype k = 2; k < f.size() - 1; ++k)
+                cw += widths[static_cast<size_t>(k)];
+        return cw;
+    };
+    const auto heightOf = [&](const QStringList &f, const QFont &font, bool spans = false) {
         double h = 0;
         for (qsizetype c = 0; c < f.size(); ++c)
-            h = std::max(h, paper::Pages::textHeight(f[c], font, widths[static_cast<size_t>(c)] - 2 * pad));
+            if (!(spans && c > 1 && c < f.size() - 1))
+                h = std::max(h, paper::Pages::textHeight(f[c], font, widthOf(f, c, spans) - 2 * pad));
         return h + 2 * pad;
     };
     QPainter &p = pages.painter();
-    const auto drawRow = [&](const QStringList &f, const QFont &font, const QColor &statusColour, bool shaded) {
-        const double h = heightOf(f, font);
+    const auto drawRow = [&](const QStringList &f, const QFont &font, const QColor &statusColour, bool shaded,
+                             bool spans = false) {
+        const double h = heightOf(f, font, spans);
         if (shaded)
-            p.fillRect(QRectF(0, pages.y, w, h), QColor(238, 238, 238));
+            p.fillRect(QRectF(0, pages.y + 2, w, h - 2), QColor(238, 238, 238));
         double x = 0;
         // Each cell's text starts below the padding.
         pages.y += pad;
         for (qsizetype c = 0; c < f.size(); ++c) {
-            const double cw = widths[static_cast<size_t>(c)];
-            pages.textAt(x + pad, cw - 2 * pad, f[c], font, c == f.size() - 1 ? statusColour : QColor(Qt::black));
-            x += cw;
+            if (!(spans && c > 1 && c < f.size() - 1))
+                pages.textAt(x + pad, widthOf(f, c, spans) - 2 * pad, f[c], font,
+                             c == f.size() - 1 ? statusColour : QColor(Qt::black));
+            x += widths[static_cast<size_t>(c)];
         }
         pages.y -= pad;
         p.setPen(QPen(Qt::black, 3));
@@ -286,11 +298,12 @@ void paintClass(QPagedPaintDevice &device, const std::vector<ClassRow> &rows, co
     drawHead();
     for (size_t i = 0; i < rows.size(); ++i) {
         const QStringList f = fieldsOf(i + 1, rows[i]);
-        if (pages.y + heightOf(f, cell) > pages.height()) {
+        const bool spans = !rows[i].readable;
+        if (pages.y + heightOf(f, cell, spans) > pages.height()) {
             pages.newPage();
             drawHead();
         }
-        drawRow(f, cell, statusInk(rows[i].status), i % 2 == 1);
+        drawRow(f, cell, statusInk(rows[i].status), i % 2 == 1, spans);
     }
     pages.y += 60;
     pages.paragraph(QCoreApplication::translate("ClassResults", "Задания: 1 — %1; 2 — %2; 3 — %3; 4 — %4; 5 — %5. "
