@@ -58,6 +58,7 @@ public:
     QLineEdit *groupEdit;
     QSpinBox *variantBox;
     QPushButton *beginButton; // "Начать"
+    QPushButton *classButton; // "Итоги группы…": the teacher's table of a folder of work files
 
     // The work page.
     QLabel *titleLabel;

@@ -40,6 +40,129 @@
     </message>
 </context>
 <context>
+    <name>ClassResults</name>
+    <message>
+        <source>ссылка ведёт к файлу, которого нет</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>файла нет</source>
+        <translation type="unfinished">there is no such file</translation>
+    </message>
+    <message>
+        <source>это не обычный файл</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>папку «%1» не удаётся прочитать</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>«%1» — папка, а не файл работы; пропущена</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>не читается</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>работы нет</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>изменена вне программы</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>копия чужой работы</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>есть более поздний файл</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>не тот вариант</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>без печати</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>не закончена</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>сдана</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Итоги группы · страница %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Итоги группы: лабораторная работа «Код Хэмминга (7,4)»</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Составлено %1; %2, версия %3. Каждая работа проверена заново по ключу варианта.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>№</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Студент</source>
+        <translation type="unfinished">Student</translation>
+    </message>
+    <message>
+        <source>Группа</source>
+        <translation type="unfinished">Group</translation>
+    </message>
+    <message>
+        <source>Вар.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Баллы</source>
+        <translation type="unfinished">Score</translation>
+    </message>
+    <message>
+        <source>Статус</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Задания: 1 — %1; 2 — %2; 3 — %3; 4 — %4; 5 — %5. В столбце задания — его верные ответы, баллы — из %6.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Распределение баллов (работ: %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 из %2</source>
+        <translation type="unfinished">%1 of %2</translation>
+    </message>
+    <message>
+        <source>Доля группы, выполнившей задание верно</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 из %2 (%3 %)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>В распределение и доли вошли прочитанные работы, по одной на студента (более ранние файлы того же студента не учтены).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Итоги группы</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Кодер и декодер кода Хэмминга: учебный тренажёр канала телемеханики с кодом Хэмминга (7,4).</source>
@@ -191,11 +314,11 @@
     </message>
     <message>
         <source>Файл PDF, который пишут --report и --answer-key.</source>
-        <translation>The PDF file that --report or --answer-key writes.</translation>
+        <translation type="vanished">The PDF file that --report or --answer-key writes.</translation>
     </message>
     <message>
         <source>pdf-файл</source>
-        <translation>pdf</translation>
+        <translation type="vanished">pdf</translation>
     </message>
     <message>
         <source>[ФАЙЛ]</source>
@@ -212,6 +335,74 @@
     <message>
         <source>Файл работы «%1» изменён вне программы; это сказано на каждой странице отчёта.</source>
         <translation>The work file &quot;%1&quot; was changed outside the program; every page of the report says so.</translation>
+    </message>
+    <message>
+        <source>Список группы «%1» не удаётся прочитать.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Список группы «%1» не понят: нужен CSV со строкой заголовка id,student,group,variant и номерами вариантов от 1 до 99.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Не найдено ни одного файла работы (*.json).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Итоги нельзя записать поверх файла работы «%1».</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>«%1»: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Файл, который пишут --report и --answer-key (PDF) и --class (.csv или .pdf).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Итоги группы: каждая работа из &lt;путь&gt; (файл работы или папка с ними; после него можно назвать ещё) проверяется заново, таблица пишется в CSV, без --output в стандартный вывод, или в PDF.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>путь</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>С --class: работы и во вложенных папках.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>С --class: список группы в CSV (столбцы id, student, group, variant), чтобы отметить, чьей работы нет и у кого не тот вариант.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>csv-файл</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Укажите что-то одно: --class, --report или --answer-key.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Итоги группы составляются без окна: --lab, --student, --group и --variant с --class не нужны.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Не указан путь для --class.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Не указан файл для --roster.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Итоги группы пишутся в файл .csv или .pdf, а не в «%1».</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--recursive и --roster действуют только с --class.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
