@@ -5,6 +5,8 @@
 #include "lab/class_results.h"
 #include "lab/class_table.h"
 #include "lab/lab_paper.h"
+#include "lab/class_window.h"
+#include "lab/lab_screen.h"
 #include "lab/lab_work.h"
 
 #include <QDir>
@@ -14,6 +16,9 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QSortFilterProxyModel>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QTemporaryDir>
 
 #include <map>
@@ -471,6 +476,85 @@ TEST_F(ClassResults, BrokenFilesGiveTheirUnreadableRowOrAreSkippedAndNoneIsChang
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         EXPECT_TRUE(f.readAll() == before[c.name]) << c.name.toStdString();
     }
+}
+
+// ---- From the desktop -------------------------------------------------------
+
+class ClassWindow : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        useOwnDataFolder();
+        ProgramTest::SetUp();
+    }
+    void TearDown() override
+    {
+        setFolderHandler({});
+        setSaveFileHandler({});
+        ProgramTest::TearDown();
+    }
+};
+
+TEST_F(ClassWindow, TheSignInPagesButtonShowsTheFoldersTableSortableAndSavedAsCsvOrPdf)
+{
+    const Class c;
+    reach(FormLab);
+    LabScreen &lab = program->lab();
+    QString asked;
+    setFolderHandler([&](QWidget *, const QString &, const QString &start) {
+        asked = start;
+        return c.folder;
+    });
+    click(lab.classButton);
+    EXPECT_FALSE(asked.isEmpty());
+    auto *window = lab.findChild<ClassResultsWindow *>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(messages.empty());
+    // The class's order, each status in words.
+    QAbstractItemModel *shown = window->table->model();
+    ASSERT_EQ(shown->rowCount(), 11);
+    const auto cell = [shown](int row, int column) { return shown->index(row, column).data().toString(); };
+    EXPECT_EQ(cell(1, 0), QStringLiteral("Алексеев Антон"));
+    EXPECT_EQ(cell(1, 3), QStringLiteral("сдана"));
+    EXPECT_EQ(cell(0, 3), QStringLiteral("не читается"));
+    // A click on "Баллы" sorts by the score as a number, lowest first.
+    const int scoreColumn = 9;
+    ASSERT_EQ(shown->headerData(scoreColumn, Qt::Horizontal).toString(), QStringLiteral("Баллы"));
+    window->table->sortByColumn(scoreColumn, Qt::AscendingOrder);
+    std::vector<int> scores;
+    for (int r = 0; r < shown->rowCount(); ++r)
+        if (!cell(r, scoreColumn).isEmpty())
+            scores.push_back(cell(r, scoreColumn).toInt());
+    EXPECT_TRUE(std::is_sorted(scores.begin(), scores.end()));
+    EXPECT_EQ(scores.front(), 0);
+    EXPECT_EQ(scores.back(), 9);
+
+    // "Сохранить…" writes what the command line writes, CSV or PDF by the
+    // name's suffix.
+    QTemporaryDir out;
+    for (const char *name : {"итоги.csv", "итоги.pdf"}) {
+        const QString path = out.filePath(QString::fromUtf8(name));
+        setSaveFileHandler([&](QWidget *, const QString &, const QString &, const QStringList &filters, const QString &) {
+            return SaveFileChoice{path, filters.first()};
+        });
+        click(window->saveButton);
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name;
+        const QByteArray bytes = f.readAll();
+        if (path.endsWith(".csv")) {
+            EXPECT_EQ(bytes, classes::classCsv(window->rows()));
+        } else {
+            EXPECT_TRUE(bytes.startsWith("%PDF-"));
+        }
+    }
+    // A folder without work files: a message, no window.
+    window->close();
+    QTemporaryDir empty;
+    setFolderHandler([&](QWidget *, const QString &, const QString &) { return empty.path(); });
+    click(lab.classButton);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages.front().contains(QStringLiteral("нет файлов работ")));
 }
 
 } // namespace
