@@ -308,7 +308,7 @@ TEST_F(ClassResults, ThePdfListsTheClassWithStatusesInWordsTheDistributionAndThe
                                       "работы нет", "не тот вариант", "Распределение баллов", "16 декабря 2026"})
                 EXPECT_TRUE(text.contains(QString::fromUtf8(words))) << words;
         } else {
-            for (const char *words : {"Class results", "unfinished", "changed outside the program", "copy of another",
+            for (const char *words : {"Class results", "unfinished", "changed outside", "copy of another",
                                       "no work", "wrong variant", "Distribution of scores", "16 December 2026"})
                 EXPECT_TRUE(text.contains(QString::fromUtf8(words))) << words;
         }

@@ -43,123 +43,183 @@
     <name>ClassResults</name>
     <message>
         <source>ссылка ведёт к файлу, которого нет</source>
-        <translation type="unfinished"></translation>
+        <translation>the link leads to a file that is not there</translation>
     </message>
     <message>
         <source>файла нет</source>
-        <translation type="unfinished">there is no such file</translation>
+        <translation>there is no such file</translation>
     </message>
     <message>
         <source>это не обычный файл</source>
-        <translation type="unfinished"></translation>
+        <translation>it is not an ordinary file</translation>
     </message>
     <message>
         <source>папку «%1» не удаётся прочитать</source>
-        <translation type="unfinished"></translation>
+        <translation>the folder &apos;%1&apos; cannot be read</translation>
     </message>
     <message>
         <source>«%1» — папка, а не файл работы; пропущена</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; is a folder, not a work file; passed over</translation>
     </message>
     <message>
         <source>не читается</source>
-        <translation type="unfinished"></translation>
+        <translation>unreadable</translation>
     </message>
     <message>
         <source>работы нет</source>
-        <translation type="unfinished"></translation>
+        <translation>no work</translation>
     </message>
     <message>
         <source>изменена вне программы</source>
-        <translation type="unfinished"></translation>
+        <translation>changed outside the program</translation>
     </message>
     <message>
         <source>копия чужой работы</source>
-        <translation type="unfinished"></translation>
+        <translation>copy of another student&apos;s work</translation>
     </message>
     <message>
         <source>есть более поздний файл</source>
-        <translation type="unfinished"></translation>
+        <translation>a later file exists</translation>
     </message>
     <message>
         <source>не тот вариант</source>
-        <translation type="unfinished"></translation>
+        <translation>wrong variant</translation>
     </message>
     <message>
         <source>без печати</source>
-        <translation type="unfinished"></translation>
+        <translation>unsealed</translation>
     </message>
     <message>
         <source>не закончена</source>
-        <translation type="unfinished"></translation>
+        <translation>unfinished</translation>
     </message>
     <message>
         <source>сдана</source>
-        <translation type="unfinished"></translation>
+        <translation>done</translation>
     </message>
     <message>
         <source>Итоги группы · страница %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Class results · page %1</translation>
     </message>
     <message>
         <source>Итоги группы: лабораторная работа «Код Хэмминга (7,4)»</source>
-        <translation type="unfinished"></translation>
+        <translation>Class results: the lab &quot;Hamming (7,4) code&quot;</translation>
     </message>
     <message>
         <source>Составлено %1; %2, версия %3. Каждая работа проверена заново по ключу варианта.</source>
-        <translation type="unfinished"></translation>
+        <translation>Made %1; %2, version %3. Every work was marked afresh against its variant&apos;s key.</translation>
     </message>
     <message>
         <source>№</source>
-        <translation type="unfinished"></translation>
+        <translation>No.</translation>
     </message>
     <message>
         <source>Студент</source>
-        <translation type="unfinished">Student</translation>
+        <translation>Student</translation>
     </message>
     <message>
         <source>Группа</source>
-        <translation type="unfinished">Group</translation>
+        <translation>Group</translation>
     </message>
     <message>
         <source>Вар.</source>
-        <translation type="unfinished"></translation>
+        <translation>Var.</translation>
     </message>
     <message>
         <source>Баллы</source>
-        <translation type="unfinished">Score</translation>
+        <translation>Score</translation>
     </message>
     <message>
         <source>Статус</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Задания: 1 — %1; 2 — %2; 3 — %3; 4 — %4; 5 — %5. В столбце задания — его верные ответы, баллы — из %6.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasks: 1 — %1; 2 — %2; 3 — %3; 4 — %4; 5 — %5. A task&apos;s column holds its right answers; the score is out of %6.</translation>
     </message>
     <message>
         <source>Распределение баллов (работ: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Distribution of scores (%1 works)</translation>
     </message>
     <message>
         <source>%1 из %2</source>
-        <translation type="unfinished">%1 of %2</translation>
+        <translation>%1 of %2</translation>
     </message>
     <message>
         <source>Доля группы, выполнившей задание верно</source>
-        <translation type="unfinished"></translation>
+        <translation>Share of the class that got each task right</translation>
     </message>
     <message>
         <source>%1 из %2 (%3 %)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 of %2 (%3 %)</translation>
     </message>
     <message>
         <source>В распределение и доли вошли прочитанные работы, по одной на студента (более ранние файлы того же студента не учтены).</source>
-        <translation type="unfinished"></translation>
+        <translation>The distribution and the shares count the works that could be read, one per student (a student&apos;s earlier files are left out).</translation>
     </message>
     <message>
         <source>Итоги группы</source>
-        <translation type="unfinished"></translation>
+        <translation>Class results</translation>
+    </message>
+    <message>
+        <source>Итоги группы — %1</source>
+        <translation>Class results — %1</translation>
+    </message>
+    <message>
+        <source>Вариант</source>
+        <translation>Variant</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Файл</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Файлов: %1; работ студентов: %2; сданы без замечаний: %3.</source>
+        <translation>Files: %1; students&apos; works: %2; done without remarks: %3.</translation>
+    </message>
+    <message>
+        <source>Сохранить…</source>
+        <translation>Save…</translation>
+    </message>
+    <message>
+        <source>Таблица CSV для импорта оценок или документ PDF</source>
+        <translation>A CSV table for grade import, or a PDF document</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Таблица CSV (*.csv)</source>
+        <translation>CSV table (*.csv)</translation>
+    </message>
+    <message>
+        <source>Документ PDF (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Итоги группы.csv</source>
+        <translation>Class results.csv</translation>
+    </message>
+    <message>
+        <source>Сохранить итоги группы</source>
+        <translation>Save the class results</translation>
+    </message>
+    <message>
+        <source>Итоги сохранены: %1</source>
+        <translation>Results saved: %1</translation>
+    </message>
+    <message>
+        <source>Папка с файлами работ группы</source>
+        <translation>The folder of the class&apos;s work files</translation>
+    </message>
+    <message>
+        <source>В папке «%1» нет файлов работ (*.json).</source>
+        <translation>The folder &apos;%1&apos; holds no work files (*.json).</translation>
     </message>
 </context>
 <context>
@@ -313,14 +373,6 @@
         <translation>variants</translation>
     </message>
     <message>
-        <source>Файл PDF, который пишут --report и --answer-key.</source>
-        <translation type="vanished">The PDF file that --report or --answer-key writes.</translation>
-    </message>
-    <message>
-        <source>pdf-файл</source>
-        <translation type="vanished">pdf</translation>
-    </message>
-    <message>
         <source>[ФАЙЛ]</source>
         <translation>[FILE]</translation>
     </message>
@@ -338,71 +390,71 @@
     </message>
     <message>
         <source>Список группы «%1» не удаётся прочитать.</source>
-        <translation type="unfinished"></translation>
+        <translation>The class list &apos;%1&apos; cannot be read.</translation>
     </message>
     <message>
         <source>Список группы «%1» не понят: нужен CSV со строкой заголовка id,student,group,variant и номерами вариантов от 1 до 99.</source>
-        <translation type="unfinished"></translation>
+        <translation>The class list &apos;%1&apos; is not understood: a CSV file is needed with the header row id,student,group,variant and variants from 1 to 99.</translation>
     </message>
     <message>
         <source>Не найдено ни одного файла работы (*.json).</source>
-        <translation type="unfinished"></translation>
+        <translation>No work file (*.json) was found.</translation>
     </message>
     <message>
         <source>Итоги нельзя записать поверх файла работы «%1».</source>
-        <translation type="unfinished"></translation>
+        <translation>The results cannot be written over the work file &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>«%1»: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>Файл, который пишут --report и --answer-key (PDF) и --class (.csv или .pdf).</source>
-        <translation type="unfinished"></translation>
+        <translation>The file that --report and --answer-key (PDF) and --class (.csv or .pdf) write.</translation>
     </message>
     <message>
         <source>Итоги группы: каждая работа из &lt;путь&gt; (файл работы или папка с ними; после него можно назвать ещё) проверяется заново, таблица пишется в CSV, без --output в стандартный вывод, или в PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>Class results: every work in &lt;path&gt; (a work file or a folder of them; more may be named after it) is marked afresh and the table written as CSV, to standard output without --output, or as PDF.</translation>
     </message>
     <message>
         <source>путь</source>
-        <translation type="unfinished"></translation>
+        <translation>path</translation>
     </message>
     <message>
         <source>С --class: работы и во вложенных папках.</source>
-        <translation type="unfinished"></translation>
+        <translation>With --class: the works in the folders&apos; subfolders too.</translation>
     </message>
     <message>
         <source>С --class: список группы в CSV (столбцы id, student, group, variant), чтобы отметить, чьей работы нет и у кого не тот вариант.</source>
-        <translation type="unfinished"></translation>
+        <translation>With --class: the class list as CSV (columns id, student, group, variant), to mark whose work is missing and who did the wrong variant.</translation>
     </message>
     <message>
         <source>csv-файл</source>
-        <translation type="unfinished"></translation>
+        <translation>csv-file</translation>
     </message>
     <message>
         <source>Укажите что-то одно: --class, --report или --answer-key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Give one of --class, --report and --answer-key.</translation>
     </message>
     <message>
         <source>Итоги группы составляются без окна: --lab, --student, --group и --variant с --class не нужны.</source>
-        <translation type="unfinished"></translation>
+        <translation>The class results are made without a window: --lab, --student, --group and --variant are not needed with --class.</translation>
     </message>
     <message>
         <source>Не указан путь для --class.</source>
-        <translation type="unfinished"></translation>
+        <translation>No path given for --class.</translation>
     </message>
     <message>
         <source>Не указан файл для --roster.</source>
-        <translation type="unfinished"></translation>
+        <translation>No file given for --roster.</translation>
     </message>
     <message>
         <source>Итоги группы пишутся в файл .csv или .pdf, а не в «%1».</source>
-        <translation type="unfinished"></translation>
+        <translation>The class results are written to a .csv or .pdf file, not to &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>--recursive и --roster действуют только с --class.</source>
-        <translation type="unfinished"></translation>
+        <translation>--recursive and --roster work only with --class.</translation>
     </message>
 </context>
 <context>
@@ -1962,6 +2014,14 @@ The encoder sends the information bits a7 a6 a5 a3 = %1. What will the check bit
     <message>
         <source>Отчёт — %1, вариант %2</source>
         <translation>Report — %1, variant %2</translation>
+    </message>
+    <message>
+        <source>Итоги группы…</source>
+        <translation>Class results…</translation>
+    </message>
+    <message>
+        <source>Таблица работ группы из папки с их файлами</source>
+        <translation>A table of the class&apos;s works from the folder of their files</translation>
     </message>
 </context>
 <context>
