@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 
 #include <map>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
