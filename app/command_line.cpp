@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include "app/language.h"
+#include "lab/class_results.h"
 #include "lab/lab_paper.h"
 #include "lab/lab_work.h"
 #include "version/version.h"
@@ -11,6 +12,7 @@
 #include <QCommandLineParser>
 #include <QRegularExpression>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
@@ -153,6 +155,64 @@ std::optional<double> scaleFactor(const QString &text)
     return f;
 }
 
+void note(const QString &line)
+{
+    print(stderr, QStringLiteral("%1: %2\n").arg(QCoreApplication::applicationName(), line));
+}
+
+// The class's results: the roster, the work files, the table written.
+int makeClassResults(const CommandLine &asked, const QDateTime &now)
+{
+    std::vector<lab::classes::RosterEntry> roster;
+    if (!asked.roster.isEmpty()) {
+        QFile file(asked.roster);
+        const QString shown = QDir::toNativeSeparators(asked.roster);
+        if (QFileInfo(asked.roster).isDir() || !file.open(QIODevice::ReadOnly))
+            return refuse(QCoreApplication::translate("CommandLine", "Список группы «%1» не удаётся прочитать.").arg(shown));
+        // A class list is a few kilobytes; a megabyte is surely something else.
+        const QByteArray bytes = file.read((1 << 20) + 1);
+        std::string problem;
+        const auto parsed = bytes.size() > (1 << 20)
+                                ? std::nullopt
+                                : lab::classes::parseRoster(bytes.toStdString(), &problem);
+        if (!parsed)
+            return refuse(QCoreApplication::translate("CommandLine", "Список группы «%1» не понят: нужен CSV со строкой заголовка "
+                                                                     "id,student,group,variant и номерами вариантов от 1 до 99.")
+                              .arg(shown));
+        roster = *parsed;
+    }
+    lab::classes::Gathered found = lab::classes::gather(asked.classPaths, asked.recursive);
+    for (const QString &line : found.notes)
+        note(line);
+    if (found.rows.empty())
+        return refuse(QCoreApplication::translate("CommandLine", "Не найдено ни одного файла работы (*.json)."));
+    if (!asked.output.isEmpty()) {
+        const QFileInfo out(asked.output);
+        for (const lab::classes::ClassRow &r : found.rows) {
+            const QFileInfo work(QString::fromStdString(r.file));
+            if (work.absoluteFilePath() == out.absoluteFilePath() ||
+                (out.exists() && work.exists() && work.canonicalFilePath() == out.canonicalFilePath()))
+                return refuse(QCoreApplication::translate("CommandLine", "Итоги нельзя записать поверх файла работы «%1».")
+                                  .arg(QDir::toNativeSeparators(asked.output)));
+        }
+    }
+    for (const lab::classes::ClassRow &r : found.rows)
+        if (!r.readable)
+            note(QCoreApplication::translate("CommandLine", "«%1»: %2").arg(QString::fromStdString(r.file), QString::fromStdString(r.student)));
+    lab::classes::settle(found.rows, asked.roster.isEmpty() ? nullptr : &roster);
+    const bool pdf = asked.output.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive);
+    const QByteArray bytes = pdf ? lab::classes::classPdf(found.rows, now) : lab::classes::classCsv(found.rows);
+    if (asked.output.isEmpty()) {
+        std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout);
+        return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
+    }
+    if (const QString failure = lab::writeWhole(asked.output, bytes); !failure.isEmpty()) {
+        note(failure);
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 void setProgramIdentity()
@@ -229,15 +289,32 @@ CommandLine answerCommandLine(const QStringList &arguments)
                                        QCoreApplication::translate("CommandLine", "варианты"));
     parser.addOption(answerKey);
     const QCommandLineOption output(QStringLiteral("output"),
-                                    QCoreApplication::translate("CommandLine", "Файл PDF, который пишут --report и --answer-key."),
-                                    QCoreApplication::translate("CommandLine", "pdf-файл"));
+                                    QCoreApplication::translate("CommandLine", "Файл, который пишут --report и --answer-key (PDF) "
+                                                                               "и --class (.csv или .pdf)."),
+                                    QCoreApplication::translate("CommandLine", "файл"));
     parser.addOption(output);
+    const QCommandLineOption classOption(QStringLiteral("class"),
+                                         QCoreApplication::translate("CommandLine", "Итоги группы: каждая работа из <путь> (файл работы "
+                                                                                    "или папка с ними; после него можно назвать ещё) "
+                                                                                    "проверяется заново, таблица пишется в CSV, "
+                                                                                    "без --output в стандартный вывод, или в PDF."),
+                                         QCoreApplication::translate("CommandLine", "путь"));
+    parser.addOption(classOption);
+    const QCommandLineOption recursive(QStringLiteral("recursive"),
+                                       QCoreApplication::translate("CommandLine", "С --class: работы и во вложенных папках."));
+    parser.addOption(recursive);
+    const QCommandLineOption roster(QStringLiteral("roster"),
+                                    QCoreApplication::translate("CommandLine", "С --class: список группы в CSV (столбцы id, student, "
+                                                                               "group, variant), чтобы отметить, чьей работы нет "
+                                                                               "и у кого не тот вариант."),
+                                    QCoreApplication::translate("CommandLine", "csv-файл"));
+    parser.addOption(roster);
     const QString fileArgument = QCoreApplication::translate("CommandLine", "[ФАЙЛ]");
     const QString fileText = QCoreApplication::translate(
         "CommandLine", "Файл лабораторной работы, которую нужно продолжить (как с --lab); его передаёт рабочий стол, "
                        "когда файл открывают двойным щелчком.");
     const QList<QCommandLineOption> listed{help, version, scale, langOption, lab, student, group, studentId, variant, report,
-                                           answerKey, output};
+                                           answerKey, classOption, recursive, roster, output};
     for (const char *name : kQtOptionsWithValue) {
         QCommandLineOption o{QString::fromLatin1(name), QString(), QStringLiteral("value")};
         o.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -262,6 +339,37 @@ CommandLine answerCommandLine(const QStringList &arguments)
     }
     CommandLine asked;
     asked.language = language;
+    if (parser.isSet(classOption)) {
+        // The class's results: every path after --class, and any named
+        // after it, is a work file or a folder of them.
+        if (parser.isSet(report) || parser.isSet(answerKey))
+            return ended(refuse(QCoreApplication::translate("CommandLine", "Укажите что-то одно: --class, --report или --answer-key.")));
+        if (parser.isSet(lab) || parser.isSet(student) || parser.isSet(group) || parser.isSet(variant))
+            return ended(refuse(QCoreApplication::translate("CommandLine", "Итоги группы составляются без окна: --lab, --student, --group и --variant с --class не нужны.")));
+        asked.classPaths = parser.values(classOption) + parser.positionalArguments();
+        for (const QString &path : asked.classPaths)
+            if (path.isEmpty())
+                return ended(refuse(QCoreApplication::translate("CommandLine", "Не указан путь для --class.")));
+        asked.recursive = parser.isSet(recursive);
+        if (parser.isSet(roster)) {
+            if (parser.value(roster).trimmed().isEmpty())
+                return ended(refuse(QCoreApplication::translate("CommandLine", "Не указан файл для --roster.")));
+            asked.roster = QFileInfo(parser.value(roster)).absoluteFilePath();
+        }
+        if (parser.isSet(output)) {
+            const QString out = parser.value(output);
+            if (out.trimmed().isEmpty())
+                return ended(refuse(QCoreApplication::translate("CommandLine", "Не указано имя файла для --output.")));
+            const QString suffix = QFileInfo(out).suffix().toLower();
+            if (suffix != QLatin1String("csv") && suffix != QLatin1String("pdf"))
+                return ended(refuse(QCoreApplication::translate("CommandLine", "Итоги группы пишутся в файл .csv или .pdf, а не в «%1».").arg(out)));
+            asked.output = QFileInfo(out).absoluteFilePath();
+        }
+        asked.paper = CommandLine::Paper::Class;
+        return asked;
+    }
+    if (parser.isSet(recursive) || parser.isSet(roster))
+        return ended(refuse(QCoreApplication::translate("CommandLine", "--recursive и --roster действуют только с --class.")));
     // A file alone is a work file to take up in the lab: the menu entry
     // passes the file the desktop opens with the program.
     const QStringList files = parser.positionalArguments();
@@ -366,6 +474,8 @@ int makePaper(const CommandLine &asked)
                                                               .arg(QDir::toNativeSeparators(asked.workFile))));
             return kChangedWorkStatus;
         }
+    } else if (asked.paper == CommandLine::Paper::Class) {
+        return makeClassResults(asked, now);
     } else if (asked.paper == CommandLine::Paper::AnswerKey) {
         if (asked.output.isEmpty()) {
             print(stdout, lab::keyText(asked.keyVariants));

@@ -30,11 +30,16 @@ struct CommandLine {
     int variant = 0;
     // --report FILE [--output PDF], --answer-key VARIANTS [--output PDF]:
     // paper made without a window (makePaper), in place of the program.
-    enum class Paper { None, Report, AnswerKey };
+    // --class PATH... [--recursive] [--roster CSV] [--output CSV|PDF]: the
+    // class's results from its work files, without a window.
+    enum class Paper { None, Report, AnswerKey, Class };
     Paper paper = Paper::None;
     QString workFile;        // --report: the work file
     std::vector<int> keyVariants; // --answer-key: the variants, in order
     QString output;          // --output: where the PDF goes; for the key, empty means text on standard output
+    QStringList classPaths;  // --class: work files and folders of them
+    bool recursive = false;  // --recursive: the folders' subfolders too
+    QString roster;          // --roster: the class's list, CSV
 };
 
 // The scales --scale accepts.

@@ -1,5 +1,6 @@
 #include "lab/lab_screen.h"
 
+#include "lab/class_window.h"
 #include "lab/lab_paper.h"
 #include "lab/lab_texts.h"
 
@@ -125,6 +126,15 @@ void LabScreen::buildSignIn()
     setTabOrder(studentIdEdit, variantBox);
     setTabOrder(variantBox, beginButton);
     setTabOrder(beginButton, cancel);
+    // The teacher's own button, in the free bottom corner, where the work
+    // page has its row of buttons.
+    classButton = button(page, {396, 322, 140, 25}, QCoreApplication::translate("LabScreen", "Итоги группы…"));
+    classButton->setToolTip(QCoreApplication::translate("LabScreen", "Таблица работ группы из папки с их файлами"));
+    connect(classButton, &QPushButton::clicked, this, [this] {
+        const QString folder = QFileInfo(lab::workFolder()).isDir() ? lab::workFolder() : QDir::homePath();
+        showClassResults(this, folder);
+    });
+    setTabOrder(cancel, classButton);
 }
 
 void LabScreen::buildWork()

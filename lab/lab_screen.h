@@ -60,6 +60,7 @@ public:
     QLineEdit *studentIdEdit;
     QSpinBox *variantBox;
     QPushButton *beginButton; // "Начать"
+    QPushButton *classButton; // "Итоги группы…": the teacher's table of a folder of work files
 
     // The work page.
     QLabel *titleLabel;

@@ -29,6 +29,12 @@ SaveFileHandler &saveFileHandler()
     return h;
 }
 
+FolderHandler &folderHandler()
+{
+    static FolderHandler h;
+    return h;
+}
+
 PrintHandler &printHandler()
 {
     static PrintHandler h;
@@ -251,6 +257,19 @@ QString savedFileName(const QString &path, const QString &filter, const QStringL
 }
 
 void setSaveFileHandler(SaveFileHandler h) { saveFileHandler() = std::move(h); }
+
+QString askFolder(QWidget *parent, const QString &caption, const QString &start)
+{
+    if (folderHandler())
+        return folderHandler()(parent, caption, start);
+    const FocusReturn focus(parent);
+    // Qt's own dialog, as the save dialog: the same look and language on
+    // every desktop.
+    return QFileDialog::getExistingDirectory(parent, caption, start,
+                                             QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+}
+
+void setFolderHandler(FolderHandler h) { folderHandler() = std::move(h); }
 
 void printPages(QWidget *parent, const QString &title, const PagePainter &paint, const QString &noPrinter)
 {

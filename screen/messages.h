@@ -55,6 +55,13 @@ using SaveFileHandler = std::function<SaveFileChoice(QWidget *parent, const QStr
                                                      const QString &filter)>;
 void setSaveFileHandler(SaveFileHandler handler);
 
+// A folder to read, asked in a modal folder dialog starting at `start`;
+// empty when the user cancels. Tests answer it themselves through the
+// handler; an empty handler restores the real dialog.
+QString askFolder(QWidget *parent, const QString &caption, const QString &start);
+using FolderHandler = std::function<QString(QWidget *parent, const QString &caption, const QString &start)>;
+void setFolderHandler(FolderHandler handler);
+
 // Prints pages: Qt's print preview, whose print button opens the print
 // dialog, on a printer set to A4; `paint` draws the pages on the printer (or
 // on whatever device stands in for it). With no printer on the system the

@@ -276,6 +276,12 @@ bool Exerciser::run(long actions, bool trace)
         [this](QWidget *, const QString &, const QString &, const QStringList &filters, const QString &) {
             return answerSave(filters);
         });
+    // "Итоги группы…" on the lab's sign-in page, reached by the keys: the
+    // folder dialog is cancelled, as a student who pressed it by mistake would.
+    setFolderHandler([this](QWidget *, const QString &, const QString &) {
+        note("  folder dialog: cancelled");
+        return QString();
+    });
     // Printing: now a printer is there and the pages are drawn (into a PDF
     // in memory, as a printer would take them), now there is none.
     setPrinterCheck([this] {
@@ -319,6 +325,7 @@ bool Exerciser::run(long actions, bool trace)
     setPrintHandler({});
     setPrinterCheck({});
     setSaveFileHandler({});
+    setFolderHandler({});
     setInformationHandler({});
     program_.reset();
     if (held)

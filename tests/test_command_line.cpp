@@ -84,12 +84,13 @@ TEST(CommandLine, HelpPrintsUsageAndOptionsAndExits)
 
 // With the program in Russian, the help and the errors are Russian
 // throughout: no Latin word but the options' names, the program's name and
-// the few names written so everywhere (the languages ru and en, PDF).
+// the few names written so everywhere (the languages ru and en, PDF, CSV)
+// and the class list's column names, which are data.
 TEST(CommandLine, RussianHelpAndErrorsHaveNoEnglishWords)
 {
     const QRegularExpression options(QStringLiteral("(?<![\\w-])--?[a-z][a-z-]*"));
     const QRegularExpression latin(QStringLiteral("[A-Za-z]+"));
-    const QStringList allowed{"hamming", "ru", "en", "PDF", "pdf"};
+    const QStringList allowed{"hamming", "ru", "en", "PDF", "pdf", "CSV", "csv", "id", "student", "group", "variant"};
     for (const QStringList &args : {QStringList{"--help"}, QStringList{"--bogus"}, QStringList{"--scale"},
                                     QStringList{"первый.json", "второй.json"}, QStringList{"--lab=1"}}) {
         SCOPED_TRACE(args.join(' ').toStdString());

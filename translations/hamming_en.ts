@@ -52,6 +52,189 @@
     </message>
 </context>
 <context>
+    <name>ClassResults</name>
+    <message>
+        <source>ссылка ведёт к файлу, которого нет</source>
+        <translation>the link leads to a file that is not there</translation>
+    </message>
+    <message>
+        <source>файла нет</source>
+        <translation>there is no such file</translation>
+    </message>
+    <message>
+        <source>это не обычный файл</source>
+        <translation>it is not an ordinary file</translation>
+    </message>
+    <message>
+        <source>папку «%1» не удаётся прочитать</source>
+        <translation>the folder &apos;%1&apos; cannot be read</translation>
+    </message>
+    <message>
+        <source>«%1» — папка, а не файл работы; пропущена</source>
+        <translation>&apos;%1&apos; is a folder, not a work file; passed over</translation>
+    </message>
+    <message>
+        <source>не читается</source>
+        <translation>unreadable</translation>
+    </message>
+    <message>
+        <source>работы нет</source>
+        <translation>no work</translation>
+    </message>
+    <message>
+        <source>изменена вне программы</source>
+        <translation>changed outside the program</translation>
+    </message>
+    <message>
+        <source>копия чужой работы</source>
+        <translation>copy of another student&apos;s work</translation>
+    </message>
+    <message>
+        <source>есть более поздний файл</source>
+        <translation>a later file exists</translation>
+    </message>
+    <message>
+        <source>не тот вариант</source>
+        <translation>wrong variant</translation>
+    </message>
+    <message>
+        <source>без печати</source>
+        <translation>unsealed</translation>
+    </message>
+    <message>
+        <source>не закончена</source>
+        <translation>unfinished</translation>
+    </message>
+    <message>
+        <source>сдана</source>
+        <translation>done</translation>
+    </message>
+    <message>
+        <source>Итоги группы · страница %1</source>
+        <translation>Class results · page %1</translation>
+    </message>
+    <message>
+        <source>Итоги группы: лабораторная работа «Код Хэмминга (7,4)»</source>
+        <translation>Class results: the lab &quot;Hamming (7,4) code&quot;</translation>
+    </message>
+    <message>
+        <source>Составлено %1; %2, версия %3. Каждая работа проверена заново по ключу варианта.</source>
+        <translation>Made %1; %2, version %3. Every work was marked afresh against its variant&apos;s key.</translation>
+    </message>
+    <message>
+        <source>№</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Студент</source>
+        <translation>Student</translation>
+    </message>
+    <message>
+        <source>Группа</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Вар.</source>
+        <translation>Var.</translation>
+    </message>
+    <message>
+        <source>Баллы</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Статус</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Задания: 1 — %1; 2 — %2; 3 — %3; 4 — %4; 5 — %5. В столбце задания — его верные ответы, баллы — из %6.</source>
+        <translation>Tasks: 1 — %1; 2 — %2; 3 — %3; 4 — %4; 5 — %5. A task&apos;s column holds its right answers; the score is out of %6.</translation>
+    </message>
+    <message>
+        <source>Распределение баллов (работ: %1)</source>
+        <translation>Distribution of scores (%1 works)</translation>
+    </message>
+    <message>
+        <source>%1 из %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>Доля группы, выполнившей задание верно</source>
+        <translation>Share of the class that got each task right</translation>
+    </message>
+    <message>
+        <source>%1 из %2 (%3 %)</source>
+        <translation>%1 of %2 (%3 %)</translation>
+    </message>
+    <message>
+        <source>В распределение и доли вошли прочитанные работы, по одной на студента (более ранние файлы того же студента не учтены).</source>
+        <translation>The distribution and the shares count the works that could be read, one per student (a student&apos;s earlier files are left out).</translation>
+    </message>
+    <message>
+        <source>Итоги группы</source>
+        <translation>Class results</translation>
+    </message>
+    <message>
+        <source>Итоги группы — %1</source>
+        <translation>Class results — %1</translation>
+    </message>
+    <message>
+        <source>Вариант</source>
+        <translation>Variant</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Файл</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Файлов: %1; работ студентов: %2; сданы без замечаний: %3.</source>
+        <translation>Files: %1; students&apos; works: %2; done without remarks: %3.</translation>
+    </message>
+    <message>
+        <source>Сохранить…</source>
+        <translation>Save…</translation>
+    </message>
+    <message>
+        <source>Таблица CSV для импорта оценок или документ PDF</source>
+        <translation>A CSV table for grade import, or a PDF document</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Таблица CSV (*.csv)</source>
+        <translation>CSV table (*.csv)</translation>
+    </message>
+    <message>
+        <source>Документ PDF (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Итоги группы.csv</source>
+        <translation>Class results.csv</translation>
+    </message>
+    <message>
+        <source>Сохранить итоги группы</source>
+        <translation>Save the class results</translation>
+    </message>
+    <message>
+        <source>Итоги сохранены: %1</source>
+        <translation>Results saved: %1</translation>
+    </message>
+    <message>
+        <source>Папка с файлами работ группы</source>
+        <translation>The folder of the class&apos;s work files</translation>
+    </message>
+    <message>
+        <source>В папке «%1» нет файлов работ (*.json).</source>
+        <translation>The folder &apos;%1&apos; holds no work files (*.json).</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Кодер и декодер кода Хэмминга: учебный тренажёр канала телемеханики с кодом Хэмминга (7,4).</source>
@@ -202,14 +385,6 @@
         <translation>variants</translation>
     </message>
     <message>
-        <source>Файл PDF, который пишут --report и --answer-key.</source>
-        <translation>The PDF file that --report or --answer-key writes.</translation>
-    </message>
-    <message>
-        <source>pdf-файл</source>
-        <translation>pdf</translation>
-    </message>
-    <message>
         <source>[ФАЙЛ]</source>
         <translation>[FILE]</translation>
     </message>
@@ -228,6 +403,74 @@
     <message>
         <source>Номер зачётной книжки или адрес электронной почты студента для лабораторной работы (необязательно).</source>
         <translation>The student&apos;s record book number or e-mail for the lab (optional).</translation>
+    </message>
+    <message>
+        <source>Список группы «%1» не удаётся прочитать.</source>
+        <translation>The class list &apos;%1&apos; cannot be read.</translation>
+    </message>
+    <message>
+        <source>Список группы «%1» не понят: нужен CSV со строкой заголовка id,student,group,variant и номерами вариантов от 1 до 99.</source>
+        <translation>The class list &apos;%1&apos; is not understood: a CSV file is needed with the header row id,student,group,variant and variants from 1 to 99.</translation>
+    </message>
+    <message>
+        <source>Не найдено ни одного файла работы (*.json).</source>
+        <translation>No work file (*.json) was found.</translation>
+    </message>
+    <message>
+        <source>Итоги нельзя записать поверх файла работы «%1».</source>
+        <translation>The results cannot be written over the work file &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>«%1»: %2</source>
+        <translation>&apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>Файл, который пишут --report и --answer-key (PDF) и --class (.csv или .pdf).</source>
+        <translation>The file that --report and --answer-key (PDF) and --class (.csv or .pdf) write.</translation>
+    </message>
+    <message>
+        <source>Итоги группы: каждая работа из &lt;путь&gt; (файл работы или папка с ними; после него можно назвать ещё) проверяется заново, таблица пишется в CSV, без --output в стандартный вывод, или в PDF.</source>
+        <translation>Class results: every work in &lt;path&gt; (a work file or a folder of them; more may be named after it) is marked afresh and the table written as CSV, to standard output without --output, or as PDF.</translation>
+    </message>
+    <message>
+        <source>путь</source>
+        <translation>path</translation>
+    </message>
+    <message>
+        <source>С --class: работы и во вложенных папках.</source>
+        <translation>With --class: the works in the folders&apos; subfolders too.</translation>
+    </message>
+    <message>
+        <source>С --class: список группы в CSV (столбцы id, student, group, variant), чтобы отметить, чьей работы нет и у кого не тот вариант.</source>
+        <translation>With --class: the class list as CSV (columns id, student, group, variant), to mark whose work is missing and who did the wrong variant.</translation>
+    </message>
+    <message>
+        <source>csv-файл</source>
+        <translation>csv-file</translation>
+    </message>
+    <message>
+        <source>Укажите что-то одно: --class, --report или --answer-key.</source>
+        <translation>Give one of --class, --report and --answer-key.</translation>
+    </message>
+    <message>
+        <source>Итоги группы составляются без окна: --lab, --student, --group и --variant с --class не нужны.</source>
+        <translation>The class results are made without a window: --lab, --student, --group and --variant are not needed with --class.</translation>
+    </message>
+    <message>
+        <source>Не указан путь для --class.</source>
+        <translation>No path given for --class.</translation>
+    </message>
+    <message>
+        <source>Не указан файл для --roster.</source>
+        <translation>No file given for --roster.</translation>
+    </message>
+    <message>
+        <source>Итоги группы пишутся в файл .csv или .pdf, а не в «%1».</source>
+        <translation>The class results are written to a .csv or .pdf file, not to &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>--recursive и --roster действуют только с --class.</source>
+        <translation>--recursive and --roster work only with --class.</translation>
     </message>
 </context>
 <context>
@@ -1801,6 +2044,14 @@ The word %1 was sent and the word %2 received: two bits are wrong. What will the
     <message>
         <source>Синдром %1 принят за номер единственной ошибки: инвертирован бит a%1, хотя неверны a%2 и a%3.</source>
         <translation>Syndrome %1 is taken for the place of a single error: bit a%1 is inverted, though a%2 and a%3 are wrong.</translation>
+    </message>
+    <message>
+        <source>Итоги группы…</source>
+        <translation>Class results…</translation>
+    </message>
+    <message>
+        <source>Таблица работ группы из папки с их файлами</source>
+        <translation>A table of the class&apos;s works from the folder of their files</translation>
     </message>
 </context>
 <context>
