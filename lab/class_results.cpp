@@ -26,6 +26,9 @@ namespace {
 std::string utf8(const QString &s) { return s.toStdString(); }
 QString text(const std::string &s) { return QString::fromStdString(s); }
 
+// ISO 8601 to the second, as a spreadsheet reads it: "2026-12-15T10:00:00Z".
+std::string isoSeconds(const Time &t) { return utf8(qtTime(t).toUTC().toString(Qt::ISODate)); }
+
 bool workFileName(const QString &name) { return name.endsWith(QLatin1String(".json"), Qt::CaseInsensitive); }
 
 } // namespace
@@ -37,7 +40,7 @@ ClassRow rowOf(const Work &work, const QString &file)
     r.student = work.student();
     r.group = work.group();
     r.variant = work.variantNumber();
-    r.started = isoTime(work.started());
+    r.started = isoSeconds(work.started());
     std::optional<Time> last;
     std::string answers;
     bool anyTry = false;
@@ -60,7 +63,7 @@ ClassRow rowOf(const Work &work, const QString &file)
     // Only a file with answers can be a copy of another.
     if (anyTry)
         r.answers = answers;
-    r.lastAnswer = last ? isoTime(*last) : std::string();
+    r.lastAnswer = last ? isoSeconds(*last) : std::string();
     for (int t = 0; t < kTasks; ++t)
         r.taskRight[static_cast<size_t>(t)] = work.mark(static_cast<Task>(t)) == Mark::Right;
     r.score = work.score();

@@ -238,6 +238,23 @@ TEST_F(ClassResults, TheCsvReadBackMatchesTheRosterOnIdThenOnNameAndGroup)
     }
 }
 
+// The identity the student gave at sign-in is the row's id, the column a
+// learning platform matches its users on; a work without one has none.
+TEST(ClassTable, TheIdIsTheOneTheWorkFileHolds)
+{
+    QTemporaryDir dir;
+    save(work(QStringLiteral("Петров Пётр"), QStringLiteral("ТМ-21"), 5, true, 1, lab::kPartCount,
+              QStringLiteral("petrov@example.org")),
+         dir.filePath(QStringLiteral("petrov.json")));
+    save(work(QStringLiteral("Сидоров Иван"), QStringLiteral("ТМ-21"), 6, true), dir.filePath(QStringLiteral("sidorov.json")));
+    const classes::Gathered found = classes::gather({dir.path()}, false);
+    const std::vector<QStringList> lines = readCsv(classes::classCsv(found.rows));
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[1][0], QStringLiteral("petrov@example.org"));
+    EXPECT_EQ(lines[1][1], QStringLiteral("Петров Пётр"));
+    EXPECT_EQ(lines[2][0], QString());
+}
+
 TEST(ClassTable, CellsASpreadsheetWouldRunAsFormulasAreGuardedAndQuoted)
 {
     const struct {
