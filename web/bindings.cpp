@@ -11,6 +11,7 @@ EMSCRIPTEN_BINDINGS(hamming)
 {
     class_<web::EncoderSession>("Encoder")
         .constructor<>()
+        .function("reset", &web::EncoderSession::reset)
         .function("setInformation", &web::EncoderSession::setInformation)
         .function("information", &web::EncoderSession::information)
         .function("step", &web::EncoderSession::step)

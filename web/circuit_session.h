@@ -48,18 +48,24 @@ constexpr hamming::Word codeWordOf(int info)
 
 class EncoderSession {
 public:
-    EncoderSession() { setInformation(0); }
+    EncoderSession() { reset(); }
 
-    // "Выход" and the encoder's choice, with the information bits a7 a6 a5 a3
-    // (a7 the highest bit of info) ticked.
-    void setInformation(int info)
+    // "Выход" and the encoder's choice: every level 0, DD16 shown released,
+    // the information bits as they are ticked.
+    void reset()
     {
         c_.encoderReset();
+        c_.presetForEncoderChoice();
+    }
+    // Ticks the information bits a7 a6 a5 a3 (a7 the highest bit of info).
+    // As on the desktop, the register DD17 reads them at every step, so a
+    // word under way goes on with the bits as they now stand.
+    void setInformation(int info)
+    {
         c_.checkBox2 = (info & 8) != 0; // a7
         c_.checkBox3 = (info & 4) != 0; // a6
         c_.checkBox4 = (info & 2) != 0; // a5
         c_.checkBox1 = (info & 1) != 0; // a3
-        c_.presetForEncoderChoice();
         info_ = info;
     }
     int information() const { return info_; }

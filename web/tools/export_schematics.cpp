@@ -4,10 +4,15 @@
 // node each shows) that the desktop's painter draws, in the same client
 // pixels. Nothing of the drawing is written twice by hand.
 //
-//   web_export_schematics OUT_FOLDER   writes encoder.json and decoder.json
+// Each indicator carries the name a screen reader gives its node on the
+// desktop (the signal of the net it stands on), in Russian and, from the
+// program's compiled English translation, in English.
+//
+//   web_export_schematics OUT_FOLDER EN.qm   writes encoder.json and decoder.json
 
 #include "decoder/decoder_schematic.h"
 #include "draw/look.h"
+#include "draw/schematic_reading.h"
 #include "encoder/encoder_schematic.h"
 #include "model/decoder_circuit.h"
 #include "model/encoder_circuit.h"
@@ -19,6 +24,9 @@
 #include <QJsonObject>
 #include <QSaveFile>
 #include <QSize>
+#include <QTranslator>
+
+#include <map>
 
 #include <cstdio>
 
@@ -63,7 +71,26 @@ QJsonArray nodeNames(const Rows &rows)
     return a;
 }
 
-QJsonObject exportSchematic(const Schematic &s, QSize client, const QJsonArray &nodes)
+// The name of every indicator's node, by its label, as the desktop's
+// schematic screen names it: the signal of the net it stands on.
+std::map<int, QString> indicatorNames(const Schematic &s)
+{
+    const Reading reading(s);
+    std::map<int, QString> names;
+    for (int net = 0; net < reading.nets().count; ++net)
+        if (const int label = reading.indicator(net))
+            names.emplace(label, reading.signalName(net));
+    for (const IndicatorPlace &p : s.indicators) {
+        QString &name = names[p.label];
+        if (name.isEmpty())
+            name = QCoreApplication::translate("SchematicScreen", "Индикатор %1").arg(p.label);
+        name.remove(QLatin1Char(','));
+    }
+    return names;
+}
+
+QJsonObject exportSchematic(const Schematic &s, QSize client, const QJsonArray &nodes,
+                            const std::map<int, QString> &ru, const std::map<int, QString> &en)
 {
     QJsonArray chips;
     for (const Chip &c : s.chips) {
@@ -97,7 +124,10 @@ QJsonObject exportSchematic(const Schematic &s, QSize client, const QJsonArray &
         labels.append(o);
     }
     for (const IndicatorPlace &i : s.indicators)
-        indicators.append(QJsonObject{{"label", i.label}, {"at", point(i.at)}, {"node", i.node}});
+        indicators.append(QJsonObject{{"label", i.label},
+                                      {"at", point(i.at)},
+                                      {"node", i.node},
+                                      {"name", QJsonObject{{"ru", ru.at(i.label)}, {"en", en.at(i.label)}}}});
     return {{"size", QJsonArray{client.width(), client.height()}},
             {"face", kDesktopFace.name()},
             {"nodes", nodes},
@@ -126,21 +156,33 @@ bool write(const QString &path, const QJsonObject &o)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    if (argc != 2) {
-        std::fputs("usage: web_export_schematics OUT_FOLDER\n", stderr);
+    if (argc != 3) {
+        std::fputs("usage: web_export_schematics OUT_FOLDER EN.qm\n", stderr);
         return 2;
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
     QDir().mkpath(out.path());
 
+    const auto encoderRu = indicatorNames(encoderSchematic());
+    const auto decoderRu = indicatorNames(decoderSchematic());
+    QTranslator english;
+    if (!english.load(QString::fromLocal8Bit(argv[2])) || !QCoreApplication::installTranslator(&english)) {
+        std::fputs("cannot read the English translation\n", stderr);
+        return 1;
+    }
+    const auto encoderEn = indicatorNames(encoderSchematic());
+    const auto decoderEn = indicatorNames(decoderSchematic());
+
     // The screens' client areas, as the encoder's and decoder's screens are
     // sized.
-    QJsonObject encoder = exportSchematic(encoderSchematic(), {573, 268}, nodeNames(kEncoderNodes));
+    QJsonObject encoder =
+        exportSchematic(encoderSchematic(), {573, 268}, nodeNames(kEncoderNodes), encoderRu, encoderEn);
     QJsonArray bits;
     for (const InformationBitRow &r : kInformationBitRows)
         bits.append(QJsonObject{{"top", r.top}, {"digit", QString::fromLatin1(r.digit)}});
     encoder.insert("informationBits", bits);
-    const QJsonObject decoder = exportSchematic(decoderSchematic(), {550, 343}, nodeNames(kDecoderNodes));
+    const QJsonObject decoder =
+        exportSchematic(decoderSchematic(), {550, 343}, nodeNames(kDecoderNodes), decoderRu, decoderEn);
 
     if (!write(out.filePath("encoder.json"), encoder) || !write(out.filePath("decoder.json"), decoder)) {
         std::fputs("cannot write the schematics\n", stderr);
