@@ -139,7 +139,9 @@ if (options.shots) {
   process.exit(0);
 }
 
-await check("encoder: all 16 words, every node after every step, and back (Russian)", async () => {
+// The encoder's and the decoder's pages step side by side.
+await Promise.all([
+check("encoder: all 16 words, every node after every step, and back (Russian)", async () => {
   const { page, context, trouble } = await open("ru-RU");
   const panel = page.locator("#encoder-panel");
   assert.equal(await page.getByRole("tab", { name: t("encoderTitle", "ru"), exact: true }).getAttribute("aria-selected"), "true");
@@ -154,9 +156,9 @@ await check("encoder: all 16 words, every node after every step, and back (Russi
   assert.match(status, /^Шаг \d+: /);
   assert.deepEqual(trouble, []);
   await context.close();
-});
+}),
 
-await check("decoder: no error and each bit wrong, every node after every step, and back (English)", async () => {
+check("decoder: no error and each bit wrong, every node after every step, and back (English)", async () => {
   const { page, context, trouble } = await open("en-GB");
   await page.getByRole("tab", { name: t("decoderTitle", "en"), exact: true }).click();
   const panel = page.locator("#decoder-panel");
@@ -173,7 +175,8 @@ await check("decoder: no error and each bit wrong, every node after every step, 
   assert.match(await page.locator("g[data-node]").first().getAttribute("aria-label"), /output|Signal/);
   assert.deepEqual(trouble, []);
   await context.close();
-});
+}),
+]);
 
 await check("the page from a plain folder (file://), the keys, and nothing sent anywhere", async () => {
   const { page, context, trouble } = await open("ru-RU", pathToFileURL(join(site, "index.html")).href);
