@@ -225,6 +225,7 @@ async function start() {
   app.replaceChildren(header, ...panels.map((p) => p.panel));
   choose(encoderPanel, false);
   app.setAttribute("aria-busy", "false");
+  performance.mark("hamming-ready");
 }
 
 start();
