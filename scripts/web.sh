@@ -78,9 +78,9 @@ model_tests() {
   mkdir -p "$obj"
   [ -f "$obj/gtest-all.o" ] || em++ -std=c++20 -O2 -I$g/include -I$g -c $g/src/gtest-all.cc -o "$obj/gtest-all.o"
   [ -f "$obj/gtest_main.o" ] || em++ -std=c++20 -O2 -I$g/include -c $g/src/gtest_main.cc -o "$obj/gtest_main.o"
-  local objects=()
+  local objects=() f o
   for f in tests/model/test_*.cpp; do
-    local o=$obj/$(basename "$f" .cpp).o
+    o=$obj/$(basename "$f" .cpp).o
     # Again when the test or anything of the models it includes is newer.
     if [ ! -f "$o" ] || [ -n "$(find "$f" tests/model/*.h model -newer "$o" -print -quit)" ]; then
       em++ "${emflags[@]}" -I$g/include -Itests/model -c "$f" -o "$o"
