@@ -3,6 +3,8 @@
 # nothing that is already there. Safe to run again.
 set -euo pipefail
 
+# (The browser build's packages, emscripten and chromium, are installed by
+# scripts/web.sh, which alone needs them.)
 packages=(
   build-essential cmake
   qt6-base-dev qt6-base-dev-tools libqt6test6 qt6-qpa-plugins qt6-svg-dev

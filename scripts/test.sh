@@ -2,6 +2,7 @@
 # Installs what is missing, builds, and runs the whole test suite headless;
 # then builds the circuit models alone, configured without Qt (build-model/),
 # and runs their tests there, so nothing of Qt can creep into the models.
+# With HAMMING_WEB=ON (CI) it builds the browser build and tests it.
 # With HAMMING_SANITIZE=ON (CI) it then runs scripts/sanitize.sh as well: the
 # suite and the exerciser in the sanitizer build, build-sanitize/.
 # Each stage says how long it took, and a table of them ends the run
@@ -19,4 +20,8 @@ stage build bash scripts/build.sh
 export QT_QPA_PLATFORM=offscreen
 stage suite ctest --test-dir build --output-on-failure -j"$(nproc)" "$@"
 stage "model-only build and tests" bash scripts/test_model.sh "$@"
+# With HAMMING_WEB=ON (CI): the browser build (scripts/web.sh), its models'
+# tests under Node and the page in headless Chromium against the native
+# models.
+[ "${HAMMING_WEB:-}" != ON ] || stage "browser build and tests" bash scripts/web.sh all
 [ "${HAMMING_SANITIZE:-}" != ON ] || bash scripts/sanitize.sh "$@"

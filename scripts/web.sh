@@ -1,0 +1,136 @@
+#!/usr/bin/env bash
+# The browser build: the same circuit models compiled to WebAssembly, the
+# encoder and decoder stepped on a static page drawn from the desktop's own
+# schematic declarations. Installs what is missing (Debian's emscripten,
+# chromium and Node's acorn; the page's bundler and test driver from npm,
+# pinned in web/package-lock.json) and builds into build-web/site/, a folder
+# that any web server (or none: open index.html) serves as it is.
+#
+#   bash scripts/web.sh          install what is missing and build
+#   bash scripts/web.sh serve    serve build-web/site/ on http://127.0.0.1:8080
+#   bash scripts/web.sh test     the models' tests under Node, then the page
+#                                in headless Chromium against the native models
+#                                (77, skipped, when build-web/ is not built)
+#   bash scripts/web.sh all      build, then test (CI)
+#   bash scripts/web.sh shots DIR   screenshots of the page at 1366x768 and 844x390
+set -euo pipefail
+cd "$(dirname "$0")/.."
+out=$PWD/build-web
+site=$out/site
+gen=$out/gen/hamming-gen
+# Debian's em++ (3.1.6) runs its optimizer under Node and finds Debian's
+# acorn there; under Node 20 its loader would fetch() a file path, so Node
+# runs the tests without fetch, and the page's bundle carries the WebAssembly
+# inside and hands it to the module: the page fetches nothing, and works
+# from a plain folder (file://) too.
+export NODE_PATH=/usr/share/nodejs
+chromium=/usr/bin/chromium
+
+setup() {
+  local packages=(emscripten chromium node-acorn) missing=()
+  command -v node >/dev/null || packages+=(nodejs)
+  command -v npm >/dev/null || packages+=(npm)
+  for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    local sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    export DEBIAN_FRONTEND=noninteractive
+    $sudo apt-get update -qq
+    $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" </dev/null
+  fi
+  # The bundler and the browser driver, exactly as locked; again only when
+  # the lock changed.
+  if [ ! -f web/node_modules/.package-lock.json ] || [ web/package-lock.json -nt web/node_modules/.package-lock.json ]; then
+    (cd web && npm ci --no-audit --no-fund --loglevel=error)
+  fi
+}
+
+# What the page draws and what its test expects, written by the native
+# helpers from the desktop's declarations and models (build/, as the desktop
+# build configures it), and the page's texts from the English translation.
+native() {
+  bash scripts/build.sh web_export_schematics web_expected_levels release_translations
+  mkdir -p "$gen"
+  build/web/web_export_schematics "$gen" build/hamming_en.qm
+  build/web/web_expected_levels "$out/expected.json"
+  node web/tools/texts.mjs translations/hamming_en.ts "$gen/texts.json"
+}
+
+emflags=(-std=c++20 -O2 -Wall -Wextra -Werror -I"$out/include")
+
+# The models and their bindings: the module's script and its WebAssembly,
+# both bundled into the page's one script.
+models() {
+  mkdir -p "$out/include"
+  ln -sfn "$PWD/model" "$out/include/model"
+  em++ "${emflags[@]}" -Iweb model/*.cpp web/bindings.cpp -lembind \
+    -sMODULARIZE=1 -sEXPORT_NAME=HammingModels -sENVIRONMENT=web \
+    -sDYNAMIC_EXECUTION=0 -sFILESYSTEM=0 -o "$gen/models.js"
+}
+
+# The model-only tests (tests/model) compiled with em++ against GoogleTest
+# built from Debian's source package, run under Node.
+model_tests() {
+  local g=/usr/src/googletest/googletest obj=$out/model-tests
+  mkdir -p "$obj"
+  [ -f "$obj/gtest-all.o" ] || em++ -std=c++20 -O2 -I$g/include -I$g -c $g/src/gtest-all.cc -o "$obj/gtest-all.o"
+  [ -f "$obj/gtest_main.o" ] || em++ -std=c++20 -O2 -I$g/include -c $g/src/gtest_main.cc -o "$obj/gtest_main.o"
+  local objects=() f o
+  for f in tests/model/test_*.cpp; do
+    o=$obj/$(basename "$f" .cpp).o
+    # Again when the test or anything of the models it includes is newer.
+    if [ ! -f "$o" ] || [ -n "$(find "$f" tests/model/*.h model -newer "$o" -print -quit)" ]; then
+      em++ "${emflags[@]}" -I$g/include -Itests/model -c "$f" -o "$o"
+    fi
+    objects+=("$o")
+  done
+  em++ "${emflags[@]}" "$obj/gtest-all.o" "$obj/gtest_main.o" "${objects[@]}" model/*.cpp \
+    -sENVIRONMENT=node -sALLOW_MEMORY_GROWTH=1 -o "$obj/test_model.js"
+}
+
+page() {
+  mkdir -p "$site"
+  NODE_PATH="$out/gen" web/node_modules/.bin/esbuild web/src/main.ts --bundle --format=iife \
+    --target=es2020 --minify --legal-comments=none --log-level=warning --loader:.wasm=binary \
+    --outfile="$site/app.js"
+  cp web/index.html web/style.css "$site/"
+  # The program's own icon.
+  cp packaging/org.example.telemech.hamming.svg "$site/icon.svg"
+}
+
+build() {
+  setup
+  native
+  models
+  model_tests
+  page
+  echo "Built $site ($(du -sh "$site" | cut -f1); gzip: $(cat "$site"/* | gzip -9 | wc -c) bytes)"
+}
+
+run_tests() {
+  if [ ! -f "$site/index.html" ] || [ ! -f "$out/expected.json" ] || [ ! -f "$out/model-tests/test_model.js" ]; then
+    echo "build-web/ is not built (bash scripts/web.sh): skipped"
+    exit 77
+  fi
+  node --no-experimental-fetch "$out/model-tests/test_model.js" --gtest_brief=1
+  node web/test/browser.mjs --chromium "$chromium" --site "$site" --expected "$out/expected.json" "$@"
+}
+
+case "${1:-build}" in
+  build) build ;;
+  serve)
+    [ -f "$site/index.html" ] || build
+    echo "Serving $site on http://127.0.0.1:8080/ (Ctrl+C ends)"
+    exec python3 -m http.server 8080 --bind 127.0.0.1 --directory "$site"
+    ;;
+  test) shift; run_tests "$@" ;;
+  all) build; run_tests ;;
+  shots)
+    [ -n "${2:-}" ] || { echo "usage: bash scripts/web.sh shots DIR" >&2; exit 2; }
+    node web/test/browser.mjs --chromium "$chromium" --site "$site" --expected "$out/expected.json" --shots "$2"
+    ;;
+  *) echo "usage: bash scripts/web.sh [build|serve|test|all|shots DIR]" >&2; exit 2 ;;
+esac

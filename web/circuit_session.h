@@ -1,0 +1,143 @@
+#pragma once
+
+// The encoder and the decoder as the web page drives them: one object each,
+// set up the way the desktop's operation choice sets them up, stepped with
+// "Шаг" and taken back a step at a time. The WebAssembly bindings expose
+// these, and the native tool that writes the browser test's expected levels
+// steps the very same classes, so both sides take the same path through the
+// models.
+
+#include "model/decoder_circuit.h"
+#include "model/encoder_circuit.h"
+#include "model/word_setup.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace web {
+
+// Every node's shown level, one digit a node in the order of the nodes.
+template <class Circuit>
+std::string levelsOf(const Circuit &c)
+{
+    std::string s;
+    for (int n = 0; n < Circuit::kNodeCount; ++n)
+        s += static_cast<char>('0' + (c.shownLevel(n) & 1));
+    return s;
+}
+
+// The nodes' names, comma-separated, in the order of the nodes.
+template <class Rows>
+std::string namesOf(const Rows &rows)
+{
+    std::string s;
+    for (const auto &row : rows) {
+        if (!s.empty())
+            s += ',';
+        s += std::string(row.name);
+    }
+    return s;
+}
+
+// The information bits a7 a6 a5 a3 as one number, a7 the highest bit.
+constexpr hamming::Word codeWordOf(int info)
+{
+    return hamming::codeWord((info >> 3) & 1, (info >> 2) & 1, (info >> 1) & 1, info & 1);
+}
+
+class EncoderSession {
+public:
+    EncoderSession() { reset(); }
+
+    // "Выход" and the encoder's choice: every level 0, DD16 shown released,
+    // the information bits as they are ticked.
+    void reset()
+    {
+        c_.encoderReset();
+        c_.presetForEncoderChoice();
+    }
+    // Ticks the information bits a7 a6 a5 a3 (a7 the highest bit of info).
+    // As on the desktop, the register DD17 reads them at every step, so a
+    // word under way goes on with the bits as they now stand.
+    void setInformation(int info)
+    {
+        c_.checkBox2 = (info & 8) != 0; // a7
+        c_.checkBox3 = (info & 4) != 0; // a6
+        c_.checkBox4 = (info & 2) != 0; // a5
+        c_.checkBox1 = (info & 1) != 0; // a3
+        info_ = info;
+    }
+    int information() const { return info_; }
+
+    bool step()
+    {
+        if (!c_.stepEnabled() || c_.steps() >= kTraceColumns)
+            return false;
+        c_.manualStep();
+        return true;
+    }
+    bool stepBack() { return c_.stepBack(); }
+    bool stepEnabled() const { return c_.stepEnabled() && c_.steps() < kTraceColumns; }
+    int steps() const { return c_.steps(); }
+    std::string levels() const { return levelsOf(c_); }
+    static std::string nodeNames() { return namesOf(kEncoderNodes); }
+
+private:
+    EncoderCircuit c_;
+    int info_ = 0;
+};
+
+class DecoderSession {
+public:
+    DecoderSession() { setWord(0, 0); }
+
+    // "Выход" and the decoder's choice, receiving the code word of the
+    // information bits a7 a6 a5 a3 (a7 the highest bit of info) with the bit
+    // a<errorBit> inverted on the line (0: no error).
+    void setWord(int info, int errorBit)
+    {
+        c_.decoderReset();
+        words_.clear();
+        DecoderCircuit::Transmission t;
+        t.sent = codeWordOf(info);
+        if (errorBit >= 1 && errorBit <= 7)
+            t.error[static_cast<size_t>(hamming::positionOf(errorBit))] = 1;
+        c_.holdWord(t);
+        c_.presetForDecoderChoice();
+        info_ = info;
+        errorBit_ = errorBit;
+    }
+    int information() const { return info_; }
+    int errorBit() const { return errorBit_; }
+    // The received word a7 ... a1 as digits.
+    std::string received() const
+    {
+        std::string s;
+        const hamming::Word w = c_.wordOnTheLine().received();
+        for (int p = 1; p <= 7; ++p)
+            s += static_cast<char>('0' + (w[static_cast<size_t>(p)] & 1));
+        return s;
+    }
+
+    bool step()
+    {
+        if (!c_.stepEnabled() || c_.steps() >= kTraceColumns)
+            return false;
+        c_.manualStep();
+        return true;
+    }
+    bool stepBack() { return c_.stepBack(); }
+    bool stepEnabled() const { return c_.stepEnabled() && c_.steps() < kTraceColumns; }
+    int steps() const { return c_.steps(); }
+    std::string levels() const { return levelsOf(c_); }
+    static std::string nodeNames() { return namesOf(kDecoderNodes); }
+
+private:
+    WordSetup words_;
+    DecoderCircuit c_{words_};
+    int info_ = 0;
+    int errorBit_ = 0;
+};
+
+} // namespace web

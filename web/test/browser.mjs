@@ -1,0 +1,201 @@
+// The page in headless Chromium against the native models: every encoder
+// word (information bits 0000 ... 1111) and the decoder's cases (no error,
+// each bit a7 ... a1 wrong) stepped on the page through the controls'
+// accessible names, with every node's level after every step read off the
+// indicators and held against what the native models give
+// (web_expected_levels); steps taken back; both languages; the page loaded
+// from a plain folder too, with nothing asked of any other address.
+//
+//   node test/browser.mjs --chromium PATH --site DIR --expected FILE [--shots DIR]
+import { chromium } from "playwright-core";
+import { createServer } from "node:http";
+import { readFileSync, mkdirSync } from "node:fs";
+import { join, extname, resolve } from "node:path";
+import { pathToFileURL } from "node:url";
+import assert from "node:assert/strict";
+
+const options = {};
+for (let i = 2; i < process.argv.length; i += 2) options[process.argv[i].replace(/^--/, "")] = process.argv[i + 1];
+const site = resolve(options.site);
+const expected = JSON.parse(readFileSync(options.expected, "utf8"));
+const texts = JSON.parse(readFileSync(join(site, "..", "gen", "hamming-gen", "texts.json"), "utf8"));
+
+// A plain file server for the folder, as any web server would serve it.
+const types = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".css": "text/css", ".svg": "image/svg+xml" };
+const server = createServer((request, response) => {
+  const path = new URL(request.url, "http://localhost").pathname;
+  const file = path === "/" ? "index.html" : path.replace(/^\/+/, "");
+  try {
+    const body = readFileSync(join(site, file));
+    response.writeHead(200, { "content-type": types[extname(file)] ?? "application/octet-stream" });
+    response.end(body);
+  } catch {
+    response.writeHead(404);
+    response.end();
+  }
+});
+await new Promise((ok) => server.listen(0, "127.0.0.1", ok));
+const origin = `http://127.0.0.1:${server.address().port}`;
+
+const browser = await chromium.launch({ executablePath: options.chromium, headless: true, args: ["--no-sandbox"] });
+let failures = 0;
+const check = async (name, body) => {
+  const started = Date.now();
+  try {
+    await body();
+    console.log(`ok   ${name} (${((Date.now() - started) / 1000).toFixed(1)} s)`);
+  } catch (e) {
+    ++failures;
+    console.log(`FAIL ${name}\n${e.stack ?? e}`);
+  }
+};
+
+// A page in a fresh context: the browser's language given; every request
+// that leaves the page's own folder, every error and every refused policy
+// is noted.
+async function open(locale, url = `${origin}/`, viewport = { width: 1366, height: 768 }) {
+  const context = await browser.newContext({ locale, viewport });
+  const page = await context.newPage();
+  const trouble = [];
+  page.on("console", (m) => m.type() === "error" && trouble.push(`console: ${m.text()}`));
+  page.on("pageerror", (e) => trouble.push(`page error: ${e.message}`));
+  page.on("request", (r) => {
+    const u = r.url();
+    if (!u.startsWith(origin) && !u.startsWith("file:") && !u.startsWith("data:")) trouble.push(`request: ${u}`);
+  });
+  await page.goto(url);
+  await page.locator("main[aria-busy=false]").waitFor();
+  return { page, context, trouble };
+}
+
+// Every node's level as the page's indicators show it, one digit a node:
+// read from each indicator's accessible name ("DD11 выход = 1") and checked
+// against its digit and colour.
+async function shownLevels(page, panel, nodeCount) {
+  const shown = await page.locator(`#${panel}-panel`).evaluate((p, count) => {
+    const levels = Array(count).fill("?");
+    const trouble = [];
+    for (const g of p.querySelectorAll("g[data-node]")) {
+      const node = Number(g.dataset.node);
+      const level = g.getAttribute("aria-label").match(/= ([01])$/)?.[1];
+      const digit = g.querySelector("text");
+      const colour = digit.getAttribute("fill");
+      if (digit.textContent !== level || colour !== (level === "1" ? "#ff0000" : "#0000ff"))
+        trouble.push(`${g.getAttribute("aria-label")} shows "${digit.textContent}" in ${colour}`);
+      if (node < 0) continue;
+      if (levels[node] !== "?" && levels[node] !== level) trouble.push(`node ${node} shown both ways`);
+      levels[node] = level;
+    }
+    return { levels: levels.join(""), trouble };
+  }, nodeCount);
+  assert.deepEqual(shown.trouble, []);
+  return shown.levels;
+}
+
+const t = (key, language) => texts[key][language];
+
+// Steps one word on the page: the levels at the start and after every step
+// as expected, the step button off at the end; then back a few steps.
+async function stepWord(page, panel, language, levels, what) {
+  const nodes = levels[0].length;
+  const scope = page.locator(`#${panel}-panel`);
+  const step = scope.getByRole("button", { name: t("step", language), exact: true });
+  const back = scope.getByRole("button", { name: t("stepBack", language), exact: true });
+  const count = scope.locator(".steps");
+  assert.equal(await shownLevels(page, panel, nodes), levels[0], `${what}: start`);
+  for (let n = 1; n < levels.length; ++n) {
+    await step.click();
+    assert.equal(await shownLevels(page, panel, nodes), levels[n], `${what}: step ${n}`);
+  }
+  assert.equal(await step.isDisabled(), true, `${what}: the step button stays on after the word`);
+  assert.equal(await count.textContent(), `${t("stepsCount", language)}: ${levels.length - 1}`);
+  for (let n = levels.length - 2; n >= Math.max(0, levels.length - 4); --n) {
+    await back.click();
+    assert.equal(await shownLevels(page, panel, nodes), levels[n], `${what}: back to step ${n}`);
+  }
+  assert.equal(await step.isEnabled(), true);
+}
+
+const bits = (info) => ({ a7: (info & 8) !== 0, a6: (info & 4) !== 0, a5: (info & 2) !== 0, a3: (info & 1) !== 0 });
+
+if (options.shots) {
+  mkdirSync(options.shots, { recursive: true });
+  for (const [name, viewport] of [["1366x768", { width: 1366, height: 768 }], ["844x390", { width: 844, height: 390 }]]) {
+    const { page, context } = await open("ru-RU", `${origin}/`, viewport);
+    const encoder = page.locator("#encoder-panel");
+    for (const [box, on] of Object.entries(bits(0b1011))) await encoder.getByRole("checkbox", { name: box }).setChecked(on);
+    for (let i = 0; i < 20; ++i) await encoder.getByRole("button", { name: "Шаг", exact: true }).click();
+    await page.screenshot({ path: join(options.shots, `encoder-${name}.png`) });
+    await page.getByRole("tab", { name: t("decoderTitle", "ru"), exact: true }).click();
+    const decoder = page.locator("#decoder-panel");
+    await decoder.getByRole("checkbox", { name: "a7" }).check();
+    await decoder.getByRole("combobox").selectOption("5");
+    for (let i = 0; i < 30; ++i) await decoder.getByRole("button", { name: "Шаг", exact: true }).click();
+    await page.screenshot({ path: join(options.shots, `decoder-${name}.png`) });
+    await context.close();
+  }
+  await browser.close();
+  server.close();
+  process.exit(0);
+}
+
+// The encoder's and the decoder's pages step side by side.
+await Promise.all([
+check("encoder: all 16 words, every node after every step, and back (Russian)", async () => {
+  const { page, context, trouble } = await open("ru-RU");
+  const panel = page.locator("#encoder-panel");
+  assert.equal(await page.getByRole("tab", { name: t("encoderTitle", "ru"), exact: true }).getAttribute("aria-selected"), "true");
+  for (const word of expected.encoder) {
+    await panel.getByRole("button", { name: t("exit", "ru"), exact: true }).click();
+    for (const [box, on] of Object.entries(bits(word.information)))
+      await panel.getByRole("checkbox", { name: box, exact: true }).setChecked(on);
+    await stepWord(page, "encoder", "ru", word.levels, `encoder word ${word.information}`);
+  }
+  // Each step is told in the live region, as the desktop tells it.
+  const status = await panel.getByRole("status").textContent();
+  assert.match(status, /^Шаг \d+: /);
+  assert.deepEqual(trouble, []);
+  await context.close();
+}),
+
+check("decoder: no error and each bit wrong, every node after every step, and back (English)", async () => {
+  const { page, context, trouble } = await open("en-GB");
+  await page.getByRole("tab", { name: t("decoderTitle", "en"), exact: true }).click();
+  const panel = page.locator("#decoder-panel");
+  assert.equal(await panel.isVisible(), true);
+  assert.equal(await page.locator("#encoder-panel").isVisible(), false);
+  for (const word of expected.decoder) {
+    for (const [box, on] of Object.entries(bits(word.information)))
+      await panel.getByRole("checkbox", { name: box, exact: true }).setChecked(on);
+    await panel.getByRole("combobox", { name: t("wrongBit", "en") }).selectOption(String(word.errorBit));
+    assert.equal(await panel.locator(".received").textContent(), `${t("received", "en")}: ${word.received}`);
+    await stepWord(page, "decoder", "en", word.levels, `decoder word ${word.information}, bit a${word.errorBit} wrong`);
+  }
+  assert.match(await panel.getByRole("status").textContent(), /^Step \d+: /);
+  assert.match(await page.locator("g[data-node]").first().getAttribute("aria-label"), /output|Signal/);
+  assert.deepEqual(trouble, []);
+  await context.close();
+}),
+]);
+
+await check("the page from a plain folder (file://), the keys, and nothing sent anywhere", async () => {
+  const { page, context, trouble } = await open("ru-RU", pathToFileURL(join(site, "index.html")).href);
+  const panel = page.locator("#encoder-panel");
+  const first = expected.encoder[0].levels;
+  await panel.getByRole("button", { name: "Шаг", exact: true }).focus();
+  await page.keyboard.press("ArrowRight");
+  await page.keyboard.press("ArrowRight");
+  assert.equal(await shownLevels(page, "encoder", first[0].length), first[2]);
+  await page.keyboard.press("ArrowLeft");
+  assert.equal(await shownLevels(page, "encoder", first[0].length), first[1]);
+  assert.deepEqual(trouble, []);
+  await context.close();
+});
+
+await browser.close();
+server.close();
+if (failures) {
+  console.log(`${failures} browser check(s) failed`);
+  process.exit(1);
+}
+console.log("all browser checks passed");
