@@ -29,6 +29,7 @@
 #include "encoder/encoder_schematic.h"
 #include "encoder/encoder_screen.h"
 #include "help/contact_label.h"
+#include "help/guide_screen.h"
 #include "help/help_screen.h"
 #include "lab/lab_screen.h"
 #include "lab/lab_work.h"
@@ -139,6 +140,7 @@ private:
     void actCodeWord();
     void actErrorVector();
     void actHelp(ScreenId id);
+    void actGuide(ScreenId id);
     void actLab();
     void actOnPopup(QMenu *menu);
 
@@ -399,6 +401,9 @@ void Exerciser::actOn(ScreenId id)
     case Form8:
     case Form9: actHelp(id); break;
     case FormLab: actLab(); break;
+    case FormGuide1:
+    case FormGuide3:
+    case FormGuide10: actGuide(id); break;
     }
 }
 
@@ -715,6 +720,21 @@ void Exerciser::actHelp(ScreenId id)
         note(name + ": paging key " + std::to_string(k) + " in the description");
         if (text)
             QTest::keyClick(text, k);
+    }
+}
+
+// "Как работать с программой": taken off by its menu item, or paged through.
+void Exerciser::actGuide(ScreenId id)
+{
+    auto &f = *static_cast<GuideScreen *>(screen(id));
+    const std::string name = "Form" + std::to_string(id);
+    if (pick(100) < 50) {
+        note(name + ": menu \"Убрать справку\"");
+        choose(&f, f.N1);
+    } else {
+        const Qt::Key k = one({Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_End, Qt::Key_Home});
+        note(name + ": paging key " + std::to_string(k) + " in the guide");
+        QTest::keyClick(f.RichEdit1, k);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "fixture.h"
+#include "help/guide_screen.h"
 
 #include "app/language.h"
 #include "draw/schematic_reading.h"
@@ -77,12 +78,15 @@ protected:
         case Form9: return &program->form9();
         case Form10: return &program->form10();
         case FormLab: return &program->lab();
+        case FormGuide1: return &program->guide(Form1);
+        case FormGuide3: return &program->guide(Form3);
+        case FormGuide10: return &program->guide(Form10);
         }
         return nullptr;
     }
 };
 
-const ScreenId kAllScreens[] = {Form10, Form4, Form1, Form2, Form6, Form7, Form3, Form5, Form8, Form9, FormLab};
+const ScreenId kAllScreens[] = {Form10, Form4, Form1, Form2, Form6, Form7, Form3, Form5, Form8, Form9, FormLab, FormGuide10};
 
 std::string where(QWidget *w)
 {
