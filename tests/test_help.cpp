@@ -229,12 +229,15 @@ TEST_F(HelpTest, TheGuideOpensFromItsThreeScreensAndGoesBack)
             EXPECT_EQ(g.windowTitle(), QStringLiteral("Как работать с программой"));
             EXPECT_EQ(g.RichEdit1->font(), help(Form8).RichEdit1->font());
             EXPECT_TRUE(g.RichEdit1->isReadOnly());
-            if (leave == 0)
+            nav().clearCloseLog();
+            if (leave == 0) {
                 choose(g.N1);
-            else if (leave == 1)
+            } else if (leave == 1) {
+                ASSERT_TRUE(activate(&g));
                 QTest::keyClick(g.RichEdit1, Qt::Key_Escape);
-            else
+            } else {
                 g.close();
+            }
             EXPECT_EQ(visible(), std::vector<ScreenId>{w.from});
             EXPECT_EQ(nav().closeHandlersRun(), std::vector<ScreenId>{guide});
             nav().clearCloseLog();

@@ -70,9 +70,12 @@ protected:
 
     // What a circuit shows: every level its indicators show, its steps, "Шаг",
     // and the recorded columns of its word.
+    // (Whether "Шаг" or "Автоматический" took the steps is not shown: the
+    // scenario replays them with "Шаг".)
     template <class State>
     static State shownPart(State s)
     {
+        s.manualStepUsed = 0;
         for (auto &row : s.traces)
             for (size_t column = static_cast<size_t>(s.stepCount) + 1; column < row.size(); ++column)
                 row[column] = 0;
@@ -140,7 +143,8 @@ TEST_F(Scenarios, RoundTripGivesTheStateSaved)
         click(program->form7().Button1);
         ASSERT_EQ(visible(), std::vector<ScreenId>{Form3});
         if (encoder) {
-            choose(program->form3().N4);
+            // Left by its close box, the decoder keeps its word.
+            nav().screen(Form3)->close();
             click(program->form4().Button1);
         }
         SchematicScreen &f = encoder ? static_cast<SchematicScreen &>(program->form1())
@@ -224,8 +228,9 @@ TEST_F(Scenarios, RoundTripGivesTheStateSaved)
             EXPECT_EQ(t.step, panelSaved.step);
             EXPECT_EQ(t.symbol, panelSaved.symbol);
             EXPECT_EQ(t.notes, panelSaved.notes);
-            if (!expected.title.isEmpty())
+            if (!expected.title.isEmpty()) {
                 EXPECT_TRUE(t.plainText().startsWith(expected.title));
+            }
         }
         // Saved again as it stands, the file says the same.
         notes = LessonNotes{expected.title, expected.note};
