@@ -95,14 +95,12 @@ void WordPanel::setText(const PanelText &text)
 {
     text_ = text;
     // The lesson's title and note first, set apart by a rule.
-    QString top;
+    QStringList heads;
     if (!text.title.isEmpty())
-        top += QStringLiteral("<b><font color=\"#000080\">%1</font></b><br>").arg(text.title.toHtmlEscaped());
+        heads << QStringLiteral("<b><font color=\"#000080\">%1</font></b>").arg(text.title.toHtmlEscaped());
     if (!text.note.isEmpty())
-        top += QStringLiteral("<i>%1</i><br>")
-                   .arg(text.note.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")));
-    if (!top.isEmpty())
-        top += QStringLiteral("<hr>");
+        heads << QStringLiteral("<i>%1</i>").arg(text.note.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")));
+    const QString top = heads.isEmpty() ? QString() : heads.join(QStringLiteral("<br>")) + QStringLiteral("<hr>");
     QString html = top + QStringLiteral("<b>%1</b><br>%2<table cellspacing=\"0\" cellpadding=\"1\" "
                                   "style=\"margin-top:4px; margin-bottom:4px\">")
                        .arg(text.step.toHtmlEscaped(), text.symbol.toHtmlEscaped());
