@@ -141,9 +141,11 @@ void expectTextsFit(QWidget *screen, const std::string &name)
                 EXPECT_LE(r.right(), bar->width()) << name << ": menu item " << a->text().toStdString();
             }
         } else if (auto *box = qobject_cast<QPlainTextEdit *>(w);
-                   box && QCoreApplication::translate("EncoderHelp", "Распределитель") == QStringLiteral("Распределитель")) {
-            // The Russian pages: hard lines, none wrapped by the box (an
-            // English page is paragraphs, which the box wraps).
+                   box && qobject_cast<HelpScreen *>(box->window()) &&
+                   QCoreApplication::translate("EncoderHelp", "Распределитель") == QStringLiteral("Распределитель")) {
+            // The help screens' Russian pages: hard lines, none wrapped by
+            // the box (an English page is paragraphs, which the box wraps,
+            // and so is the guide "Как работать с программой" in either).
             const QTextDocument *d = box->document();
             const int width = box->viewport()->width() - 2 * static_cast<int>(d->documentMargin());
             for (const QString &line : box->toPlainText().split(QLatin1Char('\n')))

@@ -427,8 +427,9 @@ TEST_F(Scenarios, OpenedAtTheStartAsTheCommandLineAsks)
     EXPECT_FALSE(lesson::isScenarioFile(dir.filePath(QStringLiteral("missing.json"))));
 }
 
-// A title and a note make the panel taller, never narrower; without them it
-// keeps its size, and the lines under them are those of the circuit.
+// A title and a note too long for the panel make it taller, never
+// narrower; without them it keeps its size, and the lines under them are
+// those of the circuit.
 TEST_F(Scenarios, ThePanelShowsTheTitleAndNoteAtItsTop)
 {
     reach(Form1);
@@ -440,7 +441,8 @@ TEST_F(Scenarios, ThePanelShowsTheTitleAndNoteAtItsTop)
     Scenario s;
     s.panel = true;
     s.title = QStringLiteral("Название урока");
-    s.note = QStringLiteral("Первая строка заметки.\nВторая строка заметки, довольно длинная, чтобы перенестись.");
+    s.note = QStringLiteral("Первая строка заметки.\nВторая строка заметки, довольно длинная, чтобы перенестись.\n"
+                            "Третья.\nЧетвёртая.\nПятая.");
     program->takeScenario(s);
     const PanelText &t = f.panel->text();
     EXPECT_EQ(t.title, s.title);
