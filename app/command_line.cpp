@@ -4,6 +4,7 @@
 #include "lab/class_results.h"
 #include "lab/lab_paper.h"
 #include "lab/lab_work.h"
+#include "screen/lesson_scenario.h"
 #include "version/version.h"
 
 #include <QDateTime>
@@ -311,8 +312,8 @@ CommandLine answerCommandLine(const QStringList &arguments)
     parser.addOption(roster);
     const QString fileArgument = QCoreApplication::translate("CommandLine", "[ФАЙЛ]");
     const QString fileText = QCoreApplication::translate(
-        "CommandLine", "Файл лабораторной работы, которую нужно продолжить (как с --lab); его передаёт рабочий стол, "
-                       "когда файл открывают двойным щелчком.");
+        "CommandLine", "Файл лабораторной работы, которую нужно продолжить (как с --lab), или сценарий урока "
+                       "(*.hamming), который нужно открыть; его передаёт рабочий стол, когда файл открывают двойным щелчком.");
     const QList<QCommandLineOption> listed{help, version, scale, langOption, lab, student, group, studentId, variant, report,
                                            answerKey, classOption, recursive, roster, output};
     for (const char *name : kQtOptionsWithValue) {
@@ -372,12 +373,18 @@ CommandLine answerCommandLine(const QStringList &arguments)
         return ended(refuse(QCoreApplication::translate("CommandLine", "--recursive и --roster действуют только с --class.")));
     // A file alone is a work file to take up in the lab: the menu entry
     // passes the file the desktop opens with the program.
-    const QStringList files = parser.positionalArguments();
+    QStringList files = parser.positionalArguments();
     const bool paper = parser.isSet(report) || parser.isSet(answerKey);
     if (files.size() > 1 || (paper && !files.isEmpty() && !parser.isSet(lab)))
         return ended(refuse(QCoreApplication::translate("CommandLine", "Лишний аргумент «%1».").arg(files.constLast())));
-    asked.lab = parser.isSet(lab) || parser.isSet(student) || parser.isSet(group) || parser.isSet(studentId) || parser.isSet(variant) ||
-                !files.isEmpty();
+    const bool labAsked = parser.isSet(lab) || parser.isSet(student) || parser.isSet(group) || parser.isSet(studentId) ||
+                          parser.isSet(variant);
+    // A lesson scenario alone opens as the lesson; any other file is a work.
+    if (files.size() == 1 && !labAsked && !paper && lesson::isScenarioFile(files.constFirst())) {
+        asked.lessonFile = QFileInfo(files.constFirst()).absoluteFilePath();
+        files.clear();
+    }
+    asked.lab = labAsked || !files.isEmpty();
     if (!files.isEmpty())
         asked.labFile = QFileInfo(files.constFirst()).absoluteFilePath();
     asked.student = parser.value(student);

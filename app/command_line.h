@@ -28,6 +28,9 @@ struct CommandLine {
     QString group;
     QString studentId;
     int variant = 0;
+    // FILE alone, a lesson scenario (*.hamming, or JSON of the format
+    // "hamming-lesson"): opened in place of the start screen.
+    QString lessonFile;
     // --report FILE [--output PDF], --answer-key VARIANTS [--output PDF]:
     // paper made without a window (makePaper), in place of the program.
     // --class PATH... [--recursive] [--roster CSV] [--output CSV|PDF]: the

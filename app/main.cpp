@@ -74,5 +74,9 @@ int main(int argc, char *argv[])
     Program program(lab);
     single.onAsked([&program] { program.comeForward(); });
     program.start();
+    // A lesson scenario opens over the start screen, which stays when the
+    // file cannot be read (a message says why).
+    if (!asked.lessonFile.isEmpty())
+        program.openScenarioFile(asked.lessonFile);
     return app.exec();
 }

@@ -4,6 +4,7 @@
 #include "model/decoder_circuit.h"
 #include "model/encoder_circuit.h"
 #include "screen/hidden_levels.h"
+#include "screen/lesson_scenario.h"
 #include "screen/lesson_settings.h"
 #include "screen/navigation.h"
 #include "model/word_setup.h"
@@ -24,6 +25,8 @@ class TForm8;
 class TForm9;
 class TForm10;
 class LabScreen;
+class GuideScreen;
+class QWidget;
 
 // The running program: the two circuits, the received word, the navigation and
 // the ten screens, all kept until the end. The one place that knows them all:
@@ -64,6 +67,26 @@ public:
     TForm9 &form9() { return made(form9_, Form9); }
     TForm10 &form10() { return *form10_; }
     LabScreen &lab() { return made(lab_, FormLab); }
+    // "Как работать с программой" as opened from Form1, Form3 or Form10.
+    GuideScreen &guide(ScreenId from);
+    const LessonSettings &lessonSettings() const { return lesson_; }
+
+    // Lesson scenarios. What the circuits hold now, with `circuit` (Form1 or
+    // Form3) on view.
+    lesson::Scenario scenarioNow(ScreenId circuit) const;
+    // Sets everything as the scenario says, as the operation choice would,
+    // steps its circuit to the step saved with the ordinary step and shows
+    // that circuit's screen.
+    void takeScenario(const lesson::Scenario &scenario);
+    // Opens a scenario file (the command line's, the menu's): a file that
+    // cannot be read is left as it was and named in a message over `parent`
+    // (the screen on view when null); false then.
+    bool openScenarioFile(const QString &path, QWidget *parent = nullptr);
+    // The menu "Урок" of a circuit screen: "Сохранить сценарий…" asks the
+    // title and note, then the file name, and writes the scenario;
+    // "Открыть сценарий…" asks the file and opens it.
+    void saveScenarioFrom(ScreenId circuit);
+    void openScenarioFrom(ScreenId circuit);
 
 private:
     template <class Form>
@@ -96,5 +119,11 @@ private:
     std::unique_ptr<TForm8> form8_;
     std::unique_ptr<TForm9> form9_;
     std::unique_ptr<LabScreen> lab_;
+    std::unique_ptr<GuideScreen> guide1_;
+    std::unique_ptr<GuideScreen> guide3_;
+    std::unique_ptr<GuideScreen> guide10_;
+    // Where the scenario dialogs start: the folder of the scenario last
+    // saved or opened.
+    QString scenarioFolder_;
     std::optional<LabStart> labStart_;
 };

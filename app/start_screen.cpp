@@ -2,6 +2,7 @@
 
 #include "app/pictures.h"
 
+#include <QAction>
 #include <QPushButton>
 #include <QCoreApplication>
 
@@ -30,6 +31,13 @@ TForm10::TForm10(Navigation &nav)
 
     connect(BitBtn1, &QPushButton::clicked, this, &TForm10::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TForm10::BitBtn2Click);
+
+    // F1: "Как работать с программой", in place of the start screen.
+    guideKey = new QAction(this);
+    guideKey->setShortcut(Qt::Key_F1);
+    guideKey->setShortcutContext(Qt::WindowShortcut);
+    addAction(guideKey);
+    connect(guideKey, &QAction::triggered, this, [this] { this->nav.go(Move::StartGuide); });
 }
 
 void TForm10::BitBtn1Click() { nav.go(Move::End); }

@@ -2,6 +2,7 @@
 
 #include "screen/screen.h"
 
+class QAction;
 class QLabel;
 class QPushButton;
 
@@ -14,6 +15,8 @@ public:
     QLabel *Image1;
     QPushButton *BitBtn1; // "Выход"
     QPushButton *BitBtn2; // "Вход"
+    // F1: the guide "Как работать с программой".
+    QAction *guideKey;
 
     void BitBtn1Click();
     void BitBtn2Click();

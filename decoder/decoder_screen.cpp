@@ -35,6 +35,7 @@ TForm3::TForm3(Navigation &nav, DecoderCircuit &decoder, WordSetup &words, Lesso
     errorItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     errorItem->setShortcutContext(Qt::WindowShortcut);
     connect(errorItem, &QAction::triggered, this, [this] { this->nav.go(Move::DecoderToError); });
+    addLessonFileItems();
 
     // Under "Шаг", in the strip the schematic leaves free at the bottom.
     newWordNote = new QLabel(client());

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 #include <iterator>
 #include <QCoreApplication>
@@ -78,6 +79,17 @@ TForm1::TForm1(Navigation &nav, EncoderCircuit &encoder, DecoderCircuit &decoder
     toDecoderItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     toDecoderItem->setShortcutContext(Qt::WindowShortcut);
     connect(toDecoderItem, &QAction::triggered, this, &TForm1::passToDecoder);
+    addLessonFileItems();
+}
+
+void TForm1::showInformationBits()
+{
+    QCheckBox *const boxes[] = {CheckBox1, CheckBox4, CheckBox3, CheckBox2};
+    for (size_t i = 0; i < std::size(boxes); ++i) {
+        // The box shows the circuit's bit; toggling it would write the same.
+        const QSignalBlocker quiet(boxes[i]);
+        boxes[i]->setChecked(circuit_.*kBits[i]);
+    }
 }
 
 void TForm1::passToDecoder()

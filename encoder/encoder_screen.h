@@ -44,6 +44,9 @@ public:
     // "Передать декодеру": the decoder, reset, receives the code word of the
     // bits ticked here; its screen opens as after "Принять".
     void passToDecoder();
+    // The four boxes as the circuit's information bits stand, set from
+    // elsewhere (a lesson scenario opened).
+    void showInformationBits();
 
     PanelText panelText() const override;
 

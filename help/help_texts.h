@@ -7,4 +7,7 @@
 namespace helpTexts {
 QString encoder();
 QString decoder();
+// "Как работать с программой": the program's keys and tools, paragraphs
+// that wrap at the box width, a heading being a line of its own.
+QString guide();
 } // namespace helpTexts

@@ -4,7 +4,14 @@
 #include "screen/paper.h"
 #include "screen/screen.h"
 
+#include "screen/lesson_scenario.h"
+
 #include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -32,6 +39,18 @@ SaveFileHandler &saveFileHandler()
 FolderHandler &folderHandler()
 {
     static FolderHandler h;
+    return h;
+}
+
+OpenFileHandler &openFileHandler()
+{
+    static OpenFileHandler h;
+    return h;
+}
+
+LessonNotesHandler &lessonNotesHandler()
+{
+    static LessonNotesHandler h;
     return h;
 }
 
@@ -296,3 +315,47 @@ void printPages(QWidget *parent, const QString &title, const PagePainter &paint,
 void setPrintHandler(PrintHandler h) { printHandler() = std::move(h); }
 
 void setPrinterCheck(std::function<bool()> c) { printerCheck() = std::move(c); }
+
+QString askOpenFileName(QWidget *parent, const QString &caption, const QString &folder, const QStringList &filters)
+{
+    const FocusReturn focus(parent);
+    if (openFileHandler())
+        return openFileHandler()(parent, caption, folder, filters);
+    QFileDialog dialog(parent, caption, folder);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(filters);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+void setOpenFileHandler(OpenFileHandler h) { openFileHandler() = std::move(h); }
+
+std::optional<LessonNotes> askLessonNotes(QWidget *parent, const LessonNotes &now)
+{
+    const FocusReturn focus(parent);
+    if (lessonNotesHandler())
+        return lessonNotesHandler()(parent, now);
+    QDialog dialog(parent);
+    dialog.setWindowTitle(QCoreApplication::translate("Messages", "Сценарий урока"));
+    auto *form = new QFormLayout(&dialog);
+    auto *title = new QLineEdit(now.title, &dialog);
+    title->setMaxLength(static_cast<int>(lesson::kLongestTitle));
+    title->setMinimumWidth(320);
+    auto *note = new QPlainTextEdit(now.note, &dialog);
+    note->setTabChangesFocus(true);
+    note->setFixedHeight(96);
+    form->addRow(QCoreApplication::translate("Messages", "Название:"), title);
+    form->addRow(QCoreApplication::translate("Messages", "Заметка для класса:"), note);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    form->addRow(buttons);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return LessonNotes{title->text().trimmed(), note->toPlainText().trimmed().left(lesson::kLongestNote)};
+}
+
+void setLessonNotesHandler(LessonNotesHandler h) { lessonNotesHandler() = std::move(h); }

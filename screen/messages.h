@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -61,6 +62,26 @@ void setSaveFileHandler(SaveFileHandler handler);
 QString askFolder(QWidget *parent, const QString &caption, const QString &start);
 using FolderHandler = std::function<QString(QWidget *parent, const QString &caption, const QString &start)>;
 void setFolderHandler(FolderHandler handler);
+
+// The name of a file to open, asked in a modal open dialog that offers the
+// given filters and starts in `folder`: an existing file, or empty when the
+// user cancels.
+QString askOpenFileName(QWidget *parent, const QString &caption, const QString &folder, const QStringList &filters);
+// Tests answer the open dialog themselves; an empty handler restores the real one.
+using OpenFileHandler = std::function<QString(QWidget *parent, const QString &caption, const QString &folder,
+                                              const QStringList &filters)>;
+void setOpenFileHandler(OpenFileHandler handler);
+
+// The title and the note for the class that a lesson scenario carries, asked
+// in a small modal dialog starting with `now`; nothing when the user cancels.
+struct LessonNotes {
+    QString title;
+    QString note;
+};
+std::optional<LessonNotes> askLessonNotes(QWidget *parent, const LessonNotes &now);
+// Tests answer it themselves; an empty handler restores the real dialog.
+using LessonNotesHandler = std::function<std::optional<LessonNotes>(QWidget *parent, const LessonNotes &now)>;
+void setLessonNotesHandler(LessonNotesHandler handler);
 
 // Prints pages: Qt's print preview, whose print button opens the print
 // dialog, on a printer set to A4; `paint` draws the pages on the printer (or

@@ -55,6 +55,17 @@ const std::vector<MoveRow> &moveTable()
         {Move::LabToDecoder, {S{Hide, FormLab}, S{Show, Form3}}},
         {Move::LeaveLab, {S{Close, FormLab}}},
         {Move::LabClosed, {S{Show, Form10}}},
+        {Move::EncoderGuide, {S{Show, FormGuide1}, S{Close, Form1}, S{Hide, Form4}}},
+        {Move::EncoderGuideOff, {S{Close, FormGuide1}, S{Show, Form1}, S{Hide, Form10}}},
+        {Move::EncoderGuideClosed, {S{Show, Form1}}},
+        {Move::DecoderGuide, {S{Show, FormGuide3}, S{Close, Form3}, S{Hide, Form4}}},
+        {Move::DecoderGuideOff, {S{Close, FormGuide3}, S{Show, Form3}, S{Hide, Form10}}},
+        {Move::DecoderGuideClosed, {S{Show, Form3}}},
+        {Move::StartGuide, {S{Show, FormGuide10}, S{Hide, Form10}}},
+        {Move::StartGuideOff, {S{Close, FormGuide10}, S{Show, Form10}}},
+        {Move::StartGuideClosed, {S{Show, Form10}}},
+        {Move::ScenarioToEncoder, {S{Hide, Form3}, S{Show, Form1}, S{Hide, Form10}}},
+        {Move::ScenarioToDecoder, {S{Hide, Form1}, S{Show, Form3}, S{Hide, Form10}}},
         {Move::End, {S{Close, Form10}}},
     };
     return table;
@@ -81,6 +92,9 @@ Move closeMove(ScreenId screen)
     case Form8: return Move::EncoderHelpClosed;
     case Form9: return Move::DecoderHelpClosed;
     case FormLab: return Move::LabClosed;
+    case FormGuide1: return Move::EncoderGuideClosed;
+    case FormGuide3: return Move::DecoderGuideClosed;
+    case FormGuide10: return Move::StartGuideClosed;
     case Form10: break;
     }
     return Move::End;
@@ -88,6 +102,21 @@ Move closeMove(ScreenId screen)
 
 Move diagramOffMove(ScreenId circuit) { return circuit == Form1 ? Move::EncoderDiagramOff : Move::DecoderDiagramOff; }
 Move helpOffMove(ScreenId circuit) { return circuit == Form1 ? Move::EncoderHelpOff : Move::DecoderHelpOff; }
+
+ScreenId guideOf(ScreenId from)
+{
+    return from == Form1 ? FormGuide1 : from == Form3 ? FormGuide3 : FormGuide10;
+}
+
+Move guideMove(ScreenId from)
+{
+    return from == Form1 ? Move::EncoderGuide : from == Form3 ? Move::DecoderGuide : Move::StartGuide;
+}
+
+Move guideOffMove(ScreenId guide)
+{
+    return guide == FormGuide1 ? Move::EncoderGuideOff : guide == FormGuide3 ? Move::DecoderGuideOff : Move::StartGuideOff;
+}
 
 Navigation::Navigation() : programEnd_([] { QCoreApplication::exit(0); }) {}
 

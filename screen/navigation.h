@@ -21,6 +21,12 @@ enum ScreenId {
     Form10,
     // The lab window "Лабораторная работа".
     FormLab,
+    // "Как работать с программой", opened from the encoder, the decoder and
+    // the start screen: one window for each, each going back where it came
+    // from, as the two help screens do.
+    FormGuide1,
+    FormGuide3,
+    FormGuide10,
 };
 
 // Every move between screens the program makes, by what makes it. Each is a
@@ -63,6 +69,17 @@ enum class Move {
     LabToDecoder,         // lab, "К декодеру"
     LeaveLab,             // lab, "Закрыть" and the sign-in's cancel
     LabClosed,            // lab, its close handler
+    EncoderGuide,         // encoder, "Как работать с программой"
+    EncoderGuideOff,      // its guide, "Убрать справку"
+    EncoderGuideClosed,   // its guide, its close handler
+    DecoderGuide,         // decoder, "Как работать с программой"
+    DecoderGuideOff,      // its guide, "Убрать справку"
+    DecoderGuideClosed,   // its guide, its close handler
+    StartGuide,           // start screen, F1
+    StartGuideOff,        // its guide, "Убрать справку"
+    StartGuideClosed,     // its guide, its close handler
+    ScenarioToEncoder,    // a lesson scenario of the encoder opened
+    ScenarioToDecoder,    // a lesson scenario of the decoder opened
     End,                  // start screen, "Выход"
 };
 inline constexpr int kMoveCount = static_cast<int>(Move::End) + 1;
@@ -80,6 +97,11 @@ Move closeMove(ScreenId screen);
 // that takes each off and the circuit's way to each.
 Move diagramOffMove(ScreenId circuit);
 Move helpOffMove(ScreenId circuit);
+// The guide "Как работать с программой" of a screen it opens from (Form1,
+// Form3, Form10), the move that opens it and the one that takes it off.
+ScreenId guideOf(ScreenId from);
+Move guideMove(ScreenId from);
+Move guideOffMove(ScreenId guide);
 
 // The whole navigation vocabulary: Show, Hide and Close. Every screen change of
 // the program is a move of the table above, performed in order inside the

@@ -144,6 +144,32 @@ void SchematicScreen::makeLessonMenu()
     });
 }
 
+void SchematicScreen::addLessonFileItems()
+{
+    lessonMenu->addSeparator();
+    const auto item = [this](const char *caption, const QKeySequence &key) {
+        QAction *a = lessonMenu->addAction(QCoreApplication::translate("SchematicScreen", caption));
+        a->setShortcut(key);
+        a->setShortcutContext(Qt::WindowShortcut);
+        return a;
+    };
+    saveScenarioItem = item(QT_TRANSLATE_NOOP("SchematicScreen", "Сохранить сценарий…"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    openScenarioItem = item(QT_TRANSLATE_NOOP("SchematicScreen", "Открыть сценарий…"), QKeySequence(Qt::CTRL | Qt::Key_O));
+    connect(saveScenarioItem, &QAction::triggered, this, [this] {
+        play->stop();
+        if (saveScenario)
+            saveScenario();
+    });
+    connect(openScenarioItem, &QAction::triggered, this, [this] {
+        play->stop();
+        if (openScenario)
+            openScenario();
+    });
+    lessonMenu->addSeparator();
+    guideItem = lessonMenu->addAction(QCoreApplication::translate("SchematicScreen", "Как работать с программой"));
+    connect(guideItem, &QAction::triggered, this, [this] { nav.go(guideMove(id())); });
+}
+
 void SchematicScreen::refreshPanel()
 {
     const bool on = lesson_.panelShown && isVisible();
@@ -153,8 +179,18 @@ void SchematicScreen::refreshPanel()
         panel->hide();
         return;
     }
-    panel->setText(panelText());
+    PanelText text = panelText();
+    text.title = lesson_.title;
+    text.note = lesson_.note;
+    panel->setText(text);
     panel->show();
+}
+
+void SchematicScreen::circuitSetAnew()
+{
+    dropPrediction();
+    showCircuitLevels();
+    afterStep(News::Quiet);
 }
 
 QString SchematicScreen::paceNote() const

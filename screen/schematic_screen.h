@@ -75,12 +75,25 @@ public:
     QAction *panelItem = nullptr;
     // "Лабораторная работа" (Ctrl+L): the lab window in place of this screen.
     QAction *labItem = nullptr;
+    // "Сохранить сценарий…" (Ctrl+S) and "Открыть сценарий…" (Ctrl+O): a
+    // lesson scenario written from what the circuits hold now, or opened in
+    // their place; the program gives what each does.
+    QAction *saveScenarioItem = nullptr;
+    QAction *openScenarioItem = nullptr;
+    std::function<void()> saveScenario;
+    std::function<void()> openScenario;
+    // "Как работать с программой": the guide to the program's keys and tools.
+    QAction *guideItem = nullptr;
     WordPanel *panel = nullptr;
     // What the panel says now.
     virtual PanelText panelText() const = 0;
     // Shows or hides the panel as the lesson settings say, and brings its
-    // text up to date.
+    // text up to date, the lesson's title and note at its top.
     void refreshPanel();
+    // The circuit was set anew from outside (a lesson scenario opened): the
+    // indicators, "Шаг", the lit net and the panel show it, without news for
+    // a screen reader; whoever follows the steps is told.
+    void circuitSetAnew();
 
     // A prediction of the next step (the lab's): the indicators of the nodes
     // show "?" until the student sets each to 0 or 1; "Шаг" refuses until
@@ -150,8 +163,10 @@ protected:
     void bindMenuKeys(QAction *automatic, QAction *diagram, QAction *help, const QString &more = {});
 
     // Appends the menu "Урок" with the word panel's item; a screen adds its
-    // own lesson items after it.
+    // own lesson items after it, then the common ones that close the menu
+    // (addLessonFileItems: the scenarios and the guide).
     void makeLessonMenu();
+    void addLessonFileItems();
     // The panel's note on the pace while a word plays, empty otherwise.
     QString paceNote() const;
 

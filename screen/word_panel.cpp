@@ -59,7 +59,11 @@ QRect wordPanelPlace(const QRect &screen, QSize panel, const QRect &available, Q
 
 QString PanelText::plainText() const
 {
-    QStringList lines{step, symbol};
+    QStringList lines;
+    for (const QString &top : {title, note})
+        if (!top.isEmpty())
+            lines << top;
+    lines << step << symbol;
     for (const WordRow &w : words) {
         QStringList cells;
         for (int i = 0; i < static_cast<int>(w.cells.size()); ++i)
@@ -90,7 +94,14 @@ WordPanel::WordPanel(QWidget *owner, QPoint position)
 void WordPanel::setText(const PanelText &text)
 {
     text_ = text;
-    QString html = QStringLiteral("<b>%1</b><br>%2<table cellspacing=\"0\" cellpadding=\"1\" "
+    // The lesson's title and note first, set apart by a rule.
+    QStringList heads;
+    if (!text.title.isEmpty())
+        heads << QStringLiteral("<b><font color=\"#000080\">%1</font></b>").arg(text.title.toHtmlEscaped());
+    if (!text.note.isEmpty())
+        heads << QStringLiteral("<i>%1</i>").arg(text.note.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")));
+    const QString top = heads.isEmpty() ? QString() : heads.join(QStringLiteral("<br>")) + QStringLiteral("<hr>");
+    QString html = top + QStringLiteral("<b>%1</b><br>%2<table cellspacing=\"0\" cellpadding=\"1\" "
                                   "style=\"margin-top:4px; margin-bottom:4px\">")
                        .arg(text.step.toHtmlEscaped(), text.symbol.toHtmlEscaped());
     static const char *const kHeads[] = {"a7", "a6", "a5", "a4", "a3", "a2", "a1", QT_TRANSLATE_NOOP("WordPanel", "Ф")};
@@ -105,6 +116,15 @@ void WordPanel::setText(const PanelText &text)
     for (const QString &note : text.notes)
         html += note.toHtmlEscaped() + QStringLiteral("<br>");
     label_->setText(html);
+    // Without a title or a note the panel keeps its own size.
+    const int wanted = top.isEmpty() ? kHeight : std::max(kHeight, label_->heightForWidth(kWidth - 16) + 12);
+    if (wanted != height_) {
+        height_ = wanted;
+        setFixedSize(kWidth, height_);
+        label_->setGeometry(8, 6, kWidth - 16, height_ - 12);
+        if (isVisible())
+            place();
+    }
 }
 
 void WordPanel::closeEvent(QCloseEvent *event)
@@ -136,7 +156,7 @@ void WordPanel::place()
     if (!window || !owner)
         return;
     const QMargins frame = window->frameMargins();
-    const QSize framed = QSize(kWidth, kHeight).grownBy(frame);
+    const QSize framed = QSize(kWidth, height_).grownBy(frame);
     const QScreen *desktop = owner->screen();
     const QRect available = desktop ? desktop->availableGeometry() : QRect(position_, framed);
     const QRect place = wordPanelPlace(owner->frameGeometry(), framed, available, position_);

@@ -25,6 +25,10 @@ QRect wordPanelPlace(const QRect &screen, QSize panel, const QRect &available, Q
 // the words of the transmission bit by bit (a7 ... a1 and the phasing
 // symbol), and notes under them.
 struct PanelText {
+    // The lesson scenario's title and note for the class, above the rest;
+    // empty when there are none.
+    QString title;
+    QString note;
     QString step;
     QString symbol;
     struct WordRow {
@@ -56,6 +60,7 @@ public:
 
     WordPanel(QWidget *owner, QPoint position);
 
+    // The panel grows downwards to hold a scenario's title and note.
     void setText(const PanelText &text);
     const PanelText &text() const { return text_; }
 
@@ -73,5 +78,7 @@ private:
 
     PanelText text_;
     QLabel *label_;
+    // The panel's height: kHeight, or more for a title and a note.
+    int height_ = kHeight;
     QPoint position_;
 };

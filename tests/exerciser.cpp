@@ -29,9 +29,11 @@
 #include "encoder/encoder_schematic.h"
 #include "encoder/encoder_screen.h"
 #include "help/contact_label.h"
+#include "help/guide_screen.h"
 #include "help/help_screen.h"
 #include "lab/lab_screen.h"
 #include "lab/lab_work.h"
+#include "screen/lesson_scenario.h"
 #include "screen/message_texts.h"
 #include "screen/hidden_levels.h"
 #include "screen/messages.h"
@@ -139,7 +141,9 @@ private:
     void actCodeWord();
     void actErrorVector();
     void actHelp(ScreenId id);
+    void actGuide(ScreenId id);
     void actLab();
+    void actScenario(SchematicScreen &f, bool encoder);
     void actOnPopup(QMenu *menu);
 
     void click(QWidget *w, QPoint at = {});
@@ -221,6 +225,10 @@ private:
     std::function<void()> whileMessageOpen_;
     // The save dialog was answered with a folder that is not there.
     bool missingFolderAnswered_ = false;
+    // The scenario file the open dialog was answered with, and whether it is
+    // the broken one, whose message is then due.
+    QString scenarioOpened_;
+    bool brokenScenarioAnswered_ = false;
     // The lab's task before the action: a new task sets its circuit.
     std::optional<lab::Task> labTaskBefore_;
     long labFilesChecked_ = 0;
@@ -296,6 +304,31 @@ bool Exerciser::run(long actions, bool trace)
         QPdfWriter printer(&buffer);
         paint(printer);
     });
+    // The scenario dialogs: a title and a note (Cyrillic, quotes) or cancel;
+    // a scenario saved in this run, a broken one, or cancel.
+    setLessonNotesHandler([this](QWidget *, const LessonNotes &) -> std::optional<LessonNotes> {
+        if (pick(4) == 0) {
+            note("  scenario notes: cancel");
+            return std::nullopt;
+        }
+        note("  scenario notes given");
+        return LessonNotes{QStringLiteral("Урок %1 «кавычки» \"и так\"").arg(pick(10)), pick(2) ? QStringLiteral("Заметка\nдля класса") : QString()};
+    });
+    if (QFile broken(folder_.filePath(QStringLiteral("broken.hamming"))); broken.open(QIODevice::WriteOnly))
+        broken.write("{\"format\": \"hamming-lesson\", \"version\": 9}");
+    setOpenFileHandler([this](QWidget *, const QString &, const QString &, const QStringList &) {
+        QStringList files = QDir(folder_.path()).entryList({QStringLiteral("*.hamming")}, QDir::Files, QDir::Name);
+        if (files.isEmpty() || pick(5) == 0) {
+            note("  open dialog: cancel");
+            scenarioOpened_.clear();
+            return QString();
+        }
+        const QString name = files.at(pick(static_cast<int>(files.size())));
+        note("  open dialog: " + name.toStdString());
+        scenarioOpened_ = folder_.filePath(name);
+        brokenScenarioAnswered_ = name == QLatin1String("broken.hamming");
+        return scenarioOpened_;
+    });
     QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &mail_, "open");
     bool held = true;
     try {
@@ -326,6 +359,8 @@ bool Exerciser::run(long actions, bool trace)
     setPrinterCheck({});
     setSaveFileHandler({});
     setFolderHandler({});
+    setOpenFileHandler({});
+    setLessonNotesHandler({});
     setInformationHandler({});
     program_.reset();
     if (held)
@@ -406,6 +441,9 @@ void Exerciser::actOn(ScreenId id)
     case Form8:
     case Form9: actHelp(id); break;
     case FormLab: actLab(); break;
+    case FormGuide1:
+    case FormGuide3:
+    case FormGuide10: actGuide(id); break;
     }
 }
 
@@ -528,6 +566,10 @@ void Exerciser::actCircuit(ScreenId id)
             choose(&f, f.labItem);
         return;
     }
+    if (r >= 69 && r < 71) {
+        actScenario(f, encoder);
+        return;
+    }
     QAction *automatic, *diagram, *help, *exit;
     if (encoder) {
         TForm1 &e = program_->form1();
@@ -544,6 +586,44 @@ void Exerciser::actCircuit(ScreenId id)
         errorClicks_ = {};
     }
     choose(&f, item);
+}
+
+// "Сохранить сценарий…" or "Открыть сценарий…", by key or menu: a scenario
+// saved says what the circuits hold; one opened sets them as it says, and
+// what the student set is then what the scenario set.
+void Exerciser::actScenario(SchematicScreen &f, bool encoder)
+{
+    const bool save = chance(2);
+    QAction *item = save ? f.saveScenarioItem : f.openScenarioItem;
+    const std::string name = encoder ? "Form1" : "Form3";
+    note(name + ": menu \"" + item->text().toStdString() + "\"");
+    if (save) {
+        choose(&f, item);
+        return;
+    }
+    scenarioOpened_.clear();
+    choose(&f, item);
+    if (scenarioOpened_.isEmpty())
+        return;
+    const std::optional<lesson::Scenario> s = lesson::load(scenarioOpened_, nullptr);
+    if (!s)
+        return;
+    const bool onEncoder = s->circuit == lesson::Scenario::Circuit::Encoder;
+    expect(nav().visibleScreens() == std::vector<ScreenId>{onEncoder ? Form1 : Form3},
+           "a scenario opened shows its circuit screen");
+    const int steps = onEncoder ? program_->encoder().steps() : program_->decoder().steps();
+    expect(steps == s->step, [&] { return "a scenario of step " + std::to_string(s->step) + " opened at step " +
+                                          std::to_string(steps); });
+    ticks_ = {(s->info & 1) != 0, (s->info & 2) != 0, (s->info & 4) != 0, (s->info & 8) != 0};
+    codeClicks_ = {};
+    errorClicks_ = {};
+    for (int p = 1; p <= 7; ++p) {
+        if (hamming::isInformationPosition(p))
+            codeClicks_[static_cast<size_t>(p)] = s->sent[static_cast<size_t>(p)];
+        errorClicks_[static_cast<size_t>(p)] = s->error[static_cast<size_t>(p)];
+    }
+    heldSeen_.reset();
+    wordTracked_ = true;
 }
 
 void Exerciser::actDiagram(ScreenId id)
@@ -722,6 +802,21 @@ void Exerciser::actHelp(ScreenId id)
         note(name + ": paging key " + std::to_string(k) + " in the description");
         if (text)
             QTest::keyClick(text, k);
+    }
+}
+
+// "Как работать с программой": taken off by its menu item, or paged through.
+void Exerciser::actGuide(ScreenId id)
+{
+    auto &f = *static_cast<GuideScreen *>(screen(id));
+    const std::string name = "Form" + std::to_string(id);
+    if (pick(100) < 50) {
+        note(name + ": menu \"Убрать справку\"");
+        choose(&f, f.N1);
+    } else {
+        const Qt::Key k = one({Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_End, Qt::Key_Home});
+        note(name + ": paging key " + std::to_string(k) + " in the guide");
+        QTest::keyClick(f.RichEdit1, k);
     }
 }
 
@@ -1023,10 +1118,16 @@ void Exerciser::answerMessage(QWidget *parent, const QString &text)
         (qobject_cast<LabScreen *>(parent) &&
          text == QCoreApplication::translate("LabScreen", "Укажите фамилию и имя.")) ||
         (circuit && circuit->predicting());
+    const bool brokenScenario =
+        std::exchange(brokenScenarioAnswered_, false) &&
+        text.startsWith(QCoreApplication::translate("LessonScenario", "Сценарий «%1» не удаётся открыть: %2.")
+                            .arg(QDir::toNativeSeparators(folder_.filePath(QStringLiteral("broken.hamming"))),
+                                 QStringLiteral("\x01"))
+                            .section(QLatin1Char('\x01'), 0, 0));
     const bool noPrinter =
         std::exchange(noPrinterAnswered_, false) &&
         text.startsWith(QCoreApplication::translate("Messages", "Принтер не найден: в системе не настроен ни один принтер. "));
-    if (text != refusal() && text != weightRefusal() && !missingFolder && !keptFile && !labRefusal && !noPrinter &&
+    if (text != refusal() && text != weightRefusal() && !missingFolder && !keptFile && !labRefusal && !noPrinter && !brokenScenario &&
         failure_.empty())
         failure_ = "unexpected message: " + text.toStdString();
     if (!parent && failure_.empty())

@@ -12,6 +12,7 @@
 #include "encoder/encoder_diagram_screen.h"
 #include "encoder/encoder_schematic.h"
 #include "encoder/encoder_screen.h"
+#include "help/guide_screen.h"
 #include "help/help_screen.h"
 #include "wordsetup/code_word_dialog.h"
 #include "wordsetup/error_vector_dialog.h"
@@ -118,6 +119,17 @@ protected:
         case FormLab:
             reach(Form1);
             choose(program->form1().labItem);
+            break;
+        case FormGuide1:
+            reach(Form1);
+            choose(program->form1().guideItem);
+            break;
+        case FormGuide3:
+            reach(Form3);
+            choose(program->form3().guideItem);
+            break;
+        case FormGuide10:
+            program->form10().guideKey->trigger();
             break;
         }
         nav().clearCloseLog();

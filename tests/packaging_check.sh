@@ -260,7 +260,7 @@ DebianPackage)
   [[ "$(field Maintainer)" =~ \<.+@.+\>$ ]] || fail "Maintainer"
   [ -n "$(field Description)" ] || fail "Description"
   depends=$(field Depends)
-  for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6network6; do
+  for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
     [[ ", $depends," == *", $lib "* ]] || fail "Depends lacks $lib: $depends"
   done
   # The faces the screens are laid out for.

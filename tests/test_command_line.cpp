@@ -180,6 +180,41 @@ TEST(CommandLine, TheStudentsFieldsOpenTheLab)
     EXPECT_TRUE(answerCommandLine({QStringLiteral("hamming"), QStringLiteral("--student-id=123456")}).lab);
 }
 
+// A lesson scenario alone (*.hamming, or JSON of its format under any name)
+// opens as the lesson; any other file, or a scenario with --lab, is a work.
+TEST(CommandLine, AScenarioFileOpensAsTheLesson)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString named = dir.filePath(QStringLiteral("урок.hamming"));
+    const QString json = dir.filePath(QStringLiteral("урок.json"));
+    const QString work = dir.filePath(QStringLiteral("lab-07.json"));
+    for (const auto &[path, bytes] : {std::pair{json, QByteArray("{\"version\": 1, \"format\": \"hamming-lesson\"}")},
+                                      std::pair{work, QByteArray("{\"format\": \"hamming-lab\"}")}}) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    for (const QString &lesson : {named, json}) {
+        const CommandLine asked = answerCommandLine({QStringLiteral("hamming"), lesson});
+        EXPECT_FALSE(asked.exitStatus.has_value());
+        EXPECT_FALSE(asked.lab);
+        EXPECT_EQ(asked.lessonFile, lesson);
+        EXPECT_EQ(asked.labFile, QString());
+    }
+    const CommandLine lab = answerCommandLine({QStringLiteral("hamming"), work});
+    EXPECT_TRUE(lab.lab);
+    EXPECT_EQ(lab.labFile, work);
+    EXPECT_EQ(lab.lessonFile, QString());
+    const CommandLine asLab = answerCommandLine({QStringLiteral("hamming"), QStringLiteral("--lab"), named});
+    EXPECT_TRUE(asLab.lab);
+    EXPECT_EQ(asLab.labFile, named);
+    EXPECT_EQ(asLab.lessonFile, QString());
+    // The help names both kinds of file.
+    const Answer help = run({QStringLiteral("--help")});
+    EXPECT_TRUE(help.out.contains(QStringLiteral("*.hamming"))) << help.out.toStdString();
+}
+
 // A scale is written with a decimal point or with the decimal comma of a
 // Russian keyboard; the bounds 1 and 3 are taken.
 TEST(CommandLine, ScaleTakesADecimalPointOrComma)

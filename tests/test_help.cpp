@@ -12,6 +12,8 @@
 #include <QUrl>
 
 #include <functional>
+#include <map>
+#include <set>
 
 namespace {
 
@@ -202,6 +204,81 @@ TEST_F(HelpTest, EachContactClickOpensOneMessage)
 }
 
 // The controls stand where the screen declares them.
+// "Как работать с программой": F1 on the start screen, the menu "Урок" on
+// both circuit screens; each goes back where it came from, by its menu item,
+// Escape or the close box, in the help screens' font and text box.
+TEST_F(HelpTest, TheGuideOpensFromItsThreeScreensAndGoesBack)
+{
+    const struct {
+        ScreenId from;
+        std::function<void()> open;
+    } ways[] = {
+        {Form10, [this] { QTest::keyClick(&program->form10(), Qt::Key_F1); }},
+        {Form1, [this] { choose(program->form1().guideItem); }},
+        {Form3, [this] { choose(program->form3().guideItem); }},
+    };
+    for (const auto &w : ways) {
+        SCOPED_TRACE(w.from);
+        for (int leave = 0; leave < 3; ++leave) {
+            reach(w.from);
+            ASSERT_TRUE(activate(nav().screen(w.from)));
+            w.open();
+            const ScreenId guide = guideOf(w.from);
+            ASSERT_EQ(visible(), std::vector<ScreenId>{guide});
+            GuideScreen &g = program->guide(w.from);
+            EXPECT_EQ(g.windowTitle(), QStringLiteral("Как работать с программой"));
+            EXPECT_EQ(g.RichEdit1->font(), help(Form8).RichEdit1->font());
+            EXPECT_TRUE(g.RichEdit1->isReadOnly());
+            nav().clearCloseLog();
+            if (leave == 0) {
+                choose(g.N1);
+            } else if (leave == 1) {
+                ASSERT_TRUE(activate(&g));
+                QTest::keyClick(g.RichEdit1, Qt::Key_Escape);
+            } else {
+                g.close();
+            }
+            EXPECT_EQ(visible(), std::vector<ScreenId>{w.from});
+            EXPECT_EQ(nav().closeHandlersRun(), std::vector<ScreenId>{guide});
+            nav().clearCloseLog();
+            nav().Hide(w.from);
+            nav().Show(Form10);
+        }
+    }
+    // F1 on the start screen was free before the guide took it.
+    int f1 = 0;
+    for (QAction *a : program->form10().findChildren<QAction *>())
+        f1 += a->shortcuts().contains(QKeySequence(Qt::Key_F1)) ? 1 : 0;
+    EXPECT_EQ(f1, 1);
+}
+
+// Every key a screen binds is told in the guide: the circuit screens', the
+// diagrams', the help's and the start screen's.
+TEST_F(HelpTest, TheGuideTellsEveryKeyTheScreensBind)
+{
+    const QString text = program->guide(Form10).RichEdit1->toPlainText();
+    const std::map<QString, QString> written{{"Right", "→"}, {"Left", "←"}, {"Return", "Enter"}};
+    std::set<QString> missing;
+    for (ScreenId id : {Form1, Form3, Form2, Form5, Form8, Form10}) {
+        for (QAction *a : nav().screen(id)->findChildren<QAction *>())
+            for (const QKeySequence &k : a->shortcuts()) {
+                if (k[0].keyboardModifiers() & Qt::KeypadModifier)
+                    continue; // the screen reader's own keys, bound to nothing
+                QString name = k.toString(QKeySequence::PortableText);
+                if (const auto w = written.find(name); w != written.end())
+                    name = w->second;
+                if (!text.contains(name))
+                    missing.insert(name);
+            }
+    }
+    std::string names;
+    for (const QString &m : missing)
+        names += " " + m.toStdString();
+    EXPECT_TRUE(missing.empty()) << "keys not in the guide:" << names;
+    for (const char *told : {"Shift+F5", "Ctrl+D", "Ctrl+E", "Ctrl+S", "Ctrl+O", "+ и -", ".hamming"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(told))) << told;
+}
+
 TEST_F(HelpTest, ElementsStandAtTheirPositions)
 {
     for (ScreenId id : {Form8, Form9}) {

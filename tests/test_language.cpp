@@ -1,4 +1,5 @@
 #include "fixture.h"
+#include "help/guide_screen.h"
 
 #include "app/language.h"
 #include "draw/schematic_reading.h"
@@ -77,12 +78,15 @@ protected:
         case Form9: return &program->form9();
         case Form10: return &program->form10();
         case FormLab: return &program->lab();
+        case FormGuide1: return &program->guide(Form1);
+        case FormGuide3: return &program->guide(Form3);
+        case FormGuide10: return &program->guide(Form10);
         }
         return nullptr;
     }
 };
 
-const ScreenId kAllScreens[] = {Form10, Form4, Form1, Form2, Form6, Form7, Form3, Form5, Form8, Form9, FormLab};
+const ScreenId kAllScreens[] = {Form10, Form4, Form1, Form2, Form6, Form7, Form3, Form5, Form8, Form9, FormLab, FormGuide10};
 
 std::string where(QWidget *w)
 {
@@ -137,9 +141,11 @@ void expectTextsFit(QWidget *screen, const std::string &name)
                 EXPECT_LE(r.right(), bar->width()) << name << ": menu item " << a->text().toStdString();
             }
         } else if (auto *box = qobject_cast<QPlainTextEdit *>(w);
-                   box && QCoreApplication::translate("EncoderHelp", "Распределитель") == QStringLiteral("Распределитель")) {
-            // The Russian pages: hard lines, none wrapped by the box (an
-            // English page is paragraphs, which the box wraps).
+                   box && qobject_cast<HelpScreen *>(box->window()) &&
+                   QCoreApplication::translate("EncoderHelp", "Распределитель") == QStringLiteral("Распределитель")) {
+            // The help screens' Russian pages: hard lines, none wrapped by
+            // the box (an English page is paragraphs, which the box wraps,
+            // and so is the guide "Как работать с программой" in either).
             const QTextDocument *d = box->document();
             const int width = box->viewport()->width() - 2 * static_cast<int>(d->documentMargin());
             for (const QString &line : box->toPlainText().split(QLatin1Char('\n')))

@@ -156,6 +156,22 @@ TEST_F(MoveTable, EveryMoveDoesWhatItsStepsSay)
          }},
         {Move::LeaveLab, FormLab, [this] { Program &p = *program; click(p.lab().closeButton); }},
         {Move::LabClosed, FormLab, [this] { nav().screen(FormLab)->close(); }, true},
+        {Move::EncoderGuide, Form1, [this] { Program &p = *program; choose(p.form1().guideItem); }},
+        {Move::EncoderGuideOff, FormGuide1, [this] { Program &p = *program; choose(p.guide(Form1).N1); }},
+        {Move::EncoderGuideClosed, FormGuide1, [this] { nav().screen(FormGuide1)->close(); }, true},
+        {Move::DecoderGuide, Form3, [this] { Program &p = *program; choose(p.form3().guideItem); }},
+        {Move::DecoderGuideOff, FormGuide3, [this] { Program &p = *program; choose(p.guide(Form3).N1); }},
+        {Move::DecoderGuideClosed, FormGuide3, [this] { nav().screen(FormGuide3)->close(); }, true},
+        {Move::StartGuide, Form10, [this] { Program &p = *program; p.form10().guideKey->trigger(); }},
+        {Move::StartGuideOff, FormGuide10, [this] { Program &p = *program; choose(p.guide(Form10).N1); }},
+        {Move::StartGuideClosed, FormGuide10, [this] { nav().screen(FormGuide10)->close(); }, true},
+        {Move::ScenarioToEncoder, Form3, [this] { program->takeScenario({}); }},
+        {Move::ScenarioToDecoder, Form1,
+         [this] {
+             lesson::Scenario s;
+             s.circuit = lesson::Scenario::Circuit::Decoder;
+             program->takeScenario(s);
+         }},
         {Move::End, Form10, [this] { Program &p = *program; click(p.form10().BitBtn1); }},
     };
     std::set<Move> tried{Move::LabToDecoder};

@@ -389,10 +389,6 @@
         <translation>[FILE]</translation>
     </message>
     <message>
-        <source>Файл лабораторной работы, которую нужно продолжить (как с --lab); его передаёт рабочий стол, когда файл открывают двойным щелчком.</source>
-        <translation>A lab work file to continue (as with --lab); the desktop passes it when the file is opened with a double click.</translation>
-    </message>
-    <message>
         <source>Лишний аргумент «%1».</source>
         <translation>Unexpected argument &apos;%1&apos;.</translation>
     </message>
@@ -471,6 +467,10 @@
     <message>
         <source>--recursive и --roster действуют только с --class.</source>
         <translation>--recursive and --roster work only with --class.</translation>
+    </message>
+    <message>
+        <source>Файл лабораторной работы, которую нужно продолжить (как с --lab), или сценарий урока (*.hamming), который нужно открыть; его передаёт рабочий стол, когда файл открывают двойным щелчком.</source>
+        <translation>A lab work file to continue (as with --lab), or a lesson scenario (*.hamming) to open; the desktop passes it when the file is opened with a double click.</translation>
     </message>
 </context>
 <context>
@@ -1391,6 +1391,136 @@
     </message>
 </context>
 <context>
+    <name>GuideScreen</name>
+    <message>
+        <source>Как работать с программой</source>
+        <translation>Using the program</translation>
+    </message>
+</context>
+<context>
+    <name>GuideText</name>
+    <message>
+        <source>Как работать с программой</source>
+        <translation>Using the program</translation>
+    </message>
+    <message>
+        <source>   Здесь рассказано, как управлять самой программой: её клавиши, панель «Ход передачи», передача слова от кодера декодеру, ошибка в слове, шаг назад, автоматический режим и показ по шагам, сценарии урока и лабораторная работа. Устройство схем описано в «Справка» на экранах кодера и декодера.</source>
+        <translation>   This page explains how to work the program itself: its keys, the &quot;Word progress&quot; panel, sending a word from the encoder to the decoder, an error in the word, stepping back, the automatic run and the paced run, lesson scenarios and the lab work. How the circuits work is described under &quot;Help&quot; on the encoder and decoder screens.</translation>
+    </message>
+    <message>
+        <source>Начальный экран</source>
+        <translation>Start screen</translation>
+    </message>
+    <message>
+        <source>   «Вход» ведёт к выбору операции, «Выход» закрывает программу. F1 открывает это окно. Tab переводит фокус с кнопки на кнопку, Enter или пробел нажимают кнопку с фокусом.</source>
+        <translation>   &quot;Start&quot; leads to the choice of circuit, &quot;Exit&quot; closes the program. F1 opens this window. Tab moves the focus from button to button; Enter or Space presses the button that has the focus.</translation>
+    </message>
+    <message>
+        <source>Экраны кодера и декодера</source>
+        <translation>Encoder and decoder screens</translation>
+    </message>
+    <message>
+        <source>   Enter или → — один шаг (как кнопка «Шаг»): один полупериод генератора.</source>
+        <translation>   Enter or → takes one step (as the &quot;Step&quot; button does): one half-period of the generator.</translation>
+    </message>
+    <message>
+        <source>   Backspace, ← или Ctrl+Z — шаг назад: схема, индикаторы и диаграмма возвращаются к состоянию до последнего шага. Шагать назад можно до начала слова.</source>
+        <translation>   Backspace, ← or Ctrl+Z takes a step back: the circuit, its indicators and the timing diagram return to where they stood before the last step. You can step back as far as the start of the word.</translation>
+    </message>
+    <message>
+        <source>   F5 — «Автоматический»: слово проходит до конца сразу. После «Шаг» в том же слове автоматический режим не включается, пока не нажат «Выход».</source>
+        <translation>   F5 is &quot;Automatic&quot;: the word runs to its end at once. Once &quot;Step&quot; has been used in a word, the automatic run is refused until &quot;Exit&quot; is chosen.</translation>
+    </message>
+    <message>
+        <source>   Shift+F5 — показ по шагам: оставшиеся шаги слова идут сами, по одному шагу в 250 мс. Клавиши + и - меняют темп (от 60 мс до 1 с), любая другая клавиша или щелчок останавливают показ.</source>
+        <translation>   Shift+F5 starts a paced run: the rest of the word steps on by itself, one step every 250 ms. The + and - keys change the pace (from 60 ms to 1 s); any other key or a click stops the run.</translation>
+    </message>
+    <message>
+        <source>   F2 — «Диаграмма», F1 — «Справка» по схеме, F3 — панель «Ход передачи».</source>
+        <translation>   F2 opens the &quot;Diagram&quot;, F1 the &quot;Help&quot; on the circuit, F3 the &quot;Word progress&quot; panel.</translation>
+    </message>
+    <message>
+        <source>   Ctrl+L — «Лабораторная работа», Ctrl+S — «Сохранить сценарий…», Ctrl+O — «Открыть сценарий…».</source>
+        <translation>   Ctrl+L opens the &quot;Lab work&quot;, Ctrl+S is &quot;Save scenario…&quot;, Ctrl+O is &quot;Open scenario…&quot;.</translation>
+    </message>
+    <message>
+        <source>   Ctrl+K зачитывает список клавиш программе экранного доступа; тот же список показывает подсказка кнопки «Шаг».</source>
+        <translation>   Ctrl+K reads the list of keys to a screen reader; the tooltip of the &quot;Step&quot; button shows the same list.</translation>
+    </message>
+    <message>
+        <source>   Только на кодере: клавиши 3, 5, 6, 7 ставят и снимают информационные биты a3, a5, a6, a7; Ctrl+D — «Передать декодеру».</source>
+        <translation>   On the encoder only: the keys 3, 5, 6 and 7 set and clear the information bits a3, a5, a6 and a7; Ctrl+D is &quot;Send to the decoder&quot;.</translation>
+    </message>
+    <message>
+        <source>   Только на декодере: Ctrl+E — «Ошибка в слове…».</source>
+        <translation>   On the decoder only: Ctrl+E is &quot;Error in the word…&quot;.</translation>
+    </message>
+    <message>
+        <source>   Указатель, оставленный на проводе, подсвечивает всю цепь и называет сигнал и его уровень; на микросхеме — её назначение.</source>
+        <translation>   Rest the pointer on a wire and the whole net is highlighted, with the signal and its level named; rest it on a chip and its function is named.</translation>
+    </message>
+    <message>
+        <source>Диаграммы, справка, диалоги слова</source>
+        <translation>Diagrams, help and the word dialogs</translation>
+    </message>
+    <message>
+        <source>   На диаграмме Ctrl+C копирует её как рисунок, Ctrl+P печатает; правый щелчок открывает меню с сохранением в PNG или SVG. Escape убирает диаграмму, справку и это окно.</source>
+        <translation>   On a timing diagram Ctrl+C copies it as a picture and Ctrl+P prints it; a right click opens a menu that also saves it as PNG or SVG. Escape closes the diagram, the help and this window.</translation>
+    </message>
+    <message>
+        <source>   В диалогах «Задание кодового слова» и «Задание вектора ошибки» Tab и Shift+Tab переходят по битам и кнопкам, пробел меняет бит с фокусом, Enter нажимает кнопку с фокусом.</source>
+        <translation>   In the &quot;Code word&quot; and &quot;Error vector&quot; dialogs, Tab and Shift+Tab move over the bits and the buttons, Space changes the bit that has the focus, and Enter presses the button that has the focus.</translation>
+    </message>
+    <message>
+        <source>Панель «Ход передачи»</source>
+        <translation>The &quot;Word progress&quot; panel</translation>
+    </message>
+    <message>
+        <source>   Меню «Урок» → «Ход передачи» (F3) ставит рядом со схемой панель: номер шага, символ в линии и его место в слове, передаваемое слово (проверочные биты появляются, когда до них доходит распределитель), на декодере заданное слово, ошибку и принимаемое слово, синдром и основную память. Вверху панели стоят название и заметка сценария урока, если он открыт. Панель остаётся включённой при переходе между кодером и декодером; крестик панели выключает её.</source>
+        <translation>   &quot;Lesson&quot; → &quot;Word progress&quot; (F3) places a panel beside the circuit: the step number, the symbol on the line and its place in the word, the word being sent (the check bits appear as the distributor reaches them), and on the decoder the word set, the error and the word received, the syndrome and main memory. At the top of the panel stand the title and the note of the lesson scenario, if one is open. The panel stays on when you move between the encoder and the decoder; its close box turns it off.</translation>
+    </message>
+    <message>
+        <source>Слово от кодера декодеру и ошибка в слове</source>
+        <translation>From the encoder to the decoder, and an error in the word</translation>
+    </message>
+    <message>
+        <source>   «Передать декодеру» (Ctrl+D на кодере) сбрасывает декодер, задаёт в диалоге кодового слова слово, переданное кодером, и открывает декодер. «Ошибка в слове…» (Ctrl+E на декодере) открывает диалог вектора ошибки для этого слова; после «Принять» декодер принимает слово с ошибкой.</source>
+        <translation>   &quot;Send to the decoder&quot; (Ctrl+D on the encoder) resets the decoder, sets the code word dialog to the word the encoder sent and opens the decoder. &quot;Error in the word…&quot; (Ctrl+E on the decoder) opens the error vector dialog for that word; after &quot;Accept&quot; the decoder receives the word with the error.</translation>
+    </message>
+    <message>
+        <source>   Декодер берёт слово первым шагом после «Выход» и держит его до следующего «Выход». Слово, заданное в диалогах во время приёма, ждёт «Выход»: об этом говорит надпись под кнопкой «Шаг».</source>
+        <translation>   The decoder takes its word at the first step after &quot;Exit&quot; and keeps it until the next &quot;Exit&quot;. A word set in the dialogs while a word is being received waits for &quot;Exit&quot;, as the note under the &quot;Step&quot; button says.</translation>
+    </message>
+    <message>
+        <source>Сценарии урока</source>
+        <translation>Lesson scenarios</translation>
+    </message>
+    <message>
+        <source>   Сценарий — небольшой файл .hamming, который преподаватель готовит заранее: какая схема на экране, информационные биты кодера, слово и ошибка декодера, до какого шага дошла схема, включена ли панель «Ход передачи», название и заметка для класса.</source>
+        <translation>   A scenario is a small .hamming file that the lecturer prepares beforehand: which circuit is on the screen, the encoder&apos;s information bits, the decoder&apos;s word and error, the step the circuit has reached, whether the &quot;Word progress&quot; panel is on, and a title and a note for the class.</translation>
+    </message>
+    <message>
+        <source>   «Сохранить сценарий…» (Ctrl+S) спрашивает название и заметку, затем имя файла. «Открыть сценарий…» (Ctrl+O) задаёт всё, как при выборе операции, проводит схему обычными шагами до сохранённого шага и открывает её экран. Сценарий открывается и из командной строки: hamming урок.hamming, а также двойным щелчком по файлу.</source>
+        <translation>   &quot;Save scenario…&quot; (Ctrl+S) asks for the title and the note, then for the file name. &quot;Open scenario…&quot; (Ctrl+O) sets everything up as choosing the circuit would, steps the circuit with ordinary steps to the step saved and opens its screen. A scenario also opens from the command line, hamming lesson.hamming, or with a double click on the file.</translation>
+    </message>
+    <message>
+        <source>Лабораторная работа</source>
+        <translation>Lab work</translation>
+    </message>
+    <message>
+        <source>   «Лабораторная работа» (Ctrl+L, или hamming --lab) открывает окно работы: фамилия, группа и вариант, затем пять заданий по порядку. Работа записывается в файл после каждого ответа и продолжается при следующем открытии того же варианта. «Отчёт» записывает отчёт в PDF, Ctrl+P печатает его.</source>
+        <translation>   &quot;Lab work&quot; (Ctrl+L, or hamming --lab) opens the lab window: the name, the group and the variant, then five tasks in order. The work is saved to a file after every answer and continues the next time the same variant is opened. &quot;Report&quot; writes the report as a PDF; Ctrl+P prints it.</translation>
+    </message>
+    <message>
+        <source>Крупный шрифт для проектора</source>
+        <translation>Large type for a projector</translation>
+    </message>
+    <message>
+        <source>   hamming --scale 1.5 рисует все экраны в полтора раза крупнее (от 1 до 3); hamming --lang en включает английский язык.</source>
+        <translation>   hamming --scale 1.5 draws every screen one and a half times its size (from 1 to 3); hamming --lang en switches the program to English.</translation>
+    </message>
+</context>
+<context>
     <name>HelpScreen</name>
     <message>
         <source>Справка</source>
@@ -2174,6 +2304,69 @@ The word %1 was sent and the word %2 received: two bits are wrong. What will the
     </message>
 </context>
 <context>
+    <name>LessonScenario</name>
+    <message>
+        <source>файла нет</source>
+        <translation>the file does not exist</translation>
+    </message>
+    <message>
+        <source>нет права на чтение</source>
+        <translation>no permission to read it</translation>
+    </message>
+    <message>
+        <source>ошибка чтения</source>
+        <translation>a read error</translation>
+    </message>
+    <message>
+        <source>это не файл JSON</source>
+        <translation>it is not a JSON file</translation>
+    </message>
+    <message>
+        <source>это не сценарий урока</source>
+        <translation>it is not a lesson scenario</translation>
+    </message>
+    <message>
+        <source>неверная версия формата</source>
+        <translation>the format version is wrong</translation>
+    </message>
+    <message>
+        <source>сценарий записан более новой версией программы (версия формата %1), обновите программу</source>
+        <translation>the scenario was written by a newer version of the program (format version %1); update the program</translation>
+    </message>
+    <message>
+        <source>неверное значение «%1»</source>
+        <translation>the value of &quot;%1&quot; is wrong</translation>
+    </message>
+    <message>
+        <source> Прежний файл не изменён.</source>
+        <translation> The old file is unchanged.</translation>
+    </message>
+    <message>
+        <source>Не удаётся записать сценарий в файл «%1»: в эту папку нельзя записывать.</source>
+        <translation>The scenario cannot be written to the file &quot;%1&quot;: this folder cannot be written to.</translation>
+    </message>
+    <message>
+        <source>Не удаётся записать сценарий в файл «%1»: запись прервалась, возможно, на диске нет места.</source>
+        <translation>The scenario cannot be written to the file &quot;%1&quot;: the write was cut short, perhaps the disk is full.</translation>
+    </message>
+    <message>
+        <source>Сценарий «%1» не удаётся открыть: %2.</source>
+        <translation>The scenario &quot;%1&quot; cannot be opened: %2.</translation>
+    </message>
+    <message>
+        <source>это папка, а не файл</source>
+        <translation>it is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>файл не удаётся прочитать (%1)</source>
+        <translation>the file cannot be read (%1)</translation>
+    </message>
+    <message>
+        <source>файл слишком велик для сценария</source>
+        <translation>the file is too large for a scenario</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>Папка «%1» не найдена. Выберите другую папку.</source>
@@ -2190,6 +2383,18 @@ The word %1 was sent and the word %2 received: two bits are wrong. What will the
     <message>
         <source>Кодер и декодер кода Хэмминга</source>
         <translation>Hamming Code Encoder and Decoder</translation>
+    </message>
+    <message>
+        <source>Сценарий урока</source>
+        <translation>Lesson scenario</translation>
+    </message>
+    <message>
+        <source>Название:</source>
+        <translation>Title:</translation>
+    </message>
+    <message>
+        <source>Заметка для класса:</source>
+        <translation>Note for the class:</translation>
     </message>
 </context>
 <context>
@@ -2232,6 +2437,29 @@ The word %1 was sent and the word %2 received: two bits are wrong. What will the
     <message>
         <source>неверно</source>
         <translation>wrong</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>Сценарий урока (*.hamming)</source>
+        <translation>Lesson scenario (*.hamming)</translation>
+    </message>
+    <message>
+        <source>Урок</source>
+        <translation>Lesson</translation>
+    </message>
+    <message>
+        <source>Сохранить сценарий</source>
+        <translation>Save scenario</translation>
+    </message>
+    <message>
+        <source>Открыть сценарий</source>
+        <translation>Open scenario</translation>
+    </message>
+    <message>
+        <source>Все файлы (*)</source>
+        <translation>All files (*)</translation>
     </message>
 </context>
 <context>
@@ -2345,6 +2573,18 @@ Help: F1</translation>
     <message>
         <source>Клавиши: Ctrl+K</source>
         <translation>Keys: Ctrl+K</translation>
+    </message>
+    <message>
+        <source>Сохранить сценарий…</source>
+        <translation>Save scenario…</translation>
+    </message>
+    <message>
+        <source>Открыть сценарий…</source>
+        <translation>Open scenario…</translation>
+    </message>
+    <message>
+        <source>Как работать с программой</source>
+        <translation>Using the program</translation>
     </message>
 </context>
 <context>
