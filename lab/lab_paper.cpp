@@ -440,8 +440,7 @@ void paintKey(QPagedPaintDevice &device, const std::vector<int> &variants, const
                     paper::font(9), 60);
     pages.paragraph(QCoreApplication::translate("LabPaper", "Биты — цифрами подряд в порядке заголовка. Предсказание: шаг, затем "
                                                             "узел=уровень после шага в порядке вопроса (DD1.1 — выход 1 DD1, ~DD10 — "
-                                                            "инверсный выход DD10). «Ошибка в бите»: номер k бита ak, 0 — без ошибки. "
-                                                            "«Как передано»: 1, если память хранит переданные биты."),
+                                                            "инверсный выход DD10). «Ошибка в бите»: номер k бита ak, 0 — без ошибки."),
                     paper::font(9), 60);
 
     // On paper a prediction may wrap after its commas.

@@ -1810,8 +1810,8 @@
         <translation>Steps</translation>
     </message>
     <message>
-        <source>Биты — цифрами подряд в порядке заголовка. Предсказание: шаг, затем узел=уровень после шага в порядке вопроса (DD1.1 — выход 1 DD1, ~DD10 — инверсный выход DD10). «Ошибка в бите»: номер k бита ak, 0 — без ошибки. «Как передано»: 1, если память хранит переданные биты.</source>
-        <translation>Bits are digits in a row, in the order of the heading. Prediction: the step, then node=level after the step in the order of the question (DD1.1 is output 1 of DD1, ~DD10 the inverted output of DD10). “Wrong bit”: the number k of the bit ak, 0 for none. “As sent”: 1 when main memory holds the bits sent.</translation>
+        <source>Биты — цифрами подряд в порядке заголовка. Предсказание: шаг, затем узел=уровень после шага в порядке вопроса (DD1.1 — выход 1 DD1, ~DD10 — инверсный выход DD10). «Ошибка в бите»: номер k бита ak, 0 — без ошибки.</source>
+        <translation>Bits are digits in a row, in the order of the heading. Prediction: the step, then node=level after the step in the order of the question (DD1.1 is output 1 of DD1, ~DD10 the inverted output of DD10). “Wrong bit”: the number k of the bit ak, 0 for none.</translation>
     </message>
     <message>
         <source>Задание %1. %2</source>
