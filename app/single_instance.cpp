@@ -8,6 +8,8 @@
 #include <QThread>
 
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <cstring>
 #include <poll.h>
 #include <sys/socket.h>
@@ -61,15 +63,20 @@ SingleInstance::SingleInstance(const QString &platform)
 {
     const QString place = placeFor(platform);
     const QByteArray socket = QFile::encodeName(place + QStringLiteral(".socket"));
-    lock_ = std::make_unique<QLockFile>(place + QStringLiteral(".lock"));
-    // A lock left by a program that was killed is stale: its process is gone.
-    if (!lock_->tryLock(0)) {
-        if (lock_->error() == QLockFile::LockFailedError && askRunning(socket)) {
+    const QByteArray lock = QFile::encodeName(place + QStringLiteral(".lock"));
+    lock_ = ::open(lock.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    // The folder cannot hold a lock: this program runs on its own rather
+    // than not at all.
+    if (lock_ < 0)
+        return;
+    if (::flock(lock_, LOCK_EX | LOCK_NB) != 0) {
+        const bool held = errno == EWOULDBLOCK;
+        ::close(lock_);
+        lock_ = -1;
+        // Another program of this user runs on the display: it comes
+        // forward. One that does not answer is left be, and this one runs.
+        if (held && askRunning(socket))
             handedOver_ = true;
-            return;
-        }
-        // The folder cannot hold a lock, or the program holding it does not
-        // answer: this one runs on its own rather than not at all.
         return;
     }
     listen(socket);
@@ -129,6 +136,8 @@ SingleInstance::~SingleInstance()
         ::close(listening_);
         ::unlink(socketPath_.constData());
     }
+    if (lock_ >= 0)
+        ::close(lock_);
 }
 
 void SingleInstance::onAsked(std::function<void()> comeForward) { comeForward_ = std::move(comeForward); }

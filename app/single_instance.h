@@ -1,11 +1,9 @@
 #pragma once
 
-#include <QLockFile>
 #include <QObject>
 #include <QString>
 
 #include <functional>
-#include <memory>
 
 class QSocketNotifier;
 
@@ -41,7 +39,9 @@ private:
     static bool askRunning(const QByteArray &socket);
     bool listen(const QByteArray &socket);
     void answer(int connection);
-    std::unique_ptr<QLockFile> lock_;
+    // The lock: a file held with flock() for as long as this program runs;
+    // the system lets go of it when the program ends, however it ends.
+    int lock_ = -1;
     int listening_ = -1;
     QByteArray socketPath_;
     QSocketNotifier *notifier_ = nullptr;
