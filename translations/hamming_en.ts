@@ -1519,6 +1519,14 @@
         <source>   hamming --scale 1.5 рисует все экраны в полтора раза крупнее (от 1 до 3); hamming --lang en включает английский язык.</source>
         <translation>   hamming --scale 1.5 draws every screen one and a half times its size (from 1 to 3); hamming --lang en switches the program to English.</translation>
     </message>
+    <message>
+        <source>   Tab доходит и до самой схемы: тогда стрелки переходят от микросхемы к микросхеме и от узла к узлу по порядку чтения (← и → — к предыдущей и следующей, ↑ и ↓ — выше и ниже), Home и End — к первой и последней, L называет все узлы в единице. Пока фокус на схеме, стрелки не шагают.</source>
+        <translation>   Tab also reaches the schematic itself: the arrows then go from chip to chip and node to node in reading order (← and → to the one before and after, ↑ and ↓ above and below), Home and End to the first and the last, and L names every node at 1. While the schematic has the focus, the arrows do not step.</translation>
+    </message>
+    <message>
+        <source>   Стрелки на диаграмме переходят от клетки к клетке, Home и End — к первому и последнему шагу строки; программа экранного доступа называет сигнал, шаг и уровень.</source>
+        <translation>   In the diagram the arrows go from cell to cell, Home and End to the first and the last step of the row; a screen reader names the signal, the step and the level.</translation>
+    </message>
 </context>
 <context>
     <name>HelpScreen</name>
