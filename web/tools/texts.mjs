@@ -18,7 +18,7 @@ const wanted = {
   received: ["LabPaper", "Принято a7 … a1"],
   wrongBit: ["LabPaper", "Ошибка в бите"],
   none: ["LabScreen", "нет"],
-  sent: ["LabPaper", "Как передано"],
+  sent: ["LabPaper", "Инф. биты a7 a6 a5 a3"],
   wordStart: ["SchematicScreen", "Начало слова."],
   stepChanged: ["SchematicScreen", "Шаг %1: %2."],
   stepUnchanged: ["SchematicScreen", "Шаг %1: без изменений."],
