@@ -562,32 +562,25 @@ protected:
 // round the part reached then shows.
 bool isByKeys(Qt::FocusReason reason) { return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason; }
 
-// Tab reaches the canvas; the arrows then go from part to part in reading
-// order (left to right along a band of the drawing, bands from the top):
-// Left and Right to the part before and after, Up and Down to the nearest
-// part of the band above and below, Home and End to the first and the last.
-// A reader hears the part reached as the focus; L tells every node at 1.
-// While the canvas has the focus these keys are its own, not the screen's
-// step keys.
-class SchematicWalker : public QObject {
+// A drawing walked by keys: Tab gives it the focus, and while it has it the
+// arrows, Home and End (and any key of its own) are its own, not the
+// screen's step keys; the keypad stays the reader's. What the keys do, and
+// where the focus lands, is the drawing's.
+class DrawingWalker : public QObject {
 public:
-    SchematicWalker(schematic::SchematicView *canvas, const SchematicNodes &nodes)
-        : QObject(canvas), canvas_(canvas), nodes_(nodes), frame_(new PartFrame(canvas))
+    explicit DrawingWalker(QWidget *drawing) : QObject(drawing), drawing_(drawing), frame_(new PartFrame(drawing))
     {
-        canvas->setFocusPolicy(Qt::TabFocus);
-        canvas->installEventFilter(this);
+        drawing->setFocusPolicy(Qt::TabFocus);
+        drawing->installEventFilter(this);
     }
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched != canvas_)
+        if (watched != drawing_)
             return false;
         switch (event->type()) {
         case QEvent::FocusIn:
-            if (currentPart(canvas_) < 0)
-                reach(order().front());
-            else
-                reach(currentPart(canvas_));
+            focusIn(static_cast<QFocusEvent *>(event)->reason());
             return false;
         case QEvent::FocusOut:
             frame_->hide();
@@ -609,19 +602,20 @@ public:
         }
     }
 
-private:
-    struct Place {
-        int child;
-        QRect rect;
-        int band;
-    };
+protected:
+    virtual void focusIn(Qt::FocusReason reason) = 0;
+    virtual void press(int key) = 0;
+    // A key the drawing takes beside the arrows, Home and End.
+    virtual bool isExtraKey(int) const { return false; }
 
-    static bool isOwnKey(const QKeyEvent *key)
+    QWidget *drawing_;
+    PartFrame *frame_;
+
+private:
+    bool isOwnKey(const QKeyEvent *key) const
     {
-        if (key->modifiers() & ~Qt::KeypadModifier)
+        if (key->modifiers() != Qt::NoModifier)
             return false;
-        if (key->modifiers() & Qt::KeypadModifier)
-            return false; // the keypad is the reader's
         switch (key->key()) {
         case Qt::Key_Left:
         case Qt::Key_Right:
@@ -629,12 +623,36 @@ private:
         case Qt::Key_Down:
         case Qt::Key_Home:
         case Qt::Key_End:
-        case Qt::Key_L:
             return true;
         default:
-            return false;
+            return isExtraKey(key->key());
         }
     }
+};
+
+// Tab reaches the canvas; the arrows then go from part to part in reading
+// order (left to right along a band of the drawing, bands from the top):
+// Left and Right to the part before and after, Up and Down to the nearest
+// part of the band above and below, Home and End to the first and the last.
+// A reader hears the part reached as the focus; L tells every node at 1.
+// While the canvas has the focus these keys are its own, not the screen's
+// step keys.
+class SchematicWalker : public DrawingWalker {
+public:
+    SchematicWalker(schematic::SchematicView *canvas, const SchematicNodes &nodes)
+        : DrawingWalker(canvas), canvas_(canvas), nodes_(nodes)
+    {
+    }
+
+private:
+    struct Place {
+        int child;
+        QRect rect;
+        int band;
+    };
+
+    void focusIn(Qt::FocusReason) override { reach(currentPart(canvas_) < 0 ? order().front() : currentPart(canvas_)); }
+    bool isExtraKey(int key) const override { return key == Qt::Key_L; }
 
     int chipCount() const { return static_cast<int>(canvas_->reading().schematic().chips.size()); }
 
@@ -673,7 +691,7 @@ private:
         return 0;
     }
 
-    void press(int key)
+    void press(int key) override
     {
         const auto &all = places();
         const size_t at = positionOf(currentPart(canvas_) < 0 ? all.front().child : currentPart(canvas_));
@@ -757,7 +775,6 @@ private:
 
     schematic::SchematicView *canvas_;
     SchematicNodes nodes_;
-    PartFrame *frame_;
     mutable std::vector<Place> places_;
 };
 
@@ -767,67 +784,25 @@ private:
 // arrows then go from cell to cell, Home and End to the first and the last
 // step of the row. A reader hears each cell reached as the focus: its level,
 // with the row's signal and the step as its description.
-class DiagramWalker : public QObject {
+class DiagramWalker : public DrawingWalker {
 public:
     DiagramWalker(QWidget *table, std::function<timing_diagram::Picture()> content)
-        : QObject(table), table_(table), content_(std::move(content)), frame_(new PartFrame(table))
+        : DrawingWalker(table), table_(table), content_(std::move(content))
     {
-        table->setFocusPolicy(Qt::TabFocus);
-        table->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched != table_)
-            return false;
-        switch (event->type()) {
-        case QEvent::FocusIn:
-            // The frame shows once the keys are in use: not for the focus
-            // the diagram takes as its window comes on view.
-            framed_ = isByKeys(static_cast<QFocusEvent *>(event)->reason());
-            reach(row_, column_);
-            return false;
-        case QEvent::FocusOut:
-            frame_->hide();
-            return false;
-        case QEvent::ShortcutOverride:
-            if (isOwnKey(static_cast<QKeyEvent *>(event))) {
-                event->accept();
-                return true;
-            }
-            return false;
-        case QEvent::KeyPress:
-            if (isOwnKey(static_cast<QKeyEvent *>(event))) {
-                framed_ = true;
-                press(static_cast<QKeyEvent *>(event)->key());
-                return true;
-            }
-            return false;
-        default:
-            return false;
-        }
     }
 
 private:
-    static bool isOwnKey(const QKeyEvent *key)
+    void focusIn(Qt::FocusReason reason) override
     {
-        if (key->modifiers() != Qt::NoModifier)
-            return false;
-        switch (key->key()) {
-        case Qt::Key_Left:
-        case Qt::Key_Right:
-        case Qt::Key_Up:
-        case Qt::Key_Down:
-        case Qt::Key_Home:
-        case Qt::Key_End:
-            return true;
-        default:
-            return false;
-        }
+        // The frame shows once the keys are in use: not for the focus the
+        // diagram takes as its window comes on view.
+        framed_ = isByKeys(reason);
+        reach(row_, column_);
     }
 
-    void press(int key)
+    void press(int key) override
     {
+        framed_ = true;
         switch (key) {
         case Qt::Key_Left:
             reach(row_, column_ - 1);
@@ -882,7 +857,6 @@ private:
 
     QWidget *table_;
     std::function<timing_diagram::Picture()> content_;
-    PartFrame *frame_;
     int row_ = 0, column_ = 0;
     bool framed_ = false;
 };
