@@ -196,12 +196,12 @@ std::optional<std::pair<hamming::Word, hamming::Word>> LabScreen::decoderWordOfT
 {
     if (!work_ || !work_->current())
         return std::nullopt;
-    const Task task = lab::taskOf(*work_->current());
     const lab::Variant &v = work_->variant();
-    if (task == Task::Decoding || task == Task::WordLength)
-        return std::pair{v.decoderSent(), v.decoderError()};
-    if (task == Task::TwoErrors)
-        return std::pair{v.decoderSent(), v.twoErrorVector()};
+    switch (lab::info(lab::taskOf(*work_->current())).word) {
+    case lab::TaskWord::OneError: return std::pair{v.decoderSent(), v.decoderError()};
+    case lab::TaskWord::TwoErrors: return std::pair{v.decoderSent(), v.twoErrorVector()};
+    case lab::TaskWord::EncoderBits: break;
+    }
     return std::nullopt;
 }
 
@@ -235,8 +235,7 @@ void LabScreen::askPredictionIfDue()
             circuits_.dropPrediction();
         return;
     }
-    const size_t k = static_cast<size_t>(part) - static_cast<size_t>(Part::Prediction1);
-    const lab::Prediction &p = work_->variant().predictions[k];
+    const lab::Prediction &p = work_->variant().predictions[static_cast<size_t>(lab::info(part).prediction)];
     if (encoder_.steps() != p.step - 1) {
         if (circuits_.predicting())
             circuits_.dropPrediction();
@@ -275,8 +274,7 @@ void LabScreen::openCircuit()
     // prediction step has passed.
     bool fresh = !circuitShowsVariant();
     if (lab::taskOf(part) == Task::Prediction) {
-        const size_t k = static_cast<size_t>(part) - static_cast<size_t>(Part::Prediction1);
-        fresh |= encoder_.steps() >= work_->variant().predictions[k].step;
+        fresh |= encoder_.steps() >= work_->variant().predictions[static_cast<size_t>(lab::info(part).prediction)].step;
     }
     if (fresh)
         setUpEncoder();
@@ -319,17 +317,14 @@ void LabScreen::check()
     case Mark::NotAnswered: break;
     }
     const bool onwards = work_->mark(part) != Mark::TryAgain && work_->current();
-    if (part == Part::CheckBits && onwards)
-        feedback_ += QCoreApplication::translate("LabScreen", " Откройте кодер («К кодеру») и передайте слово: проверочные биты "
-                                    "формируются по ходу передачи.");
-    // Task 5 over: why main memory holds what it does.
-    if (part == Part::TwoErrorMemory && work_->lastTask() == lab::LastTask::SyndromeAndMemory && work_->finished(part))
-        feedback_ += QLatin1Char(' ') + lab::twoErrorsExplanation(work_->variant(), work_->key());
-    if (lab::taskOf(part) == Task::Decoding || lab::taskOf(part) == Task::WordLength ||
-        lab::taskOf(part) == Task::TwoErrors) {
-        if (onwards)
-            feedback_ += QCoreApplication::translate("LabScreen", " «К декодеру» покажет приём этого слова.");
-    }
+    if (onwards)
+        feedback_ += lab::onwardsText(part);
+    // A task over: why the circuit answered as it did (task 5: why main
+    // memory holds what it does).
+    if (const QString why = lab::explanation(*work_, part); !why.isEmpty())
+        feedback_ += QLatin1Char(' ') + why;
+    if (onwards && lab::info(lab::taskOf(part)).word != lab::TaskWord::EncoderBits)
+        feedback_ += QCoreApplication::translate("LabScreen", " «К декодеру» покажет приём этого слова.");
     write();
 }
 
@@ -430,21 +425,18 @@ void LabScreen::prepareCircuit()
     const Task task = lab::taskOf(*work_->current());
     if (prepared_ == task)
         return;
-    // The encoder serves the first two tasks (set once for both, so that the
-    // word run after the first can be stepped into the second), the decoder
-    // the others (each its own word).
-    const bool encoderTask = task == Task::Encoding || task == Task::Prediction;
-    const bool encoderReady = prepared_ == Task::Encoding || prepared_ == Task::Prediction;
-    // The word length is asked of the word of the decoding task, already on
-    // the decoder unless the lab was taken up at that task.
-    const bool decoderReady = prepared_ == Task::Decoding;
+    // Tasks on one word share it: the encoder's first two tasks (so that the
+    // word run after the first can be stepped into the second), the decoding
+    // and the word length (its word already on the decoder unless the lab was
+    // taken up at the word length). A task on another word sets it anew.
+    const bool ready = prepared_ && lab::info(*prepared_).word == lab::info(task).word;
     prepared_ = task;
-    if (encoderTask) {
-        if (!encoderReady)
-            setUpEncoder();
-    } else if (task != Task::WordLength || !decoderReady) {
+    if (ready)
+        return;
+    if (decoderWordOfTask())
         setUpDecoder();
-    }
+    else
+        setUpEncoder();
 }
 
 void LabScreen::hideAnswers()

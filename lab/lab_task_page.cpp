@@ -184,8 +184,8 @@ void LabTaskPage::showQuestion()
         b->show();
     }
     QString q = lab::question(v, w.key(), part);
-    switch (part) {
-    case Part::CheckBits: {
+    switch (lab::questionHint(part)) {
+    case lab::QuestionHint::CodeWord: {
         const int info = v.encoderInfo;
         q += QLatin1Char('\n') + QCoreApplication::translate("LabScreen", "Кодовое слово a7 … a1: %1 %2 %3 %4 %5 %6 %7")
                  .arg(info >> 3 & 1)
@@ -197,25 +197,24 @@ void LabTaskPage::showQuestion()
                  .arg(bitText(2));
         break;
     }
-    case Part::Prediction1:
-    case Part::Prediction2:
-    case Part::Prediction3: {
-        const lab::Prediction &p = v.predictions[static_cast<size_t>(part) - static_cast<size_t>(Part::Prediction1)];
+    case lab::QuestionHint::PredictionStep: {
+        const lab::Prediction &p = v.predictions[static_cast<size_t>(lab::info(part).prediction)];
         if (encoder_.steps() != p.step - 1)
             q += QCoreApplication::translate("LabScreen", "\nКодер сейчас на шаге %1: дойдите до шага %2 кнопкой «Шаг».")
                      .arg(encoder_.steps())
                      .arg(p.step - 1);
         break;
     }
-    case Part::Syndrome:
-    case Part::TwoErrorSyndrome: askNumber(0, 7); break;
-    case Part::WordLength: askNumber(1, kTraceColumns); break;
-    case Part::TwoErrorVerdict:
+    case lab::QuestionHint::None: break;
+    }
+    // The answer's controls: the bit buttons above, a number, or yes and no.
+    switch (lab::info(part).kind) {
+    case lab::AnswerKind::Number: askNumber(lab::info(part).smallest, lab::largestValue(part)); break;
+    case lab::AnswerKind::YesNo:
         yesButton->show();
         noButton->show();
         break;
-    case Part::Memory:
-    case Part::TwoErrorMemory: break;
+    case lab::AnswerKind::Bits: break;
     }
     const int tried = static_cast<int>(w.tries(part).size());
     if (lab::taskOf(part) != Task::Prediction && tried > 0)
