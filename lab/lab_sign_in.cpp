@@ -74,6 +74,21 @@ LabSignIn::LabSignIn(QWidget *parent) : QWidget(parent)
     setTabOrder(studentIdEdit, variantBox);
     setTabOrder(variantBox, beginButton);
     setTabOrder(beginButton, closeButton);
+    // Where the work files are kept, in the free row between the buttons:
+    // a teacher collects them there, a student finds the file there.
+    auto *folderLabel = label(this, {24, 286, 150, 23}, QCoreApplication::translate("LabScreen", "Папка файлов работ:"));
+    folderEdit = new QLineEdit(QDir::toNativeSeparators(lab::workFolder()), this);
+    folderLabel->setBuddy(folderEdit);
+    folderEdit->setGeometry(180, 286, 356, 23);
+    folderEdit->setReadOnly(true);
+    folderEdit->setFrame(false);
+    folderEdit->setCursorPosition(0);
+    // It reads as text on the page, not as a field to fill in.
+    QPalette plain = folderEdit->palette();
+    plain.setColor(QPalette::Base, plain.color(QPalette::Window));
+    folderEdit->setPalette(plain);
+    setTabOrder(closeButton, folderEdit);
+
     // The teacher's own button, in the free bottom corner, where the work
     // page has its row of buttons.
     classButton = button(this, {396, 322, 140, 25}, QCoreApplication::translate("LabScreen", "Итоги группы…"));
@@ -82,5 +97,5 @@ LabSignIn::LabSignIn(QWidget *parent) : QWidget(parent)
         const QString folder = QFileInfo(lab::workFolder()).isDir() ? lab::workFolder() : QDir::homePath();
         showClassResults(window(), folder);
     });
-    setTabOrder(closeButton, classButton);
+    setTabOrder(folderEdit, classButton);
 }

@@ -7,8 +7,8 @@ class QPushButton;
 class QSpinBox;
 
 // The lab window's first page: the student's name, group, record book number
-// or e-mail and variant, "Начать" and "Закрыть", and the teacher's
-// "Итоги группы…".
+// or e-mail and variant, "Начать" and "Закрыть", the folder the work files
+// are kept in, and the teacher's "Итоги группы…".
 class LabSignIn : public QWidget {
     Q_OBJECT
 public:
@@ -21,6 +21,9 @@ public:
     QPushButton *beginButton; // "Начать"
     QPushButton *closeButton; // "Закрыть"
     QPushButton *classButton; // "Итоги группы…": the teacher's table of a folder of work files
+    // The folder the work files are kept in, read-only, its text selectable
+    // (a path too long for the field scrolls in it).
+    QLineEdit *folderEdit;
 
 signals:
     // "Начать", or Enter in a field.
