@@ -205,6 +205,10 @@ ReportLayout paintReportPages(QPagedPaintDevice &device, const Work &work, const
                  work.finished(part) ? valueText(part, right) : QStringLiteral("—"), body, names);
             const Mark m = work.mark(part);
             pair(pages, QCoreApplication::translate("LabPaper", "Оценка"), markText(m), bold, names, markColour(m));
+            // Why the circuit answered as it did, once its task is over (as
+            // the lab window said it then).
+            if (const QString why = explanation(work, part); !why.isEmpty())
+                pages.paragraph(why, body, 40);
             pages.y += 80;
         }
         pages.y += 60;

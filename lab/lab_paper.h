@@ -13,7 +13,8 @@
 class QPagedPaintDevice;
 
 // The lab on paper: the student's report (the title block, every task with
-// its question, the answers and tries, the right answer and the mark, the
+// its question, the answers and tries, the right answer and the mark, task
+// 5's explanation of the bit the decoder turned over once task 5 is over, the
 // timing diagrams of both circuits for the variant's words, the score) and
 // the teacher's answer key for any set of variants. Every right answer is
 // the key's, which the circuit models give by stepping the words.

@@ -329,7 +329,8 @@ TEST(Report, SpeaksTheProgramsLanguage)
 
 // A report of work partly done gives no answer away: a part's right answer
 // is printed once it is finished (right, or its tries used up), "—" before;
-// a diagram once the tasks whose answers it shows are finished.
+// a diagram once the tasks whose answers it shows are finished; why the
+// decoder turned the bit it did over with two wrong bits once task 5 is.
 TEST(Report, OfPartlyDoneWorkGivesNoUnfinishedAnswerAway)
 {
     const struct {
@@ -350,6 +351,18 @@ TEST(Report, OfPartlyDoneWorkGivesNoUnfinishedAnswerAway)
          {{Part::CheckBits, true}, {Part::Prediction1, true}, {Part::Prediction2, true}, {Part::Prediction3, true},
           {Part::Syndrome, true}, {Part::Memory, false}, {Part::Memory, true}, {Part::WordLength, true},
           {Part::TwoErrorSyndrome, false}}},
+        {"main memory of the last task tried once",
+         {{Part::CheckBits, true}, {Part::Prediction1, true}, {Part::Prediction2, true}, {Part::Prediction3, true},
+          {Part::Syndrome, true}, {Part::Memory, true}, {Part::WordLength, true}, {Part::TwoErrorSyndrome, true},
+          {Part::TwoErrorMemory, false}}},
+        {"the last task done, the rest not",
+         {{Part::CheckBits, false}, {Part::CheckBits, false}, {Part::Prediction1, true}, {Part::Prediction2, false},
+          {Part::Prediction3, true}, {Part::Syndrome, true}, {Part::Memory, true}, {Part::WordLength, false},
+          {Part::WordLength, false}, {Part::TwoErrorSyndrome, true}, {Part::TwoErrorMemory, true}}},
+        {"the last task's main memory wrong twice",
+         {{Part::CheckBits, true}, {Part::Prediction1, true}, {Part::Prediction2, true}, {Part::Prediction3, true},
+          {Part::Syndrome, true}, {Part::Memory, true}, {Part::WordLength, true}, {Part::TwoErrorSyndrome, false},
+          {Part::TwoErrorSyndrome, false}, {Part::TwoErrorMemory, false}, {Part::TwoErrorMemory, false}}},
     };
     QTemporaryDir dir;
     for (int variant : {7, 12}) {
@@ -380,6 +393,12 @@ TEST(Report, OfPartlyDoneWorkGivesNoUnfinishedAnswerAway)
             EXPECT_EQ(layout.diagrams.size(), (encoder ? 1u : 0u) + (decoder ? 1u : 0u));
             EXPECT_EQ(text.contains(QStringLiteral("слово на линии")), encoder);
             EXPECT_EQ(text.contains(QStringLiteral("синдром %1;").arg(w.key().syndrome)), decoder);
+            // Which bit the decoder turned over with two wrong bits, and why,
+            // once task 5 is over, as the lab said it then.
+            const QString flat = QString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')).simplified();
+            const QString why = lab::twoErrorsExplanation(w.variant(), w.key());
+            EXPECT_EQ(flat.contains(why), w.finished(lab::Task::TwoErrors)) << why.toStdString();
+            EXPECT_EQ(flat.contains(QStringLiteral("принят за номер")), w.finished(lab::Task::TwoErrors));
         }
     }
 }
