@@ -93,6 +93,20 @@ void paintColumns(QPainter &painter, std::span<const Row> rows, int stepCount,
     painter.restore();
 }
 
+namespace {
+
+// While the step count is kept from view the ruler keeps its ticks but drops
+// its numbers and the count of all steps: read under the last column they
+// would give the count away.
+Ruler countless(Ruler ruler, const Data &data)
+{
+    if (data.stepsHidden)
+        ruler.numbers.clear();
+    return ruler;
+}
+
+} // namespace
+
 void paintPicture(QPainter &painter, const Picture &picture)
 {
     painter.fillRect(QRect(QPoint(0, 0), picture.size), picture.face);
@@ -109,7 +123,8 @@ void paintPicture(QPainter &painter, const Picture &picture)
                          t.text);
     }
     painter.restore();
-    paintRuler(painter, rulerUnder(static_cast<int>(picture.data.rows.size()), picture.captionsLeft), Qt::black);
+    paintRuler(painter, countless(rulerUnder(static_cast<int>(picture.data.rows.size()), picture.captionsLeft), picture.data),
+               Qt::black);
     paintColumns(painter, picture.data.rows, picture.data.stepCount, picture.levelZero, kColumns,
                  picture.data.hiddenRows);
 }
@@ -200,7 +215,7 @@ protected:
     {
         const Data d = data_();
         QPainter painter(this);
-        paintRuler(painter, rulerUnder(static_cast<int>(d.rows.size()), kCaptionsLeft, hiddenTotal(d.stepCount)),
+        paintRuler(painter, countless(rulerUnder(static_cast<int>(d.rows.size()), kCaptionsLeft, hiddenTotal(d.stepCount)), d),
                    Qt::black);
         paintColumns(painter, d.rows, d.stepCount, palette().color(QPalette::Button), kScreenColumns, d.hiddenRows);
     }
@@ -318,7 +333,7 @@ void View::showReading(QPoint p)
         captions.push_back(label->text());
     // The tip stands beside the pointer as tooltips do and goes when the
     // pointer leaves the column's strip; the cells stay as drawn.
-    QToolTip::showText(client_->mapToGlobal(p), columnReading(column, captions, d.rows, hiddenTotal(d.stepCount), d.hiddenRows, d.stepsHidden),
+    QToolTip::showText(client_->mapToGlobal(p), columnReading(column, captions, d.rows, d.stepsHidden ? 0 : hiddenTotal(d.stepCount), d.hiddenRows, d.stepsHidden),
                        client_, columnStrip(column, rowCount, d.stepCount));
 }
 

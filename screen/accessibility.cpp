@@ -304,6 +304,12 @@ public:
         return row >= 0 && row < static_cast<int>(p.captions.size()) ? p.captions[static_cast<size_t>(row)].text
                                                                      : QString();
     }
+    // The step of a column (from 0) as a reader says it: "?" while the lab
+    // keeps the step count from view.
+    QString stepText(int column) const
+    {
+        return content().data.stepsHidden ? QStringLiteral("?") : QString::number(column + 1);
+    }
     int32_t level(int row, int column) const
     {
         const timing_diagram::Picture p = content();
@@ -375,7 +381,7 @@ public:
     }
     int selectedCellCount() const override { return 0; }
     QList<QAccessibleInterface *> selectedCells() const override { return {}; }
-    QString columnDescription(int column) const override { return QCoreApplication::translate("Accessibility", "Шаг %1").arg(column + 1); }
+    QString columnDescription(int column) const override { return QCoreApplication::translate("Accessibility", "Шаг %1").arg(stepText(column)); }
     QString rowDescription(int row) const override { return rowCaption(row); }
     int selectedColumnCount() const override { return 0; }
     int selectedRowCount() const override { return 0; }
@@ -404,9 +410,7 @@ QString CellPart::text(QAccessible::Text t) const
         // Reached by the keys, the cell is named with its signal and step.
         if (state().focused)
             return QCoreApplication::translate("Accessibility", "%1, шаг %2: %3")
-                .arg(table->rowCaption(row_))
-                .arg(column_ + 1)
-                .arg(levelText(table->level(row_, column_)));
+                .arg(table->rowCaption(row_), table->stepText(column_), levelText(table->level(row_, column_)));
         return levelText(table->level(row_, column_));
     case QAccessible::Value:
         return levelText(table->level(row_, column_));
@@ -414,7 +418,7 @@ QString CellPart::text(QAccessible::Text t) const
         // Reached by the keys, the name says it already.
         if (state().focused)
             return {};
-        return QCoreApplication::translate("Accessibility", "%1, шаг %2").arg(table->rowCaption(row_)).arg(column_ + 1);
+        return QCoreApplication::translate("Accessibility", "%1, шаг %2").arg(table->rowCaption(row_), table->stepText(column_));
     default:
         return {};
     }

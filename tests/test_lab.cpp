@@ -14,7 +14,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLineEdit>
+#include <QPainter>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <nlohmann/json.hpp>
@@ -420,13 +422,39 @@ TEST_F(Lab, AnOpenTaskHidesItsAnswerOnEveryScreen)
     give(right(Part::Memory));
     expectShown(d, memory, false);
 
-    // The fourth task: the step count.
+    // The fourth task: the step count, in the panel, on the diagram's ruler
+    // (its ticks stay, its numbers go), in the diagram's tip and in what a
+    // reader hears of the diagram's columns and cells. The word's columns
+    // themselves stay: counting them is counting the steps.
     ASSERT_EQ(w.work()->current(), Part::WordLength);
     decoderPanel = d.panelText();
     EXPECT_EQ(decoderPanel.step, QStringLiteral("Шаг ?"));
     EXPECT_FALSE(decoderPanel.plainText().contains(QStringLiteral("= ?")));
+    const auto rulerInked = [&] {
+        const timing_diagram::Picture p = program->form5().content();
+        QImage image(p.size, QImage::Format_RGB32);
+        QPainter painter(&image);
+        timing_diagram::paintPicture(painter, p);
+        painter.end();
+        const timing_diagram::Ruler ruler = timing_diagram::rulerUnder(static_cast<int>(p.data.rows.size()), p.captionsLeft);
+        int inked = 0;
+        for (const timing_diagram::Ruler::Number &n : ruler.numbers)
+            for (int y = n.rect.top(); y <= n.rect.bottom(); ++y)
+                for (int x = n.rect.left(); x <= n.rect.right(); ++x)
+                    inked += image.pixelColor(x, y) != p.face;
+        return inked;
+    };
+    EXPECT_EQ(rulerInked(), 0);
+    QAccessibleTableInterface *cells = table->tableInterface();
+    EXPECT_EQ(cells->columnDescription(0), QStringLiteral("Шаг ?"));
+    EXPECT_EQ(cells->columnDescription(cells->columnCount() - 1), QStringLiteral("Шаг ?"));
+    EXPECT_TRUE(cells->cellAt(DecoderState::TraceLS, cells->columnCount() - 1)
+                    ->text(QAccessible::Description)
+                    .endsWith(QStringLiteral("шаг ?")));
     give(right(Part::WordLength));
     EXPECT_EQ(d.panelText().step, QStringLiteral("Шаг %1").arg(program->decoder().steps()));
+    EXPECT_GT(rulerInked(), 0);
+    EXPECT_EQ(cells->columnDescription(0), QStringLiteral("Шаг 1"));
 
     // The fifth task: the syndrome and main memory of the word with two
     // errors, shown once the task is done.
