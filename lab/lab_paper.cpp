@@ -207,8 +207,10 @@ ReportLayout paintReportPages(QPagedPaintDevice &device, const Work &work, const
             pair(pages, QCoreApplication::translate("LabPaper", "Оценка"), markText(m), bold, names, markColour(m));
             // Why the circuit answered as it did, once its task is over (as
             // the lab window said it then).
-            if (const QString why = explanation(work, part); !why.isEmpty())
+            if (const QString why = explanation(work, part); !why.isEmpty()) {
+                pages.y += 40;
                 pages.paragraph(why, body, 40);
+            }
             pages.y += 80;
         }
         pages.y += 60;
