@@ -2,14 +2,16 @@
 # The browser build: the same circuit models compiled to WebAssembly, the
 # encoder and decoder stepped on a static page drawn from the desktop's own
 # schematic declarations. Installs what is missing (Debian's emscripten,
-# chromium and Node's acorn; the page's bundler and test driver from npm,
-# pinned in web/package-lock.json) and builds into build-web/site/, a folder
-# that any web server (or none: open index.html) serves as it is.
+# chromium and Node's acorn; the page's bundler, type checker and test
+# driver from npm, pinned in web/package-lock.json) and builds into
+# build-web/site/, a folder that any web server (or none: open index.html)
+# serves as it is.
 #
 #   bash scripts/web.sh          install what is missing and build
 #   bash scripts/web.sh serve    serve build-web/site/ on http://127.0.0.1:8080
-#   bash scripts/web.sh test     the models' tests under Node, then the page
-#                                in headless Chromium against the native models
+#   bash scripts/web.sh test     the page's type check, the models' tests under
+#                                Node, then the page in headless Chromium
+#                                against the native models
 #                                (77, skipped, when build-web/ is not built)
 #   bash scripts/web.sh all      build, then test (CI)
 #   bash scripts/web.sh shots DIR   screenshots of the page at 1366x768 and 844x390
@@ -91,7 +93,15 @@ model_tests() {
     -sENVIRONMENT=node -sALLOW_MEMORY_GROWTH=1 -o "$obj/test_model.js"
 }
 
+# The page's TypeScript checked against the models' declared bindings and
+# the generated drawings and texts (web/tsconfig.json): a type error fails
+# the build and the test.
+typecheck() {
+  web/node_modules/.bin/tsc -p web/tsconfig.json
+}
+
 page() {
+  typecheck
   mkdir -p "$site"
   NODE_PATH="$out/gen" web/node_modules/.bin/esbuild web/src/main.ts --bundle --format=iife \
     --target=es2020 --minify --legal-comments=none --log-level=warning --loader:.wasm=binary \
@@ -115,6 +125,8 @@ run_tests() {
     echo "build-web/ is not built (bash scripts/web.sh): skipped"
     exit 77
   fi
+  # Built just before (all), the page's types were checked then.
+  [ "${checked:-}" = yes ] || typecheck
   node --no-experimental-fetch "$out/model-tests/test_model.js" --gtest_brief=1
   node web/test/browser.mjs --chromium "$chromium" --site "$site" --expected "$out/expected.json" "$@"
 }
@@ -127,7 +139,7 @@ case "${1:-build}" in
     exec python3 -m http.server 8080 --bind 127.0.0.1 --directory "$site"
     ;;
   test) shift; run_tests "$@" ;;
-  all) build; run_tests ;;
+  all) build; checked=yes run_tests ;;
   shots)
     [ -n "${2:-}" ] || { echo "usage: bash scripts/web.sh shots DIR" >&2; exit 2; }
     node web/test/browser.mjs --chromium "$chromium" --site "$site" --expected "$out/expected.json" --shots "$2"

@@ -3,16 +3,19 @@
 // desktop's own circuit models compiled to WebAssembly. The page only lays
 // out, draws and tells; every level comes from the models.
 
-import encoderDrawing from "hamming-gen/encoder.json";
-import decoderDrawing from "hamming-gen/decoder.json";
+import encoderJson from "hamming-gen/encoder.json";
+import decoderJson from "hamming-gen/decoder.json";
 import texts from "hamming-gen/texts.json";
-// @ts-ignore: the Emscripten module has no type declarations
 import HammingModels from "hamming-gen/models.js";
 // The WebAssembly itself, in the bundle: handed to the module, which then
 // fetches nothing.
-// @ts-ignore: bundled as bytes
 import wasmBinary from "hamming-gen/models.wasm";
 import { drawSchematic, IndicatorView, Schematic } from "./schematic";
+
+// The schematics as the native export wrote them, checked against the types
+// the drawing reads.
+const encoderDrawing: Schematic = encoderJson;
+const decoderDrawing: Schematic = decoderJson;
 
 type Language = "ru" | "en";
 type TextKey = keyof typeof texts;
@@ -143,11 +146,11 @@ async function start() {
   // The encoder: its information bits stand on the schematic beside their
   // captions, where the desktop has its check boxes.
   const encoder = new models.Encoder();
-  const encoderPanel = new CircuitPanel("encoder", tr("encoderTitle"), encoderDrawing as Schematic, encoder, () =>
+  const encoderPanel = new CircuitPanel("encoder", tr("encoderTitle"), encoderDrawing, encoder, () =>
     encoder.reset(),
   );
-  const rows = (encoderDrawing as Schematic).informationBits ?? [];
-  const [width, height] = (encoderDrawing as Schematic).size;
+  const rows = (encoderDrawing).informationBits ?? [];
+  const [width, height] = (encoderDrawing).size;
   const encoderBoxes: HTMLInputElement[] = [];
   for (const row of rows) {
     const box = html("input", { type: "checkbox", class: "bit", "aria-label": `a${row.digit}` });
@@ -180,7 +183,7 @@ async function start() {
   const received = html("span", { class: "received" });
   const decoderInformation = () => BITS.reduce((info, b, i) => info | (decoderBoxes[i].checked ? b.weight : 0), 0);
   const showReceived = () => (received.textContent = `${tr("received")}: ${decoder.received()}`);
-  const decoderPanel = new CircuitPanel("decoder", tr("decoderTitle"), decoderDrawing as Schematic, decoder, () => {
+  const decoderPanel = new CircuitPanel("decoder", tr("decoderTitle"), decoderDrawing, decoder, () => {
     decoder.setWord(decoderInformation(), Number(error.value));
     showReceived();
   });
