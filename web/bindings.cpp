@@ -1,5 +1,6 @@
 // The circuit models as the page sees them: the encoder and the decoder
-// sessions of circuit_session.h, bound for JavaScript with embind.
+// sessions of circuit_session.h, bound for JavaScript with embind. Their
+// TypeScript declarations stand in web/src/models.d.ts.
 
 #include "circuit_session.h"
 
@@ -19,7 +20,9 @@ EMSCRIPTEN_BINDINGS(hamming)
         .function("stepEnabled", &web::EncoderSession::stepEnabled)
         .function("steps", &web::EncoderSession::steps)
         .function("levels", &web::EncoderSession::levels)
-        .class_function("nodeNames", &web::EncoderSession::nodeNames);
+        .function("traces", &web::EncoderSession::traces)
+        .class_function("nodeNames", &web::EncoderSession::nodeNames)
+        .class_function("traceCaptions", &web::EncoderSession::traceCaptions);
     class_<web::DecoderSession>("Decoder")
         .constructor<>()
         .function("setWord", &web::DecoderSession::setWord)
@@ -31,5 +34,7 @@ EMSCRIPTEN_BINDINGS(hamming)
         .function("stepEnabled", &web::DecoderSession::stepEnabled)
         .function("steps", &web::DecoderSession::steps)
         .function("levels", &web::DecoderSession::levels)
-        .class_function("nodeNames", &web::DecoderSession::nodeNames);
+        .function("traces", &web::DecoderSession::traces)
+        .class_function("nodeNames", &web::DecoderSession::nodeNames)
+        .class_function("traceCaptions", &web::DecoderSession::traceCaptions);
 }

@@ -14,6 +14,8 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <array>
+#include <cstdint>
 
 namespace web {
 
@@ -37,6 +39,45 @@ std::string namesOf(const Rows &rows)
             s += ',';
         s += std::string(row.name);
     }
+    return s;
+}
+
+// The recorded signals as the timing diagram draws them: one row of digits a
+// trace, columns 1 ... steps (never past the last recorded column), the rows
+// comma-separated, top to bottom.
+template <class Circuit>
+std::string tracesOf(const Circuit &c)
+{
+    const int columns = c.steps() < kTraceColumns ? c.steps() : kTraceColumns;
+    std::string s;
+    for (size_t row = 0; row < c.state().traces.size(); ++row) {
+        if (row > 0)
+            s += ',';
+        for (int n = 1; n <= columns; ++n)
+            s += static_cast<char>('0' + (c.trace(static_cast<int>(row), n) == 1 ? 1 : 0));
+    }
+    return s;
+}
+
+// The diagram's row captions, top to bottom, comma-separated.
+template <class Rows>
+std::string captionsOf(const Rows &rows)
+{
+    std::string s;
+    for (const auto &row : rows) {
+        if (!s.empty())
+            s += ',';
+        s += row.caption;
+    }
+    return s;
+}
+
+// A word a7 ... a1 as seven digits.
+inline std::string digitsOf(const std::array<int32_t, 8> &w)
+{
+    std::string s;
+    for (size_t p = 1; p <= 7; ++p)
+        s += static_cast<char>('0' + (w[p] & 1));
     return s;
 }
 
@@ -81,7 +122,9 @@ public:
     bool stepEnabled() const { return c_.stepEnabled() && c_.steps() < kTraceColumns; }
     int steps() const { return c_.steps(); }
     std::string levels() const { return levelsOf(c_); }
+    std::string traces() const { return tracesOf(c_); }
     static std::string nodeNames() { return namesOf(kEncoderNodes); }
+    static std::string traceCaptions() { return captionsOf(kEncoderTraces); }
 
 private:
     EncoderCircuit c_;
@@ -113,11 +156,7 @@ public:
     // The received word a7 ... a1 as digits.
     std::string received() const
     {
-        std::string s;
-        const hamming::Word w = c_.wordOnTheLine().received();
-        for (int p = 1; p <= 7; ++p)
-            s += static_cast<char>('0' + (w[static_cast<size_t>(p)] & 1));
-        return s;
+        return digitsOf(c_.wordOnTheLine().received());
     }
 
     bool step()
@@ -131,7 +170,9 @@ public:
     bool stepEnabled() const { return c_.stepEnabled() && c_.steps() < kTraceColumns; }
     int steps() const { return c_.steps(); }
     std::string levels() const { return levelsOf(c_); }
+    std::string traces() const { return tracesOf(c_); }
     static std::string nodeNames() { return namesOf(kDecoderNodes); }
+    static std::string traceCaptions() { return captionsOf(kDecoderTraces); }
 
 private:
     WordSetup words_;

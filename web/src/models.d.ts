@@ -16,6 +16,7 @@ declare module "hamming-gen/models.js" {
     stepEnabled(): boolean;
     steps(): number;
     levels(): string;
+    traces(): string;
   }
   export interface Decoder extends Bound {
     setWord(info: number, errorBit: number): void;
@@ -27,9 +28,11 @@ declare module "hamming-gen/models.js" {
     stepEnabled(): boolean;
     steps(): number;
     levels(): string;
+    traces(): string;
   }
   interface Circuit {
     nodeNames(): string;
+    traceCaptions(): string;
   }
   export interface Models {
     Encoder: Circuit & { new (): Encoder };

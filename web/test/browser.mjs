@@ -116,6 +116,56 @@ async function stepWord(page, panel, language, levels, what) {
   assert.equal(await step.isEnabled(), true);
 }
 
+// The diagram as drawn: every cell's level read off the drawing's shapes (a
+// level-1 cell's white inside at its box, a level-0 cell's rectangle at its
+// column), one string a row, held against the recorded traces.
+async function drawnTraces(page, panel) {
+  return page.locator(`#${panel}-panel .diagram svg`).evaluate((svg) => {
+    const cells = new Map();
+    const trouble = [];
+    const mark = (kind, x, y) => {
+      // A level-1 box's inside starts a pixel in from its border (column n's
+      // left - 1); a level-0 cell at column n's left.
+      const n = (x - 16) / 7 + 1;
+      const row = Math.round((y + 10) / 20);
+      if (!Number.isInteger(n)) trouble.push(`${kind} cell at x ${x}`);
+      const key = `${row},${n}`;
+      if (cells.has(key)) trouble.push(`cell ${key} drawn twice`);
+      cells.set(key, kind);
+    };
+    for (const path of svg.querySelectorAll("path[data-cells]")) {
+      const kind = path.dataset.cells;
+      if (kind === "border") continue;
+      for (const m of path.getAttribute("d").matchAll(/M(-?[\d.]+),(-?[\d.]+)/g)) mark(kind, Number(m[1]), Number(m[2]));
+    }
+    const rows = [];
+    for (const [key, kind] of cells) {
+      const [row, n] = key.split(",").map(Number);
+      rows[row - 1] ??= [];
+      rows[row - 1][n - 1] = kind;
+    }
+    return { rows: rows.map((r) => Array.from(r, (v) => v ?? "?").join("")), trouble };
+  });
+}
+
+// The diagram after `steps` steps: the first `steps` columns of the word's
+// traces (steps taken back are not drawn).
+async function checkDiagram(page, panel, language, traces, steps, what) {
+  const scope = page.locator(`#${panel}-panel`);
+  await page.keyboard.press("F2");
+  const figure = scope.getByRole("group", { name: t(`${panel}Diagram`, language) });
+  assert.equal(await figure.isVisible(), true, `${what}: F2 opens the diagram`);
+  const drawn = await drawnTraces(page, panel);
+  assert.deepEqual(drawn.trouble, [], what);
+  assert.deepEqual(
+    drawn.rows,
+    traces.map((row) => row.slice(0, steps)),
+    `${what}: the diagram's cells after ${steps} steps`,
+  );
+  await scope.getByRole("button", { name: t("removeDiagram", language) }).click();
+  assert.equal(await figure.isVisible(), false);
+}
+
 const bits = (info) => ({ a7: (info & 8) !== 0, a6: (info & 4) !== 0, a5: (info & 2) !== 0, a3: (info & 1) !== 0 });
 
 if (options.shots) {
@@ -132,6 +182,11 @@ if (options.shots) {
     await decoder.getByRole("combobox").selectOption("5");
     for (let i = 0; i < 30; ++i) await decoder.getByRole("button", { name: "Шаг", exact: true }).click();
     await page.screenshot({ path: join(options.shots, `decoder-${name}.png`) });
+    for (let i = 0; i < 30; ++i) await decoder.getByRole("button", { name: "Шаг", exact: true }).click();
+    await page.keyboard.press("F2");
+    const svg = await decoder.locator(".diagram svg").boundingBox();
+    await page.mouse.move(svg.x + svg.width * 0.45, svg.y + svg.height * 0.3);
+    await page.screenshot({ path: join(options.shots, `decoder-diagram-${name}.png`) });
     await context.close();
   }
   await browser.close();
@@ -150,6 +205,7 @@ check("encoder: all 16 words, every node after every step, and back (Russian)", 
     for (const [box, on] of Object.entries(bits(word.information)))
       await panel.getByRole("checkbox", { name: box, exact: true }).setChecked(on);
     await stepWord(page, "encoder", "ru", word.levels, `encoder word ${word.information}`);
+    await checkDiagram(page, "encoder", "ru", word.traces, word.levels.length - 4, `encoder word ${word.information}`);
   }
   // Each step is told in the live region, as the desktop tells it.
   const status = await panel.getByRole("status").textContent();
@@ -165,11 +221,13 @@ check("decoder: no error and each bit wrong, every node after every step, and ba
   assert.equal(await panel.isVisible(), true);
   assert.equal(await page.locator("#encoder-panel").isVisible(), false);
   for (const word of expected.decoder) {
+    const what = `decoder word ${word.information}, bit a${word.errorBit} wrong`;
     for (const [box, on] of Object.entries(bits(word.information)))
       await panel.getByRole("checkbox", { name: box, exact: true }).setChecked(on);
     await panel.getByRole("combobox", { name: t("wrongBit", "en") }).selectOption(String(word.errorBit));
     assert.equal(await panel.locator(".received").textContent(), `${t("received", "en")}: ${word.received}`);
-    await stepWord(page, "decoder", "en", word.levels, `decoder word ${word.information}, bit a${word.errorBit} wrong`);
+    await stepWord(page, "decoder", "en", word.levels, what);
+    await checkDiagram(page, "decoder", "en", word.traces, word.levels.length - 4, what);
   }
   assert.match(await panel.getByRole("status").textContent(), /^Step \d+: /);
   assert.match(await page.locator("g[data-node]").first().getAttribute("aria-label"), /output|Signal/);
@@ -177,6 +235,39 @@ check("decoder: no error and each bit wrong, every node after every step, and ba
   await context.close();
 }),
 ]);
+
+await check("the diagram read by the pointer and the keys", async () => {
+  const { page, context, trouble } = await open("ru-RU");
+  const panel = page.locator("#encoder-panel");
+  const word = expected.encoder[0b1000];
+  await panel.getByRole("checkbox", { name: "a7", exact: true }).check();
+  for (let n = 1; n < word.levels.length; ++n) await panel.getByRole("button", { name: "Шаг", exact: true }).click();
+  await panel.getByRole("button", { name: t("diagram", "ru") }).click();
+  const figure = panel.getByRole("group", { name: t("encoderDiagram", "ru") });
+  assert.equal(await page.evaluate(() => document.activeElement.classList.contains("diagram")), true);
+  const reading = panel.locator(".reading");
+  const rows = expected.encoderRows.split(",");
+  const expectedReading = (n) => `Шаг ${n}: ${rows.map((r, i) => `${r} = ${word.traces[i][n - 1]}`).join(", ")}`;
+  await page.keyboard.press("Home");
+  assert.equal(await reading.getAttribute("aria-label"), expectedReading(1));
+  await page.keyboard.press("ArrowRight");
+  assert.equal(await reading.getAttribute("aria-label"), expectedReading(2));
+  await page.keyboard.press("End");
+  assert.equal(await reading.getAttribute("aria-label"), expectedReading(word.levels.length - 1));
+  // Column 54: the one box of row "DD15(8)" with only a7 ticked.
+  const box = await figure.locator("svg").boundingBox();
+  await page.mouse.move(box.x + ((16 + 7 * 53 + 2) / 576) * box.width, box.y + (100 / 254) * box.height);
+  assert.equal(await reading.getAttribute("aria-label"), expectedReading(54));
+  assert.match(expectedReading(54), /DD15\(8\) = 1/);
+  assert.equal(await reading.locator("td.one").count(), word.traces.filter((r) => r[53] === "1").length);
+  await page.mouse.move(box.x + 2, box.y + 2);
+  assert.equal(await reading.isVisible(), false);
+  await page.keyboard.press("Escape");
+  assert.equal(await figure.isVisible(), false);
+  assert.equal(await page.evaluate(() => document.activeElement.textContent), t("diagram", "ru"));
+  assert.deepEqual(trouble, []);
+  await context.close();
+});
 
 await check("the page from a plain folder (file://), the keys, and nothing sent anywhere", async () => {
   const { page, context, trouble } = await open("ru-RU", pathToFileURL(join(site, "index.html")).href);

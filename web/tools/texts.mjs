@@ -22,6 +22,14 @@ const wanted = {
   wordStart: ["SchematicScreen", "Начало слова."],
   stepChanged: ["SchematicScreen", "Шаг %1: %2."],
   stepUnchanged: ["SchematicScreen", "Шаг %1: без изменений."],
+  // The timing diagrams.
+  diagram: ["TForm1", "Диаграмма"],
+  removeDiagram: ["DiagramScreen", "Убрать диаграмму"],
+  encoderDiagram: ["TForm2", "Временная диаграмма кодера"],
+  decoderDiagram: ["TForm5", "Временная диаграмма декодера"],
+  diagramDescription: ["Accessibility", "Строка на сигнал, столбец на шаг; в клетке уровень 0 или 1"],
+  readingStep: ["Accessibility", "Шаг %1"],
+  total: ["TimingDiagram", "всего %1"],
 };
 
 const [tsPath, outPath] = process.argv.slice(2);
