@@ -131,33 +131,68 @@ private:
     int info_ = 0;
 };
 
+// The decoder with its word setup: the code word dialog's information bits,
+// the error vector dialog's bits and "Принять", as the desktop's dialogs
+// forward them. The word the decoder receives is taken by the first step
+// after "Выход" and held to the next "Выход"; a word accepted meanwhile
+// waits, unless the word under way has ended, when the decoder starts over
+// with it at once.
 class DecoderSession {
 public:
-    DecoderSession() { setWord(0, 0); }
+    DecoderSession() { exit(); }
 
-    // "Выход" and the decoder's choice, receiving the code word of the
-    // information bits a7 a6 a5 a3 (a7 the highest bit of info) with the bit
-    // a<errorBit> inverted on the line (0: no error).
-    void setWord(int info, int errorBit)
+    // "Выход" and the decoder's choice: the decoder reset, both dialogs back
+    // to all zeros.
+    void exit()
     {
         c_.decoderReset();
         words_.clear();
-        DecoderCircuit::Transmission t;
-        t.sent = codeWordOf(info);
-        if (errorBit >= 1 && errorBit <= 7)
-            t.error[static_cast<size_t>(hamming::positionOf(errorBit))] = 1;
-        c_.holdWord(t);
         c_.presetForDecoderChoice();
-        info_ = info;
-        errorBit_ = errorBit;
     }
-    int information() const { return info_; }
-    int errorBit() const { return errorBit_; }
-    // The received word a7 ... a1 as digits.
-    std::string received() const
+    // A click on the code word dialog's bit at position 1 ... 7 (a7 ... a1;
+    // only the information bits 1, 2, 3, 5 take it).
+    void clickCodeBit(int position) { words_.clickCodeBit(position); }
+    // A click on the error vector dialog's bit at position 1 ... 7 (e7 ... e1).
+    void clickErrorBit(int position) { words_.clickErrorBit(position); }
+    // "Принять" of the code word dialog: the new word starts at once if the
+    // word under way has ended (true then), else it waits for "Выход".
+    bool acceptWord() { return c_.startNewWordIfEnded(); }
+    // "Принять" of the error vector dialog: refused (0, nothing changed)
+    // with two or more error bits set; else 1, or 2 when the decoder started
+    // over with the new word at once.
+    int acceptError()
     {
-        return digitsOf(c_.wordOnTheLine().received());
+        if (!words_.acceptError())
+            return 0;
+        return c_.startNewWordIfEnded() ? 2 : 1;
     }
+    // The word the code word dialog shows and the error bits the error
+    // vector dialog shows, a7 ... a1 as digits.
+    std::string shownWord() const { return digitsOf(words_.shownWord()); }
+    std::string errorVector() const { return digitsOf(words_.errorVector()); }
+    // Whether the dialogs hold another word than the one under way.
+    bool newerWordWaits() const { return c_.newerWordWaits(); }
+
+    // "Выход", then the code word of the information bits a7 a6 a5 a3 (a7
+    // the highest bit of info) set in the dialog, with the bit a<errorBit>
+    // marked wrong and accepted (0: no error).
+    void setWord(int info, int errorBit)
+    {
+        exit();
+        constexpr int kPositionOfBit[] = {1, 2, 3, 5}; // a7, a6, a5, a3
+        for (int i = 0; i < 4; ++i)
+            if ((info >> (3 - i)) & 1)
+                clickCodeBit(kPositionOfBit[i]);
+        if (errorBit >= 1 && errorBit <= 7) {
+            clickErrorBit(hamming::positionOf(errorBit));
+            acceptError();
+        } else {
+            acceptWord();
+        }
+    }
+    // The word on the line, a7 ... a1 as digits: the one under way, or else
+    // the one the dialogs hold now.
+    std::string received() const { return digitsOf(c_.wordOnTheLine().received()); }
 
     bool step()
     {
@@ -177,8 +212,6 @@ public:
 private:
     WordSetup words_;
     DecoderCircuit c_{words_};
-    int info_ = 0;
-    int errorBit_ = 0;
 };
 
 } // namespace web

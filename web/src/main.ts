@@ -1,7 +1,7 @@
 // The page: the encoder and the decoder of the Hamming (7,4) link, each drawn
 // from the desktop program's schematic declaration and stepped by the
 // desktop's own circuit models compiled to WebAssembly, with their timing
-// diagrams. The page only lays out, draws and
+// diagrams and the decoder's word dialogs. The page only lays out, draws and
 // tells; every level and every rule comes from the models.
 
 import encoderJson from "hamming-gen/encoder.json";
@@ -13,6 +13,7 @@ import wasmBinary from "hamming-gen/models.wasm";
 import { drawSchematic, IndicatorView, Schematic } from "./schematic";
 import { Diagram } from "./diagram";
 import { fill, html, language, tr } from "./texts";
+import { WordDialogs } from "./word_dialogs";
 
 // The schematics as the native export wrote them, checked against the types
 // the drawing reads.
@@ -279,26 +280,11 @@ async function start() {
     encoderBoxes.reduce((info, box, i) => info | (box.checked ? BITS.find((b) => b.name === `a${rows[i].digit}`)!.weight : 0), 0);
   for (const box of encoderBoxes) box.addEventListener("change", () => encoder.setInformation(encoderInformation()));
 
-  // The decoder: the word sent (its information bits) and the bit the line
-  // gets wrong; a new choice starts the decoder over with that word.
+  // The decoder: the word it receives is set in the word dialogs, as on the
+  // desktop. "Выход" starts over with both dialogs cleared and opens the
+  // code word dialog, as leaving the decoder and choosing it again does.
   const decoder = new models.Decoder();
-  const sent = html("fieldset", { class: "word" });
-  sent.appendChild(html("legend", {}, tr("sent")));
-  const decoderBoxes = BITS.map((b) => {
-    const label = html("label");
-    const box = html("input", { type: "checkbox" });
-    label.append(box, b.name);
-    sent.appendChild(label);
-    return box;
-  });
-  const errorLabel = html("label", { class: "error" }, `${tr("wrongBit")} `);
-  const error = html("select");
-  error.appendChild(html("option", { value: "0" }, tr("none")));
-  for (let bit = 7; bit >= 1; --bit) error.appendChild(html("option", { value: String(bit) }, `a${bit}`));
-  errorLabel.appendChild(error);
-  const received = html("span", { class: "received" });
-  const decoderInformation = () => BITS.reduce((info, b, i) => info | (decoderBoxes[i].checked ? b.weight : 0), 0);
-  const showReceived = () => (received.textContent = `${tr("received")}: ${decoder.received()}`);
+  let dialogs: WordDialogs | undefined;
   const decoderPanel = new CircuitPanel(
     "decoder",
     tr("decoderTitle"),
@@ -307,21 +293,13 @@ async function start() {
     models.Decoder.traceCaptions().split(","),
     tr("decoderDiagram"),
     () => {
-      decoder.setWord(decoderInformation(), Number(error.value));
-      showReceived();
+      decoder.exit();
+      dialogs?.showWord();
+      dialogs?.openCodeWord();
     },
   );
-  const newWord = () => {
-    decoder.setWord(decoderInformation(), Number(error.value));
-    showReceived();
-    decoderPanel.update(true);
-  };
-  for (const box of decoderBoxes) box.addEventListener("change", newWord);
-  error.addEventListener("change", newWord);
-  showReceived();
-  const word = html("div", { class: "controls word-choice" });
-  word.append(sent, errorLabel, received);
-  decoderPanel.controls.after(word);
+  dialogs = new WordDialogs(decoder, decoderPanel.controls, (started) => decoderPanel.update(started));
+  app.append(dialogs.codeWord, dialogs.errorVector, dialogs.message);
 
   // The choice of circuit, as tabs.
   const tabs = html("div", { role: "tablist", "aria-label": tr("appTitle") });

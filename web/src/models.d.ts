@@ -19,9 +19,15 @@ declare module "hamming-gen/models.js" {
     traces(): string;
   }
   export interface Decoder extends Bound {
-    setWord(info: number, errorBit: number): void;
-    information(): number;
-    errorBit(): number;
+    exit(): void;
+    clickCodeBit(position: number): void;
+    clickErrorBit(position: number): void;
+    acceptWord(): boolean;
+    // 0 refused, 1 accepted (the word waits), 2 accepted and started.
+    acceptError(): number;
+    shownWord(): string;
+    errorVector(): string;
+    newerWordWaits(): boolean;
     received(): string;
     step(): boolean;
     stepBack(): boolean;

@@ -166,6 +166,26 @@ async function checkDiagram(page, panel, language, traces, steps, what) {
   assert.equal(await figure.isVisible(), false);
 }
 
+// Sets the decoder's word as the desktop's dialogs do: "Выход" opens the code
+// word dialog; the information bits clicked, the error bit marked in the
+// error vector dialog, "Принять".
+async function setDecoderWord(page, language, information, errorBit) {
+  const panel = page.locator("#decoder-panel");
+  await panel.getByRole("button", { name: t("exit", language), exact: true }).click();
+  const code = page.getByRole("dialog", { name: t("codeWordTitle", language) });
+  await code.waitFor();
+  for (const [box, on] of Object.entries(bits(information))) if (on) await code.getByRole("checkbox", { name: box, exact: true }).click();
+  if (errorBit === 0) {
+    await code.getByRole("button", { name: t("accept", language), exact: true }).click();
+  } else {
+    await code.getByRole("button", { name: t("addError", language), exact: true }).click();
+    const error = page.getByRole("dialog", { name: t("errorVectorTitle", language) });
+    await error.getByRole("checkbox", { name: `e${errorBit}`, exact: true }).click();
+    await error.getByRole("button", { name: t("accept", language), exact: true }).click();
+  }
+  assert.equal(await page.locator("dialog[open]").count(), 0, "the dialogs closed");
+}
+
 const bits = (info) => ({ a7: (info & 8) !== 0, a6: (info & 4) !== 0, a5: (info & 2) !== 0, a3: (info & 1) !== 0 });
 
 if (options.shots) {
@@ -178,8 +198,15 @@ if (options.shots) {
     await page.screenshot({ path: join(options.shots, `encoder-${name}.png`) });
     await page.getByRole("tab", { name: t("decoderTitle", "ru"), exact: true }).click();
     const decoder = page.locator("#decoder-panel");
-    await decoder.getByRole("checkbox", { name: "a7" }).check();
-    await decoder.getByRole("combobox").selectOption("5");
+    await decoder.getByRole("button", { name: "Выход", exact: true }).click();
+    const code = page.getByRole("dialog", { name: t("codeWordTitle", "ru") });
+    await code.getByRole("checkbox", { name: "a7" }).click();
+    await page.screenshot({ path: join(options.shots, `code-word-${name}.png`) });
+    await code.getByRole("button", { name: "Внести ошибку" }).click();
+    const error = page.getByRole("dialog", { name: t("errorVectorTitle", "ru") });
+    await error.getByRole("checkbox", { name: "e5" }).click();
+    await page.screenshot({ path: join(options.shots, `error-vector-${name}.png`) });
+    await error.getByRole("button", { name: "Принять" }).click();
     for (let i = 0; i < 30; ++i) await decoder.getByRole("button", { name: "Шаг", exact: true }).click();
     await page.screenshot({ path: join(options.shots, `decoder-${name}.png`) });
     for (let i = 0; i < 30; ++i) await decoder.getByRole("button", { name: "Шаг", exact: true }).click();
@@ -222,9 +249,7 @@ check("decoder: no error and each bit wrong, every node after every step, and ba
   assert.equal(await page.locator("#encoder-panel").isVisible(), false);
   for (const word of expected.decoder) {
     const what = `decoder word ${word.information}, bit a${word.errorBit} wrong`;
-    for (const [box, on] of Object.entries(bits(word.information)))
-      await panel.getByRole("checkbox", { name: box, exact: true }).setChecked(on);
-    await panel.getByRole("combobox", { name: t("wrongBit", "en") }).selectOption(String(word.errorBit));
+    await setDecoderWord(page, "en", word.information, word.errorBit);
     assert.equal(await panel.locator(".received").textContent(), `${t("received", "en")}: ${word.received}`);
     await stepWord(page, "decoder", "en", word.levels, what);
     await checkDiagram(page, "decoder", "en", word.traces, word.levels.length - 4, what);
@@ -235,6 +260,85 @@ check("decoder: no error and each bit wrong, every node after every step, and ba
   await context.close();
 }),
 ]);
+
+await check("decoder: a word set during a word waits for \"Выход\", one set after it starts at once; the dialogs' keys and refusal", async () => {
+  const { page, context, trouble } = await open("ru-RU");
+  await page.getByRole("tab", { name: t("decoderTitle", "ru"), exact: true }).click();
+  const panel = page.locator("#decoder-panel");
+  const step = panel.getByRole("button", { name: "Шаг", exact: true });
+  const caseOf = (information, errorBit) => expected.decoder.find((w) => w.information === information && w.errorBit === errorBit);
+  const first = caseOf(0b1011, 0), second = caseOf(0b0110, 7);
+  const nodes = first.levels[0].length;
+  await setDecoderWord(page, "ru", first.information, 0);
+  for (let n = 0; n < 10; ++n) await step.click();
+
+  // The code word dialog shows the word set; the focus on a7; Enter on a bit
+  // does nothing, Space sets it; the check bits follow.
+  await panel.getByRole("button", { name: `${t("codeWordTitle", "ru")}…` }).click();
+  const code = page.getByRole("dialog", { name: t("codeWordTitle", "ru") });
+  const digits = (dialog) => dialog.locator(".value").allTextContents().then((d) => d.join(""));
+  assert.equal(await digits(code), first.received);
+  assert.equal(await page.evaluate(() => document.activeElement.getAttribute("aria-label")), "a7");
+  await page.keyboard.press("Enter");
+  assert.equal(await code.isVisible(), true, "Enter on a bit does nothing");
+  assert.equal(await digits(code), first.received);
+  await page.keyboard.press("Space"); // a7 off: a5 and a3 with their check bits
+  assert.equal(await code.getByRole("checkbox", { name: "a7" }).getAttribute("aria-checked"), "false");
+  assert.equal(await digits(code), "0011110");
+  // To 0110: a6 on, a5 stays, a3 off.
+  await code.getByRole("checkbox", { name: "a6" }).click();
+  await code.getByRole("checkbox", { name: "a3" }).click();
+  assert.equal(await digits(code), "0110011");
+  assert.equal(await code.getByRole("checkbox", { name: "a4" }).isDisabled().catch(() => true), true);
+  await code.getByRole("checkbox", { name: "a4" }).click({ force: true });
+  assert.equal(await digits(code), "0110011", "a check bit takes no click");
+  await code.getByRole("button", { name: "Принять" }).click();
+
+  // Mid-word the word under way goes on; the new one waits.
+  assert.equal(await shownLevels(page, "decoder", nodes), first.levels[10]);
+  assert.equal(await panel.locator(".steps").textContent(), `${t("stepsCount", "ru")}: 10`);
+  assert.equal(await panel.locator(".waits").textContent(), t("newWordWaits", "ru"));
+  assert.equal(await panel.locator(".received").textContent(), `${t("received", "ru")}: ${first.received}`);
+  while (await step.isEnabled()) await step.click();
+  assert.equal(await shownLevels(page, "decoder", nodes), first.levels.at(-1));
+  await panel.getByRole("button", { name: "Шаг назад" }).click();
+  assert.equal(await shownLevels(page, "decoder", nodes), first.levels.at(-2), "steps back replay the word under way");
+  await step.click();
+
+  // Two error bits are refused with the desktop's message; one is taken, and
+  // the word having ended, the decoder starts over with it at once.
+  await page.keyboard.press("Control+e");
+  const error = page.getByRole("dialog", { name: t("errorVectorTitle", "ru") });
+  await error.waitFor();
+  await error.getByRole("checkbox", { name: "e7" }).click();
+  await error.getByRole("checkbox", { name: "e6" }).click();
+  await error.getByRole("button", { name: "Принять" }).click();
+  const refusal = page.getByRole("alertdialog");
+  assert.equal(await refusal.textContent().then((s) => s.includes(t("weightRefusal", "ru"))), true);
+  await refusal.getByRole("button", { name: "OK" }).click();
+  assert.equal(await error.isVisible(), true, "the error vector dialog stays");
+  assert.equal(await shownLevels(page, "decoder", nodes), first.levels.at(-1));
+  // Escape goes back to the code word dialog, and from there out.
+  await page.keyboard.press("Escape");
+  assert.equal(await code.isVisible(), true);
+  await code.getByRole("button", { name: "Внести ошибку" }).click();
+  assert.equal(await digits(error), "1100000", "the error bits stay as set");
+  await error.getByRole("checkbox", { name: "e6" }).click();
+  await error.getByRole("button", { name: "Принять" }).click();
+  assert.equal(await page.locator("dialog[open]").count(), 0);
+  assert.equal(await panel.locator(".waits").textContent(), "");
+  assert.equal(await panel.locator(".received").textContent(), `${t("received", "ru")}: ${second.received}`);
+  await stepWord(page, "decoder", "ru", second.levels, "the word accepted after the end");
+  // "Выход" clears both dialogs.
+  await panel.getByRole("button", { name: "Выход", exact: true }).click();
+  assert.equal(await digits(code), "0000000");
+  await page.keyboard.press("Escape");
+  assert.equal(await page.locator("dialog[open]").count(), 0);
+  await panel.getByRole("button", { name: "Ошибка в слове…" }).click();
+  assert.equal(await digits(error), "0000000");
+  assert.deepEqual(trouble, []);
+  await context.close();
+});
 
 await check("the diagram read by the pointer and the keys", async () => {
   const { page, context, trouble } = await open("ru-RU");

@@ -30,6 +30,17 @@ const wanted = {
   diagramDescription: ["Accessibility", "Строка на сигнал, столбец на шаг; в клетке уровень 0 или 1"],
   readingStep: ["Accessibility", "Шаг %1"],
   total: ["TimingDiagram", "всего %1"],
+  // The word dialogs.
+  codeWordTitle: ["TForm6", "Задание кодового слова"],
+  errorVectorTitle: ["TForm7", "Задание вектора ошибки"],
+  accept: ["TForm6", "Принять"],
+  addError: ["TForm6", "Внести ошибку"],
+  back: ["TForm6", "Вернуться"],
+  changeable: ["TForm6", "Изменение значения возможно"],
+  fixed: ["TForm6", "Изменение значения не возможно"],
+  weightRefusal: ["TForm7", "Вес вектора ошибки не должен быть больше единицы !"],
+  errorInWord: ["TForm3", "Ошибка в слове…"],
+  newWordWaits: ["TForm3", "Новое слово будет принято после «Выход»"],
 };
 
 const [tsPath, outPath] = process.argv.slice(2);
