@@ -1,7 +1,7 @@
 // The page: the encoder and the decoder of the Hamming (7,4) link, each drawn
 // from the desktop program's schematic declaration and stepped by the
 // desktop's own circuit models compiled to WebAssembly, with their timing
-// diagrams and the decoder's word dialogs. The page only lays out, draws and
+// diagrams, the decoder's word dialogs and the help screens' descriptions. The page only lays out, draws and
 // tells; every level and every rule comes from the models.
 
 import encoderJson from "hamming-gen/encoder.json";
@@ -14,6 +14,8 @@ import { drawSchematic, IndicatorView, Schematic } from "./schematic";
 import { Diagram } from "./diagram";
 import { fill, html, language, tr } from "./texts";
 import { WordDialogs } from "./word_dialogs";
+import helpJson from "hamming-gen/help.json";
+import { helpArticle } from "./help";
 
 // The schematics as the native export wrote them, checked against the types
 // the drawing reads.
@@ -44,6 +46,9 @@ class CircuitPanel {
   readonly status: HTMLElement;
   private readonly circuitView: HTMLElement;
   private readonly diagramView: HTMLElement;
+  private readonly helpView: HTMLElement;
+  private readonly helpButton: HTMLButtonElement;
+  private readonly helpTabs: HTMLButtonElement[] = [];
   private readonly indicators: IndicatorView[];
   private readonly stepButton: HTMLButtonElement;
   private readonly backButton: HTMLButtonElement;
@@ -73,8 +78,9 @@ class CircuitPanel {
     this.backButton = html("button", { type: "button", "aria-keyshortcuts": "ArrowLeft" }, tr("stepBack"));
     const exit = html("button", { type: "button" }, tr("exit"));
     this.diagramButton = html("button", { type: "button", "aria-keyshortcuts": "F2" }, tr("diagram"));
+    this.helpButton = html("button", { type: "button", "aria-keyshortcuts": "F1" }, tr("help"));
     this.stepCount = html("span", { class: "steps" });
-    this.controls.append(this.stepButton, this.backButton, exit, this.diagramButton, this.stepCount);
+    this.controls.append(this.stepButton, this.backButton, exit, this.diagramButton, this.helpButton, this.stepCount);
     this.status = html("p", { class: "status", role: "status", "aria-live": "polite" });
     this.board = html("div", { class: "board" });
     this.board.style.setProperty("--width", String(drawing.size[0]));
@@ -111,7 +117,38 @@ class CircuitPanel {
     const diagramStage = html("div", { class: "stage" });
     diagramStage.appendChild(this.diagramFigure);
     this.diagramView.append(diagramControls, description, diagramStage);
-    this.panel.append(this.circuitView, this.diagramView);
+
+    // The help: both circuits' descriptions, this circuit's first, as tabs.
+    this.helpView = html("div", { class: "view help-view", hidden: "" });
+    const helpControls = html("div", { class: "controls" });
+    const helpTabList = html("div", { role: "tablist", "aria-label": tr("help") });
+    const removeHelp = html("button", { type: "button", "aria-keyshortcuts": "Escape" }, tr("removeHelp"));
+    helpControls.append(helpTabList, removeHelp);
+    this.helpView.appendChild(helpControls);
+    const articles = (["encoder", "decoder"] as const).map((circuit) => {
+      const tabId = `${id}-help-${circuit}-tab`;
+      const tab = html(
+        "button",
+        { type: "button", role: "tab", id: tabId, "aria-controls": `${id}-help-${circuit}` },
+        tr(circuit === "encoder" ? "helpEncoder" : "helpDecoder").trim(),
+      );
+      helpTabList.appendChild(tab);
+      this.helpTabs.push(tab);
+      const article = helpArticle(helpJson[circuit][language], `${id}-help-${circuit}`, tabId);
+      this.helpView.appendChild(article);
+      tab.addEventListener("click", () => this.chooseHelp(circuit));
+      tab.addEventListener("keydown", (e) => {
+        if (e.key !== "ArrowRight" && e.key !== "ArrowLeft") return;
+        e.preventDefault();
+        e.stopPropagation();
+        this.chooseHelp(circuit === "encoder" ? "decoder" : "encoder", true);
+      });
+      return article;
+    });
+    this.helpArticles = articles;
+    removeHelp.addEventListener("click", () => this.closeHelp());
+    this.helpButton.addEventListener("click", () => this.openHelp());
+    this.panel.append(this.circuitView, this.diagramView, this.helpView);
 
     this.stepButton.addEventListener("click", () => {
       if (this.session.step()) this.update(true);
@@ -131,7 +168,10 @@ class CircuitPanel {
     document.addEventListener("keydown", (e) => {
       if (e.altKey || e.ctrlKey || e.metaKey || e.defaultPrevented || this.panel.hidden) return;
       if (document.querySelector("dialog[open]")) return;
-      if (!this.diagramView.hidden) {
+      if (!this.helpView.hidden) {
+        if (e.key === "Escape" || e.key === "F1") this.closeHelp();
+        else return;
+      } else if (!this.diagramView.hidden) {
         if (e.key === "Escape" || e.key === "F2") this.closeDiagram();
         else if (e.target === this.diagramFigure && ["ArrowRight", "ArrowLeft", "Home", "End"].includes(e.key)) this.readByKey(e.key);
         else return;
@@ -140,6 +180,7 @@ class CircuitPanel {
       } else if (e.key === "ArrowRight") this.stepButton.click();
       else if (e.key === "ArrowLeft") this.backButton.click();
       else if (e.key === "F2") this.openDiagram();
+      else if (e.key === "F1") this.openHelp();
       else return;
       e.preventDefault();
     });
@@ -155,8 +196,29 @@ class CircuitPanel {
     this.update(false);
   }
 
-  get diagramOpen() {
-    return !this.diagramView.hidden;
+  private helpArticles: HTMLElement[] = [];
+
+  // The help in the circuit's place, on this circuit's description.
+  openHelp() {
+    this.circuitView.hidden = true;
+    this.helpView.hidden = false;
+    this.chooseHelp(this.id, true);
+  }
+
+  closeHelp() {
+    this.helpView.hidden = true;
+    this.circuitView.hidden = false;
+    this.helpButton.focus();
+  }
+
+  private chooseHelp(circuit: "encoder" | "decoder", focus = false) {
+    const index = circuit === "encoder" ? 0 : 1;
+    this.helpTabs.forEach((tab, i) => {
+      tab.setAttribute("aria-selected", String(i === index));
+      tab.tabIndex = i === index ? 0 : -1;
+      this.helpArticles[i].hidden = i !== index;
+    });
+    if (focus) this.helpTabs[index].focus();
   }
 
   // The diagram in the circuit's place, drawn from the traces as they stand;
@@ -334,3 +396,4 @@ async function start() {
 }
 
 start();
+

@@ -196,6 +196,9 @@ if (options.shots) {
     for (const [box, on] of Object.entries(bits(0b1011))) await encoder.getByRole("checkbox", { name: box }).setChecked(on);
     for (let i = 0; i < 20; ++i) await encoder.getByRole("button", { name: "Шаг", exact: true }).click();
     await page.screenshot({ path: join(options.shots, `encoder-${name}.png`) });
+    await page.keyboard.press("F1");
+    await page.screenshot({ path: join(options.shots, `help-${name}.png`) });
+    await page.keyboard.press("Escape");
     await page.getByRole("tab", { name: t("decoderTitle", "ru"), exact: true }).click();
     const decoder = page.locator("#decoder-panel");
     await decoder.getByRole("button", { name: "Выход", exact: true }).click();
@@ -369,6 +372,35 @@ await check("the diagram read by the pointer and the keys", async () => {
   await page.keyboard.press("Escape");
   assert.equal(await figure.isVisible(), false);
   assert.equal(await page.evaluate(() => document.activeElement.textContent), t("diagram", "ru"));
+  assert.deepEqual(trouble, []);
+  await context.close();
+});
+
+await check("the help: F1 on the circuit's own description, both descriptions as tabs, Escape back (English)", async () => {
+  const { page, context, trouble } = await open("en-GB");
+  const help = JSON.parse(readFileSync(join(site, "..", "gen", "hamming-gen", "help.json"), "utf8"));
+  await page.getByRole("tab", { name: t("decoderTitle", "en"), exact: true }).click();
+  const panel = page.locator("#decoder-panel");
+  await panel.getByRole("button", { name: t("step", "en"), exact: true }).click();
+  await page.keyboard.press("F1");
+  const tab = (key) => panel.getByRole("tab", { name: t(key, "en").trim(), exact: true });
+  assert.equal(await tab("helpDecoder").getAttribute("aria-selected"), "true");
+  const article = panel.getByRole("tabpanel", { name: t("helpDecoder", "en").trim() });
+  assert.equal(await article.isVisible(), true);
+  // Every word of the description stands on the page, in its order, the
+  // headings as headings.
+  const words = (s) => s.split(/\s+/).filter(Boolean);
+  assert.deepEqual(words(await article.innerText()), words(help.decoder.en));
+  assert.ok((await article.locator("h3").count()) >= 2);
+  await page.keyboard.press("ArrowRight");
+  assert.equal(await tab("helpEncoder").getAttribute("aria-selected"), "true");
+  const encoderArticle = panel.getByRole("tabpanel", { name: t("helpEncoder", "en").trim() });
+  assert.deepEqual(words(await encoderArticle.innerText()), words(help.encoder.en));
+  assert.equal(await article.isVisible(), false);
+  await page.keyboard.press("Escape");
+  assert.equal(await encoderArticle.isVisible(), false);
+  assert.equal(await page.evaluate(() => document.activeElement.textContent), t("help", "en"));
+  assert.equal(await panel.locator(".steps").textContent(), `${t("stepsCount", "en")}: 1`, "the word stays where it was");
   assert.deepEqual(trouble, []);
   await context.close();
 });

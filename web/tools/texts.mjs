@@ -30,6 +30,11 @@ const wanted = {
   diagramDescription: ["Accessibility", "Строка на сигнал, столбец на шаг; в клетке уровень 0 или 1"],
   readingStep: ["Accessibility", "Шаг %1"],
   total: ["TimingDiagram", "всего %1"],
+  // The help.
+  help: ["HelpScreen", "Справка"],
+  removeHelp: ["HelpScreen", "Убрать справку"],
+  helpEncoder: ["HelpScreen", "Кодер "],
+  helpDecoder: ["HelpScreen", "Декодер"],
   // The word dialogs.
   codeWordTitle: ["TForm6", "Задание кодового слова"],
   errorVectorTitle: ["TForm7", "Задание вектора ошибки"],
