@@ -109,6 +109,11 @@ page() {
   cp web/index.html web/style.css "$site/"
   # The program's own icon.
   cp packaging/org.example.telemech.hamming.svg "$site/icon.svg"
+  # The service worker keeps the other files for offline use, under the
+  # digest of this build: a new build replaces what an older one kept.
+  local version
+  version=$(cat "$site/index.html" "$site/app.js" "$site/style.css" "$site/icon.svg" | sha256sum | cut -c1-16)
+  sed "s/@SITE_VERSION@/$version/" web/service-worker.js >"$site/service-worker.js"
 }
 
 build() {

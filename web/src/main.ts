@@ -397,3 +397,7 @@ async function start() {
 
 start();
 
+// Opened from a web server, the page keeps its own files for offline use
+// (service-worker.js); from a plain folder there is nothing to keep.
+if ("serviceWorker" in navigator && location.protocol !== "file:")
+  navigator.serviceWorker.register("service-worker.js").catch(() => undefined);

@@ -405,6 +405,21 @@ await check("the help: F1 on the circuit's own description, both descriptions as
   await context.close();
 });
 
+await check("offline: opened once from a server, the page opens again and steps with no network", async () => {
+  const { page, context, trouble } = await open("ru-RU");
+  await page.evaluate(() => navigator.serviceWorker.ready.then(() => undefined));
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+  await context.setOffline(true);
+  await page.reload();
+  await page.locator("main[aria-busy=false]").waitFor();
+  const panel = page.locator("#encoder-panel");
+  await panel.getByRole("button", { name: "Шаг", exact: true }).click();
+  const first = expected.encoder[0].levels;
+  assert.equal(await shownLevels(page, "encoder", first[0].length), first[1]);
+  assert.deepEqual(trouble, []);
+  await context.close();
+});
+
 await check("the page from a plain folder (file://), the keys, and nothing sent anywhere", async () => {
   const { page, context, trouble } = await open("ru-RU", pathToFileURL(join(site, "index.html")).href);
   const panel = page.locator("#encoder-panel");
