@@ -103,8 +103,11 @@ async function stepWord(page, panel, language, levels, what) {
   const back = scope.getByRole("button", { name: t("stepBack", language), exact: true });
   const count = scope.locator(".steps");
   assert.equal(await shownLevels(page, panel, nodes), levels[0], `${what}: start`);
+  // The first step by the button, the others by the right arrow key, the
+  // window's key for "Шаг" wherever the focus is.
   for (let n = 1; n < levels.length; ++n) {
-    await step.click();
+    if (n === 1) await step.click();
+    else await page.keyboard.press("ArrowRight");
     assert.equal(await shownLevels(page, panel, nodes), levels[n], `${what}: step ${n}`);
   }
   assert.equal(await step.isDisabled(), true, `${what}: the step button stays on after the word`);
