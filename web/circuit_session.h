@@ -119,6 +119,10 @@ public:
         return true;
     }
     bool stepBack() { return c_.stepBack(); }
+    // "Автоматический": the rest of the word at once; refused (false,
+    // nothing changed) once "Шаг" has been used in this word. Repeated after
+    // the word's end it adds a step each time, as on the desktop.
+    bool automaticRun() { return c_.automaticRun(); }
     bool stepEnabled() const { return c_.stepEnabled() && c_.steps() < kTraceColumns; }
     int steps() const { return c_.steps(); }
     std::string levels() const { return levelsOf(c_); }
@@ -202,6 +206,10 @@ public:
         return true;
     }
     bool stepBack() { return c_.stepBack(); }
+    // "Автоматический": the rest of the word at once; refused (false,
+    // nothing changed) once "Шаг" has been used in this word. Repeated after
+    // the word's end it adds a step each time, as on the desktop.
+    bool automaticRun() { return c_.automaticRun(); }
     bool stepEnabled() const { return c_.stepEnabled() && c_.steps() < kTraceColumns; }
     int steps() const { return c_.steps(); }
     std::string levels() const { return levelsOf(c_); }

@@ -16,6 +16,7 @@ import { fill, html, language, tr } from "./texts";
 import { WordDialogs } from "./word_dialogs";
 import helpJson from "hamming-gen/help.json";
 import { helpArticle } from "./help";
+import { showMessage } from "./message";
 
 // The schematics as the native export wrote them, checked against the types
 // the drawing reads.
@@ -26,6 +27,7 @@ const decoderDrawing: Schematic = decoderJson;
 interface Session {
   step(): boolean;
   stepBack(): boolean;
+  automaticRun(): boolean;
   stepEnabled(): boolean;
   steps(): number;
   levels(): string;
@@ -77,10 +79,11 @@ class CircuitPanel {
     this.stepButton = html("button", { type: "button", "aria-keyshortcuts": "ArrowRight" }, tr("step"));
     this.backButton = html("button", { type: "button", "aria-keyshortcuts": "ArrowLeft" }, tr("stepBack"));
     const exit = html("button", { type: "button" }, tr("exit"));
+    const automatic = html("button", { type: "button", "aria-keyshortcuts": "F5" }, tr("automatic"));
     this.diagramButton = html("button", { type: "button", "aria-keyshortcuts": "F2" }, tr("diagram"));
     this.helpButton = html("button", { type: "button", "aria-keyshortcuts": "F1" }, tr("help"));
     this.stepCount = html("span", { class: "steps" });
-    this.controls.append(this.stepButton, this.backButton, exit, this.diagramButton, this.helpButton, this.stepCount);
+    this.controls.append(this.stepButton, this.backButton, automatic, exit, this.diagramButton, this.helpButton, this.stepCount);
     this.status = html("p", { class: "status", role: "status", "aria-live": "polite" });
     this.board = html("div", { class: "board" });
     this.board.style.setProperty("--width", String(drawing.size[0]));
@@ -160,6 +163,12 @@ class CircuitPanel {
       this.restart();
       this.update(true);
     });
+    // "Автоматический": refused, with the desktop's message, once "Шаг" has
+    // been used in the word.
+    automatic.addEventListener("click", () => {
+      if (this.session.automaticRun()) this.update(true, true);
+      else showMessage(tr("modeRefusal"));
+    });
     this.diagramButton.addEventListener("click", () => this.openDiagram());
     remove.addEventListener("click", () => this.closeDiagram());
     // The keys are the window's, as on the desktop: they work wherever the
@@ -180,6 +189,7 @@ class CircuitPanel {
       } else if (e.key === "ArrowRight") this.stepButton.click();
       else if (e.key === "ArrowLeft") this.backButton.click();
       else if (e.key === "F2") this.openDiagram();
+      else if (e.key === "F5") automatic.click();
       else if (e.key === "F1") this.openHelp();
       else return;
       e.preventDefault();
@@ -278,12 +288,15 @@ class CircuitPanel {
 
   // Shows every node's level and the step count as the model has them now,
   // and tells what changed.
-  update(tell: boolean) {
+  // A run tells where it ended, in one sentence: the step and the nodes at 1.
+  update(tell: boolean, run = false) {
     const levels = this.session.levels();
     const changed: string[] = [];
+    const ones: string[] = [];
     for (const v of this.indicators) {
       const level = v.place.node >= 0 ? Number(levels[v.place.node]) : 0;
       v.show(level);
+      if (level === 1 && v.place.node >= 0 && !ones.includes(v.name)) ones.push(v.name);
       if (v.place.node < 0 || this.heard.get(v.place.node) === level) continue;
       if (this.heard.has(v.place.node)) changed.push(`${v.name} = ${level}`);
       this.heard.set(v.place.node, level);
@@ -296,6 +309,10 @@ class CircuitPanel {
     this.status.textContent =
       steps === 0
         ? tr("wordStart")
+        : run
+          ? ones.length === 0
+            ? fill(tr("runEndedAllZero"), steps)
+            : fill(tr("runEnded"), steps, ones.join(", "))
         : changed.length === 0
           ? fill(tr("stepUnchanged"), steps)
           : fill(tr("stepChanged"), steps, changed.join(", "));
@@ -361,7 +378,7 @@ async function start() {
     },
   );
   dialogs = new WordDialogs(decoder, decoderPanel.controls, (started) => decoderPanel.update(started));
-  app.append(dialogs.codeWord, dialogs.errorVector, dialogs.message);
+  app.append(dialogs.codeWord, dialogs.errorVector);
 
   // The choice of circuit, as tabs.
   const tabs = html("div", { role: "tablist", "aria-label": tr("appTitle") });

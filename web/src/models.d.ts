@@ -13,6 +13,7 @@ declare module "hamming-gen/models.js" {
     information(): number;
     step(): boolean;
     stepBack(): boolean;
+    automaticRun(): boolean;
     stepEnabled(): boolean;
     steps(): number;
     levels(): string;
@@ -31,6 +32,7 @@ declare module "hamming-gen/models.js" {
     received(): string;
     step(): boolean;
     stepBack(): boolean;
+    automaticRun(): boolean;
     stepEnabled(): boolean;
     steps(): number;
     levels(): string;

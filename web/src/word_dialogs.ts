@@ -15,6 +15,7 @@
 
 import type { Decoder } from "hamming-gen/models.js";
 import { html, tr } from "./texts";
+import { showMessage } from "./message";
 
 // One column of a dialog, left to right by position 1 ... 7.
 interface Column {
@@ -142,7 +143,6 @@ class WordDialog {
 export class WordDialogs {
   readonly codeWord: HTMLDialogElement;
   readonly errorVector: HTMLDialogElement;
-  readonly message: HTMLDialogElement;
   private readonly code: WordDialog;
   private readonly error: WordDialog;
   private readonly received: HTMLElement;
@@ -204,14 +204,6 @@ export class WordDialogs {
     this.codeWord = this.code.dialog;
     this.errorVector = this.error.dialog;
 
-    // The refusal of an error vector of weight two or more, as the
-    // desktop's message box: the text and "OK".
-    this.message = html("dialog", { id: "weight-refusal", role: "alertdialog", "aria-labelledby": "weight-refusal-text" });
-    const text = html("p", { id: "weight-refusal-text" }, tr("weightRefusal"));
-    const ok = html("button", { type: "button" }, "OK");
-    ok.addEventListener("click", () => this.message.close());
-    this.message.append(text, ok);
-
     const codeButton = html("button", { type: "button" }, `${tr("codeWordTitle")}…`);
     codeButton.addEventListener("click", () => this.openCodeWord());
     const errorButton = html("button", { type: "button", "aria-keyshortcuts": "Control+E" }, tr("errorInWord"));
@@ -258,7 +250,8 @@ export class WordDialogs {
   private acceptError() {
     const outcome = this.decoder.acceptError();
     if (outcome === 0) {
-      this.message.showModal();
+      // Refused, as the desktop's message box says.
+      showMessage(tr("weightRefusal"));
       return;
     }
     this.error.close();

@@ -320,7 +320,7 @@ await check("decoder: a word set during a word waits for \"Выход\", one set
   await error.getByRole("checkbox", { name: "e6" }).click();
   await error.getByRole("button", { name: "Принять" }).click();
   const refusal = page.getByRole("alertdialog");
-  assert.equal(await refusal.textContent().then((s) => s.includes(t("weightRefusal", "ru"))), true);
+  assert.equal(await refusal.textContent().then((text) => text.includes(t("weightRefusal", "ru"))), true);
   await refusal.getByRole("button", { name: "OK" }).click();
   assert.equal(await error.isVisible(), true, "the error vector dialog stays");
   assert.equal(await shownLevels(page, "decoder", nodes), first.levels.at(-1));
@@ -375,6 +375,39 @@ await check("the diagram read by the pointer and the keys", async () => {
   await page.keyboard.press("Escape");
   assert.equal(await figure.isVisible(), false);
   assert.equal(await page.evaluate(() => document.activeElement.textContent), t("diagram", "ru"));
+  assert.deepEqual(trouble, []);
+  await context.close();
+});
+
+await check("\"Автоматический\" (F5): the rest of the word at once, refused once \"Шаг\" was used", async () => {
+  const { page, context, trouble } = await open("ru-RU");
+  const panel = page.locator("#encoder-panel");
+  const word = expected.encoder[0b1000];
+  const nodes = word.levels[0].length;
+  await panel.getByRole("checkbox", { name: "a7", exact: true }).check();
+  await page.keyboard.press("F5");
+  assert.equal(await shownLevels(page, "encoder", nodes), word.levels.at(-1));
+  assert.equal(await panel.locator(".steps").textContent(), `${t("stepsCount", "ru")}: ${word.levels.length - 1}`);
+  assert.equal(await panel.getByRole("button", { name: "Шаг", exact: true }).isDisabled(), true);
+  assert.match(await panel.getByRole("status").textContent(), new RegExp(`^Шаг ${word.levels.length - 1}, конец слова`));
+  // Again after the word's end: one step more, as on the desktop.
+  await panel.getByRole("button", { name: t("automatic", "ru") }).click();
+  assert.equal(await panel.locator(".steps").textContent(), `${t("stepsCount", "ru")}: ${word.levels.length}`);
+  // After "Шаг" in a word, refused with the desktop's message.
+  await panel.getByRole("button", { name: "Выход", exact: true }).click();
+  await panel.getByRole("button", { name: "Шаг", exact: true }).click();
+  await page.keyboard.press("F5");
+  const refusal = page.getByRole("alertdialog");
+  assert.equal(await refusal.textContent().then((text) => text.includes(t("modeRefusal", "ru"))), true);
+  await refusal.getByRole("button", { name: "OK" }).click();
+  assert.equal(await shownLevels(page, "encoder", nodes), word.levels[1]);
+  // The decoder's "Выход" lets it run again.
+  await page.getByRole("tab", { name: t("decoderTitle", "ru"), exact: true }).click();
+  const decoderWord = expected.decoder.find((w) => w.information === 0b0110 && w.errorBit === 3);
+  await page.locator("#decoder-panel").getByRole("button", { name: "Шаг", exact: true }).click();
+  await setDecoderWord(page, "ru", decoderWord.information, decoderWord.errorBit);
+  await page.keyboard.press("F5");
+  assert.equal(await shownLevels(page, "decoder", decoderWord.levels[0].length), decoderWord.levels.at(-1));
   assert.deepEqual(trouble, []);
   await context.close();
 });

@@ -22,6 +22,10 @@ const wanted = {
   wordStart: ["SchematicScreen", "Начало слова."],
   stepChanged: ["SchematicScreen", "Шаг %1: %2."],
   stepUnchanged: ["SchematicScreen", "Шаг %1: без изменений."],
+  automatic: ["TForm1", "Автоматический"],
+  modeRefusal: ["SchematicScreen", "Режим не может быть изменён по ходу выполнения программы !"],
+  runEndedAllZero: ["SchematicScreen", "Шаг %1, конец слова: все узлы 0."],
+  runEnded: ["SchematicScreen", "Шаг %1, конец слова; уровень 1: %2."],
   // The timing diagrams.
   diagram: ["TForm1", "Диаграмма"],
   removeDiagram: ["DiagramScreen", "Убрать диаграмму"],
