@@ -137,9 +137,9 @@ class WordDialog {
   }
 }
 
-// Both dialogs, the buttons that open them on the decoder's panel, and the
-// line under the controls that shows the word on the line and tells when a
-// word set meanwhile waits for "Выход".
+// Both dialogs, and the row under the decoder's controls: the buttons that
+// open them, the word on the line, and the note when a word set meanwhile
+// waits for "Выход".
 export class WordDialogs {
   readonly codeWord: HTMLDialogElement;
   readonly errorVector: HTMLDialogElement;
@@ -208,7 +208,7 @@ export class WordDialogs {
     codeButton.addEventListener("click", () => this.openCodeWord());
     const errorButton = html("button", { type: "button", "aria-keyshortcuts": "Control+E" }, tr("errorInWord"));
     errorButton.addEventListener("click", () => this.error.open());
-    controls.append(codeButton, errorButton);
+
     const panel = controls.closest("section");
     document.addEventListener("keydown", (e) => {
       if (panel?.hidden || panel?.querySelector(".diagram-view:not([hidden])") || document.querySelector("dialog[open]")) return;
@@ -220,7 +220,9 @@ export class WordDialogs {
     const line = html("div", { class: "controls word-line" });
     this.received = html("span", { class: "received" });
     this.waits = html("span", { class: "waits", "aria-live": "polite" });
-    line.append(this.received, this.waits);
+    // The word's buttons beside the word they set, in a row of their own
+    // under the circuit's controls.
+    line.append(codeButton, errorButton, this.received, this.waits);
     controls.after(line);
     this.showWord();
   }
