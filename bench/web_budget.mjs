@@ -1,7 +1,9 @@
 // The browser build's budget: what the site weighs (as served, and gzipped
 // as a server would send it), how soon the page first paints and is ready to
-// step (the models compiled and every indicator drawn), and how long a "Шаг"
-// takes from the click to the next painted frame, in headless Chromium.
+// step (the models compiled and every indicator drawn), how long a "Шаг"
+// takes from the click to the next painted frame, and the decoder's timing
+// diagram of a whole word from "Диаграмма" to its painted frame, in headless
+// Chromium.
 //
 //   bash scripts/web.sh && node bench/web_budget.mjs [--chromium /usr/bin/chromium]
 import { createRequire } from "node:module";
@@ -81,5 +83,22 @@ const steps = await page.evaluate(async () => {
   return times;
 });
 console.log(`step to paint (decoder, ${steps.length} steps): median ${median(steps).toFixed(1)} ms, worst ${Math.max(...steps).toFixed(1)} ms`);
+
+// The diagram of the word just stepped (16 rows, a column a step), opened
+// and closed again.
+const diagram = await page.evaluate(async () => {
+  const button = (text) => [...document.querySelectorAll("#decoder-panel button")].find((b) => b.textContent === text);
+  const times = [];
+  for (let i = 0; i < 15; ++i) {
+    const t0 = performance.now();
+    button("Диаграмма").click();
+    await new Promise((r) => requestAnimationFrame(() => setTimeout(r, 0)));
+    times.push(performance.now() - t0);
+    button("Убрать диаграмму").click();
+    await new Promise((r) => requestAnimationFrame(() => setTimeout(r, 0)));
+  }
+  return times;
+});
+console.log(`diagram to paint (decoder, whole word): median ${median(diagram).toFixed(1)} ms, worst ${Math.max(...diagram).toFixed(1)} ms`);
 await browser.close();
 server.close();

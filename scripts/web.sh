@@ -2,14 +2,18 @@
 # The browser build: the same circuit models compiled to WebAssembly, the
 # encoder and decoder stepped on a static page drawn from the desktop's own
 # schematic declarations. Installs what is missing (Debian's emscripten,
-# chromium and Node's acorn; the page's bundler and test driver from npm,
-# pinned in web/package-lock.json) and builds into build-web/site/, a folder
-# that any web server (or none: open index.html) serves as it is.
+# chromium, Node's acorn and nlohmann-json for the lab's rules; the page's
+# bundler, type checker and test driver from npm, pinned in
+# web/package-lock.json) and builds into build-web/site/, a folder that any
+# web server (or none: open index.html) serves as it is, and the lab's rules
+# as a module of their own (build-web/lab/).
 #
 #   bash scripts/web.sh          install what is missing and build
 #   bash scripts/web.sh serve    serve build-web/site/ on http://127.0.0.1:8080
-#   bash scripts/web.sh test     the models' tests under Node, then the page
-#                                in headless Chromium against the native models
+#   bash scripts/web.sh test     the page's type check, the models' tests under
+#                                Node, the lab module's work files against
+#                                build/hamming, then the page in headless
+#                                Chromium against the native models
 #                                (77, skipped, when build-web/ is not built)
 #   bash scripts/web.sh all      build, then test (CI)
 #   bash scripts/web.sh shots DIR   screenshots of the page at 1366x768 and 844x390
@@ -27,7 +31,7 @@ export NODE_PATH=/usr/share/nodejs
 chromium=/usr/bin/chromium
 
 setup() {
-  local packages=(emscripten chromium node-acorn) missing=()
+  local packages=(emscripten chromium node-acorn nlohmann-json3-dev) missing=()
   command -v node >/dev/null || packages+=(nodejs)
   command -v npm >/dev/null || packages+=(npm)
   for p in "${packages[@]}"; do
@@ -71,6 +75,19 @@ models() {
     -sDYNAMIC_EXECUTION=0 -sFILESYSTEM=0 -o "$gen/models.js"
 }
 
+# The lab's rules (labcore, with Debian's nlohmann-json headers) and their
+# bindings, as a module of their own run under Node: the work files it
+# writes and reads are held against the desktop program's.
+lab_module() {
+  mkdir -p "$out/include" "$out/lab"
+  ln -sfn "$PWD/labcore" "$out/include/labcore"
+  ln -sfn /usr/include/nlohmann "$out/include/nlohmann"
+  if [ ! -f "$out/lab/lab.js" ] || [ -n "$(find labcore model web/lab_session.h web/lab_bindings.cpp -newer "$out/lab/lab.js" -print -quit)" ]; then
+    em++ "${emflags[@]}" -Iweb labcore/*.cpp model/*.cpp web/lab_bindings.cpp -lembind \
+      -sMODULARIZE=1 -sEXPORT_NAME=HammingLab -sENVIRONMENT=node -sALLOW_MEMORY_GROWTH=1 -o "$out/lab/lab.js"
+  fi
+}
+
 # The model-only tests (tests/model) compiled with em++ against GoogleTest
 # built from Debian's source package, run under Node.
 model_tests() {
@@ -91,7 +108,15 @@ model_tests() {
     -sENVIRONMENT=node -sALLOW_MEMORY_GROWTH=1 -o "$obj/test_model.js"
 }
 
+# The page's TypeScript checked against the models' declared bindings and
+# the generated drawings and texts (web/tsconfig.json): a type error fails
+# the build and the test.
+typecheck() {
+  web/node_modules/.bin/tsc -p web/tsconfig.json
+}
+
 page() {
+  typecheck
   mkdir -p "$site"
   NODE_PATH="$out/gen" web/node_modules/.bin/esbuild web/src/main.ts --bundle --format=iife \
     --target=es2020 --minify --legal-comments=none --log-level=warning --loader:.wasm=binary \
@@ -99,6 +124,11 @@ page() {
   cp web/index.html web/style.css "$site/"
   # The program's own icon.
   cp packaging/org.example.telemech.hamming.svg "$site/icon.svg"
+  # The service worker keeps the other files for offline use, under the
+  # digest of this build: a new build replaces what an older one kept.
+  local version
+  version=$(cat "$site/index.html" "$site/app.js" "$site/style.css" "$site/icon.svg" | sha256sum | cut -c1-16)
+  sed "s/@SITE_VERSION@/$version/" web/service-worker.js >"$site/service-worker.js"
 }
 
 build() {
@@ -106,6 +136,7 @@ build() {
   native
   models
   model_tests
+  lab_module
   page
   echo "Built $site ($(du -sh "$site" | cut -f1); gzip: $(cat "$site"/* | gzip -9 | wc -c) bytes)"
 }
@@ -115,7 +146,16 @@ run_tests() {
     echo "build-web/ is not built (bash scripts/web.sh): skipped"
     exit 77
   fi
+  # Built just before (all), the page's types were checked then.
+  [ "${checked:-}" = yes ] || typecheck
   node --no-experimental-fetch "$out/model-tests/test_model.js" --gtest_brief=1
+  # Work files between the page's lab rules and the desktop program, both
+  # ways, when the program is built (build/hamming).
+  if [ -f "$out/lab/lab.js" ] && [ -x build/hamming ]; then
+    node --no-experimental-fetch web/test/lab_files.mjs --lab "$out/lab/lab.js" --hamming build/hamming --data tests/data
+  else
+    echo "lab work files: skipped (build-web/lab/lab.js or build/hamming not built)"
+  fi
   node web/test/browser.mjs --chromium "$chromium" --site "$site" --expected "$out/expected.json" "$@"
 }
 
@@ -127,7 +167,7 @@ case "${1:-build}" in
     exec python3 -m http.server 8080 --bind 127.0.0.1 --directory "$site"
     ;;
   test) shift; run_tests "$@" ;;
-  all) build; run_tests ;;
+  all) build; checked=yes run_tests ;;
   shots)
     [ -n "${2:-}" ] || { echo "usage: bash scripts/web.sh shots DIR" >&2; exit 2; }
     node web/test/browser.mjs --chromium "$chromium" --site "$site" --expected "$out/expected.json" --shots "$2"

@@ -14,6 +14,8 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <array>
+#include <cstdint>
 
 namespace web {
 
@@ -37,6 +39,45 @@ std::string namesOf(const Rows &rows)
             s += ',';
         s += std::string(row.name);
     }
+    return s;
+}
+
+// The recorded signals as the timing diagram draws them: one row of digits a
+// trace, columns 1 ... steps (never past the last recorded column), the rows
+// comma-separated, top to bottom.
+template <class Circuit>
+std::string tracesOf(const Circuit &c)
+{
+    const int columns = c.steps() < kTraceColumns ? c.steps() : kTraceColumns;
+    std::string s;
+    for (size_t row = 0; row < c.state().traces.size(); ++row) {
+        if (row > 0)
+            s += ',';
+        for (int n = 1; n <= columns; ++n)
+            s += static_cast<char>('0' + (c.trace(static_cast<int>(row), n) == 1 ? 1 : 0));
+    }
+    return s;
+}
+
+// The diagram's row captions, top to bottom, comma-separated.
+template <class Rows>
+std::string captionsOf(const Rows &rows)
+{
+    std::string s;
+    for (const auto &row : rows) {
+        if (!s.empty())
+            s += ',';
+        s += row.caption;
+    }
+    return s;
+}
+
+// A word a7 ... a1 as seven digits.
+inline std::string digitsOf(const std::array<int32_t, 8> &w)
+{
+    std::string s;
+    for (size_t p = 1; p <= 7; ++p)
+        s += static_cast<char>('0' + (w[p] & 1));
     return s;
 }
 
@@ -78,47 +119,84 @@ public:
         return true;
     }
     bool stepBack() { return c_.stepBack(); }
+    // "Автоматический": the rest of the word at once; refused (false,
+    // nothing changed) once "Шаг" has been used in this word. Repeated after
+    // the word's end it adds a step each time, as on the desktop.
+    bool automaticRun() { return c_.automaticRun(); }
     bool stepEnabled() const { return c_.stepEnabled() && c_.steps() < kTraceColumns; }
     int steps() const { return c_.steps(); }
     std::string levels() const { return levelsOf(c_); }
+    std::string traces() const { return tracesOf(c_); }
     static std::string nodeNames() { return namesOf(kEncoderNodes); }
+    static std::string traceCaptions() { return captionsOf(kEncoderTraces); }
 
 private:
     EncoderCircuit c_;
     int info_ = 0;
 };
 
+// The decoder with its word setup: the code word dialog's information bits,
+// the error vector dialog's bits and "Принять", as the desktop's dialogs
+// forward them. The word the decoder receives is taken by the first step
+// after "Выход" and held to the next "Выход"; a word accepted meanwhile
+// waits, unless the word under way has ended, when the decoder starts over
+// with it at once.
 class DecoderSession {
 public:
-    DecoderSession() { setWord(0, 0); }
+    DecoderSession() { exit(); }
 
-    // "Выход" and the decoder's choice, receiving the code word of the
-    // information bits a7 a6 a5 a3 (a7 the highest bit of info) with the bit
-    // a<errorBit> inverted on the line (0: no error).
-    void setWord(int info, int errorBit)
+    // "Выход" and the decoder's choice: the decoder reset, both dialogs back
+    // to all zeros.
+    void exit()
     {
         c_.decoderReset();
         words_.clear();
-        DecoderCircuit::Transmission t;
-        t.sent = codeWordOf(info);
-        if (errorBit >= 1 && errorBit <= 7)
-            t.error[static_cast<size_t>(hamming::positionOf(errorBit))] = 1;
-        c_.holdWord(t);
         c_.presetForDecoderChoice();
-        info_ = info;
-        errorBit_ = errorBit;
     }
-    int information() const { return info_; }
-    int errorBit() const { return errorBit_; }
-    // The received word a7 ... a1 as digits.
-    std::string received() const
+    // A click on the code word dialog's bit at position 1 ... 7 (a7 ... a1;
+    // only the information bits 1, 2, 3, 5 take it).
+    void clickCodeBit(int position) { words_.clickCodeBit(position); }
+    // A click on the error vector dialog's bit at position 1 ... 7 (e7 ... e1).
+    void clickErrorBit(int position) { words_.clickErrorBit(position); }
+    // "Принять" of the code word dialog: the new word starts at once if the
+    // word under way has ended (true then), else it waits for "Выход".
+    bool acceptWord() { return c_.startNewWordIfEnded(); }
+    // "Принять" of the error vector dialog: refused (0, nothing changed)
+    // with two or more error bits set; else 1, or 2 when the decoder started
+    // over with the new word at once.
+    int acceptError()
     {
-        std::string s;
-        const hamming::Word w = c_.wordOnTheLine().received();
-        for (int p = 1; p <= 7; ++p)
-            s += static_cast<char>('0' + (w[static_cast<size_t>(p)] & 1));
-        return s;
+        if (!words_.acceptError())
+            return 0;
+        return c_.startNewWordIfEnded() ? 2 : 1;
     }
+    // The word the code word dialog shows and the error bits the error
+    // vector dialog shows, a7 ... a1 as digits.
+    std::string shownWord() const { return digitsOf(words_.shownWord()); }
+    std::string errorVector() const { return digitsOf(words_.errorVector()); }
+    // Whether the dialogs hold another word than the one under way.
+    bool newerWordWaits() const { return c_.newerWordWaits(); }
+
+    // "Выход", then the code word of the information bits a7 a6 a5 a3 (a7
+    // the highest bit of info) set in the dialog, with the bit a<errorBit>
+    // marked wrong and accepted (0: no error).
+    void setWord(int info, int errorBit)
+    {
+        exit();
+        constexpr int kPositionOfBit[] = {1, 2, 3, 5}; // a7, a6, a5, a3
+        for (int i = 0; i < 4; ++i)
+            if ((info >> (3 - i)) & 1)
+                clickCodeBit(kPositionOfBit[i]);
+        if (errorBit >= 1 && errorBit <= 7) {
+            clickErrorBit(hamming::positionOf(errorBit));
+            acceptError();
+        } else {
+            acceptWord();
+        }
+    }
+    // The word on the line, a7 ... a1 as digits: the one under way, or else
+    // the one the dialogs hold now.
+    std::string received() const { return digitsOf(c_.wordOnTheLine().received()); }
 
     bool step()
     {
@@ -128,16 +206,20 @@ public:
         return true;
     }
     bool stepBack() { return c_.stepBack(); }
+    // "Автоматический": the rest of the word at once; refused (false,
+    // nothing changed) once "Шаг" has been used in this word. Repeated after
+    // the word's end it adds a step each time, as on the desktop.
+    bool automaticRun() { return c_.automaticRun(); }
     bool stepEnabled() const { return c_.stepEnabled() && c_.steps() < kTraceColumns; }
     int steps() const { return c_.steps(); }
     std::string levels() const { return levelsOf(c_); }
+    std::string traces() const { return tracesOf(c_); }
     static std::string nodeNames() { return namesOf(kDecoderNodes); }
+    static std::string traceCaptions() { return captionsOf(kDecoderTraces); }
 
 private:
     WordSetup words_;
     DecoderCircuit c_{words_};
-    int info_ = 0;
-    int errorBit_ = 0;
 };
 
 } // namespace web

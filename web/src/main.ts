@@ -1,74 +1,89 @@
 // The page: the encoder and the decoder of the Hamming (7,4) link, each drawn
 // from the desktop program's schematic declaration and stepped by the
-// desktop's own circuit models compiled to WebAssembly. The page only lays
-// out, draws and tells; every level comes from the models.
+// desktop's own circuit models compiled to WebAssembly, with their timing
+// diagrams, the decoder's word dialogs and the help screens' descriptions. The page only lays out, draws and
+// tells; every level and every rule comes from the models.
 
-import encoderDrawing from "hamming-gen/encoder.json";
-import decoderDrawing from "hamming-gen/decoder.json";
-import texts from "hamming-gen/texts.json";
-// @ts-ignore: the Emscripten module has no type declarations
+import encoderJson from "hamming-gen/encoder.json";
+import decoderJson from "hamming-gen/decoder.json";
 import HammingModels from "hamming-gen/models.js";
 // The WebAssembly itself, in the bundle: handed to the module, which then
 // fetches nothing.
-// @ts-ignore: bundled as bytes
 import wasmBinary from "hamming-gen/models.wasm";
 import { drawSchematic, IndicatorView, Schematic } from "./schematic";
+import { Diagram } from "./diagram";
+import { fill, html, language, tr } from "./texts";
+import { WordDialogs } from "./word_dialogs";
+import helpJson from "hamming-gen/help.json";
+import { helpArticle } from "./help";
+import { showMessage } from "./message";
 
-type Language = "ru" | "en";
-type TextKey = keyof typeof texts;
-
-// Russian when the browser's first language is Russian or none is given,
-// English otherwise: the desktop program's rule.
-const preferred = (navigator.languages && navigator.languages[0]) || navigator.language || "";
-const language: Language = preferred === "" || preferred.toLowerCase().startsWith("ru") ? "ru" : "en";
-const tr = (key: TextKey) => texts[key][language];
-const fill = (pattern: string, ...args: (string | number)[]) =>
-  args.reduce<string>((s, a, i) => s.replace(`%${i + 1}`, String(a)), pattern);
+// The schematics as the native export wrote them, checked against the types
+// the drawing reads.
+const encoderDrawing: Schematic = encoderJson;
+const decoderDrawing: Schematic = decoderJson;
 
 // What both circuits' sessions offer the page.
 interface Session {
   step(): boolean;
   stepBack(): boolean;
+  automaticRun(): boolean;
   stepEnabled(): boolean;
   steps(): number;
   levels(): string;
+  traces(): string;
 }
 
-function html<K extends keyof HTMLElementTagNameMap>(name: K, attributes: Record<string, string> = {}, text?: string) {
-  const e = document.createElement(name);
-  for (const [k, v] of Object.entries(attributes)) e.setAttribute(k, v);
-  if (text !== undefined) e.textContent = text;
-  return e;
-}
+// Where the diagram screens' clients end: the desktop's sizes.
+const DIAGRAM_SIZE = { encoder: [576, 254], decoder: [575, 343] } as const;
 
 // One circuit's panel: the controls, the status line that a screen reader
-// hears, and the schematic with its indicators.
+// hears, and the schematic with its indicators; or, opened in its place as
+// the desktop's diagram screen takes the circuit screen's, the timing
+// diagram.
 class CircuitPanel {
   readonly panel: HTMLElement;
   readonly controls: HTMLElement;
   readonly board: HTMLElement;
+  readonly status: HTMLElement;
+  private readonly circuitView: HTMLElement;
+  private readonly diagramView: HTMLElement;
+  private readonly helpView: HTMLElement;
+  private readonly helpButton: HTMLButtonElement;
+  private readonly helpTabs: HTMLButtonElement[] = [];
   private readonly indicators: IndicatorView[];
   private readonly stepButton: HTMLButtonElement;
   private readonly backButton: HTMLButtonElement;
+  private readonly diagramButton: HTMLButtonElement;
   private readonly stepCount: HTMLSpanElement;
-  private readonly status: HTMLElement;
+  private readonly diagram: Diagram;
+  private readonly diagramFigure: HTMLElement;
+  private readonly reading: HTMLElement;
+  // The column the diagram reads from the keys (0: none yet).
+  private readColumn = 0;
   // The level last told for each node, to tell only what changed.
   private heard = new Map<number, number>();
 
   constructor(
-    readonly id: string,
+    readonly id: "encoder" | "decoder",
     readonly title: string,
     drawing: Schematic,
     readonly session: Session,
+    captions: string[],
+    diagramTitle: string,
     private readonly restart: () => void,
   ) {
     this.panel = html("section", { id: `${id}-panel`, role: "tabpanel", "aria-labelledby": `${id}-tab` });
+    this.circuitView = html("div", { class: "view" });
     this.controls = html("div", { class: "controls" });
     this.stepButton = html("button", { type: "button", "aria-keyshortcuts": "ArrowRight" }, tr("step"));
     this.backButton = html("button", { type: "button", "aria-keyshortcuts": "ArrowLeft" }, tr("stepBack"));
     const exit = html("button", { type: "button" }, tr("exit"));
+    const automatic = html("button", { type: "button", "aria-keyshortcuts": "F5" }, tr("automatic"));
+    this.diagramButton = html("button", { type: "button", "aria-keyshortcuts": "F2" }, tr("diagram"));
+    this.helpButton = html("button", { type: "button", "aria-keyshortcuts": "F1" }, tr("help"));
     this.stepCount = html("span", { class: "steps" });
-    this.controls.append(this.stepButton, this.backButton, exit, this.stepCount);
+    this.controls.append(this.stepButton, this.backButton, automatic, exit, this.diagramButton, this.helpButton, this.stepCount);
     this.status = html("p", { class: "status", role: "status", "aria-live": "polite" });
     this.board = html("div", { class: "board" });
     this.board.style.setProperty("--width", String(drawing.size[0]));
@@ -78,7 +93,65 @@ class CircuitPanel {
     this.board.appendChild(svg);
     const stage = html("div", { class: "stage" });
     stage.appendChild(this.board);
-    this.panel.append(this.controls, this.status, stage);
+    this.circuitView.append(this.controls, this.status, stage);
+
+    // The diagram, hidden until asked for.
+    const size = DIAGRAM_SIZE[id];
+    this.diagram = new Diagram(captions, [size[0], size[1]], drawing.face, { step: tr("readingStep"), total: tr("total") });
+    this.diagramView = html("div", { class: "view diagram-view", hidden: "" });
+    const diagramControls = html("div", { class: "controls" });
+    const heading = html("h2", { id: `${id}-diagram-title` }, diagramTitle);
+    const remove = html("button", { type: "button", "aria-keyshortcuts": "Escape" }, tr("removeDiagram"));
+    diagramControls.append(heading, remove);
+    const description = html("p", { id: `${id}-diagram-description`, class: "status" }, tr("diagramDescription"));
+    this.diagramFigure = html("div", {
+      class: "board diagram",
+      tabindex: "0",
+      role: "group",
+      "aria-labelledby": `${id}-diagram-title`,
+      "aria-describedby": `${id}-diagram-description`,
+      "aria-keyshortcuts": "ArrowLeft ArrowRight Home End",
+    });
+    this.diagramFigure.style.setProperty("--width", String(size[0]));
+    this.diagramFigure.style.setProperty("--height", String(size[1]));
+    this.reading = html("div", { class: "reading", role: "status", "aria-live": "polite" });
+    this.reading.hidden = true;
+    this.diagramFigure.append(this.diagram.svg, this.reading);
+    const diagramStage = html("div", { class: "stage" });
+    diagramStage.appendChild(this.diagramFigure);
+    this.diagramView.append(diagramControls, description, diagramStage);
+
+    // The help: both circuits' descriptions, this circuit's first, as tabs.
+    this.helpView = html("div", { class: "view help-view", hidden: "" });
+    const helpControls = html("div", { class: "controls" });
+    const helpTabList = html("div", { role: "tablist", "aria-label": tr("help") });
+    const removeHelp = html("button", { type: "button", "aria-keyshortcuts": "Escape" }, tr("removeHelp"));
+    helpControls.append(helpTabList, removeHelp);
+    this.helpView.appendChild(helpControls);
+    const articles = (["encoder", "decoder"] as const).map((circuit) => {
+      const tabId = `${id}-help-${circuit}-tab`;
+      const tab = html(
+        "button",
+        { type: "button", role: "tab", id: tabId, "aria-controls": `${id}-help-${circuit}` },
+        tr(circuit === "encoder" ? "helpEncoder" : "helpDecoder").trim(),
+      );
+      helpTabList.appendChild(tab);
+      this.helpTabs.push(tab);
+      const article = helpArticle(helpJson[circuit][language], `${id}-help-${circuit}`, tabId);
+      this.helpView.appendChild(article);
+      tab.addEventListener("click", () => this.chooseHelp(circuit));
+      tab.addEventListener("keydown", (e) => {
+        if (e.key !== "ArrowRight" && e.key !== "ArrowLeft") return;
+        e.preventDefault();
+        e.stopPropagation();
+        this.chooseHelp(circuit === "encoder" ? "decoder" : "encoder", true);
+      });
+      return article;
+    });
+    this.helpArticles = articles;
+    removeHelp.addEventListener("click", () => this.closeHelp());
+    this.helpButton.addEventListener("click", () => this.openHelp());
+    this.panel.append(this.circuitView, this.diagramView, this.helpView);
 
     this.stepButton.addEventListener("click", () => {
       if (this.session.step()) this.update(true);
@@ -90,24 +163,140 @@ class CircuitPanel {
       this.restart();
       this.update(true);
     });
-    this.panel.addEventListener("keydown", (e) => {
-      if (e.target instanceof HTMLSelectElement || e.altKey || e.ctrlKey || e.metaKey) return;
-      if (e.key === "ArrowRight") this.stepButton.click();
+    // "Автоматический": refused, with the desktop's message, once "Шаг" has
+    // been used in the word.
+    automatic.addEventListener("click", () => {
+      if (this.session.automaticRun()) this.update(true, true);
+      else showMessage(tr("modeRefusal"));
+    });
+    this.diagramButton.addEventListener("click", () => this.openDiagram());
+    remove.addEventListener("click", () => this.closeDiagram());
+    // The keys are the window's, as on the desktop: they work wherever the
+    // focus is (a disabled step button at the word's end drops it), on the
+    // panel on view, while no dialog is open.
+    document.addEventListener("keydown", (e) => {
+      if (e.altKey || e.ctrlKey || e.metaKey || e.defaultPrevented || this.panel.hidden) return;
+      if (document.querySelector("dialog[open]")) return;
+      if (!this.helpView.hidden) {
+        if (e.key === "Escape" || e.key === "F1") this.closeHelp();
+        else return;
+      } else if (!this.diagramView.hidden) {
+        if (e.key === "Escape" || e.key === "F2") this.closeDiagram();
+        else if (e.target === this.diagramFigure && ["ArrowRight", "ArrowLeft", "Home", "End"].includes(e.key)) this.readByKey(e.key);
+        else return;
+      } else if (e.target instanceof HTMLSelectElement) {
+        return;
+      } else if (e.key === "ArrowRight") this.stepButton.click();
       else if (e.key === "ArrowLeft") this.backButton.click();
+      else if (e.key === "F2") this.openDiagram();
+      else if (e.key === "F5") automatic.click();
+      else if (e.key === "F1") this.openHelp();
       else return;
       e.preventDefault();
     });
+    // The pointer over a column reads it, as the desktop's tooltip does.
+    this.diagramFigure.addEventListener("pointermove", (e) => {
+      const box = this.diagram.svg.getBoundingClientRect();
+      const x = ((e.clientX - box.left) / box.width) * size[0];
+      const y = ((e.clientY - box.top) / box.height) * size[1];
+      const column = this.diagram.columnAt(x, y);
+      this.read(column, column ? { x: e.clientX - box.left, y: e.clientY - box.top } : undefined);
+    });
+    this.diagramFigure.addEventListener("pointerleave", () => this.read(0));
     this.update(false);
+  }
+
+  private helpArticles: HTMLElement[] = [];
+
+  // The help in the circuit's place, on this circuit's description.
+  openHelp() {
+    this.circuitView.hidden = true;
+    this.helpView.hidden = false;
+    this.chooseHelp(this.id, true);
+  }
+
+  closeHelp() {
+    this.helpView.hidden = true;
+    this.circuitView.hidden = false;
+    this.helpButton.focus();
+  }
+
+  private chooseHelp(circuit: "encoder" | "decoder", focus = false) {
+    const index = circuit === "encoder" ? 0 : 1;
+    this.helpTabs.forEach((tab, i) => {
+      tab.setAttribute("aria-selected", String(i === index));
+      tab.tabIndex = i === index ? 0 : -1;
+      this.helpArticles[i].hidden = i !== index;
+    });
+    if (focus) this.helpTabs[index].focus();
+  }
+
+  // The diagram in the circuit's place, drawn from the traces as they stand;
+  // the traces do not change while it is open.
+  openDiagram() {
+    const rows = this.session.traces().split(",");
+    this.diagram.show(rows, this.session.steps());
+    this.readColumn = 0;
+    this.read(0);
+    this.circuitView.hidden = true;
+    this.diagramView.hidden = false;
+    this.diagramFigure.focus();
+  }
+
+  closeDiagram() {
+    this.diagramView.hidden = true;
+    this.circuitView.hidden = false;
+    this.diagramButton.focus();
+  }
+
+  private readByKey(key: string) {
+    const last = this.diagram.shownSteps;
+    if (last === 0) return;
+    const n =
+      key === "Home" ? 1 : key === "End" ? last : key === "ArrowRight" ? Math.min(last, this.readColumn + 1) : Math.max(1, this.readColumn - 1);
+    this.readColumn = n;
+    this.read(n, null);
+  }
+
+  // Shows the reading of column n beside the pointer (or, from the keys,
+  // above the column), the column framed; 0 hides it.
+  private read(column: number, at?: { x: number; y: number } | null) {
+    this.diagram.mark(column);
+    if (column === 0) {
+      this.reading.hidden = true;
+      return;
+    }
+    const { step, rows } = this.diagram.reading(column);
+    const title = html("b", {}, step);
+    const table = html("table");
+    for (const r of rows) {
+      const tr_ = html("tr");
+      tr_.append(html("td", {}, r.caption), html("td", { class: r.level === 1 ? "one" : "zero" }, String(r.level)));
+      table.appendChild(tr_);
+    }
+    this.reading.replaceChildren(title, table);
+    this.reading.setAttribute("aria-label", `${step}: ${rows.map((r) => `${r.caption} = ${r.level}`).join(", ")}`);
+    this.reading.hidden = false;
+    const figure = this.diagramFigure.getBoundingClientRect();
+    const svg = this.diagram.svg.getBoundingClientRect();
+    const x = at ? at.x : ((16 + 7 * (column - 1)) / this.diagram.size[0]) * svg.width;
+    // Beside the pointer, kept inside the drawing.
+    const left = Math.min(x + 14, figure.width - this.reading.offsetWidth - 2);
+    this.reading.style.left = `${Math.max(2, left > x ? left : x - this.reading.offsetWidth - 14)}px`;
+    this.reading.style.top = `${Math.max(2, Math.min((at ? at.y : 10) + 14, figure.height - this.reading.offsetHeight - 2))}px`;
   }
 
   // Shows every node's level and the step count as the model has them now,
   // and tells what changed.
-  update(tell: boolean) {
+  // A run tells where it ended, in one sentence: the step and the nodes at 1.
+  update(tell: boolean, run = false) {
     const levels = this.session.levels();
     const changed: string[] = [];
+    const ones: string[] = [];
     for (const v of this.indicators) {
       const level = v.place.node >= 0 ? Number(levels[v.place.node]) : 0;
       v.show(level);
+      if (level === 1 && v.place.node >= 0 && !ones.includes(v.name)) ones.push(v.name);
       if (v.place.node < 0 || this.heard.get(v.place.node) === level) continue;
       if (this.heard.has(v.place.node)) changed.push(`${v.name} = ${level}`);
       this.heard.set(v.place.node, level);
@@ -120,6 +309,10 @@ class CircuitPanel {
     this.status.textContent =
       steps === 0
         ? tr("wordStart")
+        : run
+          ? ones.length === 0
+            ? fill(tr("runEndedAllZero"), steps)
+            : fill(tr("runEnded"), steps, ones.join(", "))
         : changed.length === 0
           ? fill(tr("stepUnchanged"), steps)
           : fill(tr("stepChanged"), steps, changed.join(", "));
@@ -143,11 +336,17 @@ async function start() {
   // The encoder: its information bits stand on the schematic beside their
   // captions, where the desktop has its check boxes.
   const encoder = new models.Encoder();
-  const encoderPanel = new CircuitPanel("encoder", tr("encoderTitle"), encoderDrawing as Schematic, encoder, () =>
-    encoder.reset(),
+  const encoderPanel = new CircuitPanel(
+    "encoder",
+    tr("encoderTitle"),
+    encoderDrawing,
+    encoder,
+    models.Encoder.traceCaptions().split(","),
+    tr("encoderDiagram"),
+    () => encoder.reset(),
   );
-  const rows = (encoderDrawing as Schematic).informationBits ?? [];
-  const [width, height] = (encoderDrawing as Schematic).size;
+  const rows = (encoderDrawing).informationBits ?? [];
+  const [width, height] = (encoderDrawing).size;
   const encoderBoxes: HTMLInputElement[] = [];
   for (const row of rows) {
     const box = html("input", { type: "checkbox", class: "bit", "aria-label": `a${row.digit}` });
@@ -160,41 +359,26 @@ async function start() {
     encoderBoxes.reduce((info, box, i) => info | (box.checked ? BITS.find((b) => b.name === `a${rows[i].digit}`)!.weight : 0), 0);
   for (const box of encoderBoxes) box.addEventListener("change", () => encoder.setInformation(encoderInformation()));
 
-  // The decoder: the word sent (its information bits) and the bit the line
-  // gets wrong; a new choice starts the decoder over with that word.
+  // The decoder: the word it receives is set in the word dialogs, as on the
+  // desktop. "Выход" starts over with both dialogs cleared and opens the
+  // code word dialog, as leaving the decoder and choosing it again does.
   const decoder = new models.Decoder();
-  const sent = html("fieldset", { class: "word" });
-  sent.appendChild(html("legend", {}, tr("sent")));
-  const decoderBoxes = BITS.map((b) => {
-    const label = html("label");
-    const box = html("input", { type: "checkbox" });
-    label.append(box, b.name);
-    sent.appendChild(label);
-    return box;
-  });
-  const errorLabel = html("label", { class: "error" }, `${tr("wrongBit")} `);
-  const error = html("select");
-  error.appendChild(html("option", { value: "0" }, tr("none")));
-  for (let bit = 7; bit >= 1; --bit) error.appendChild(html("option", { value: String(bit) }, `a${bit}`));
-  errorLabel.appendChild(error);
-  const received = html("span", { class: "received" });
-  const decoderInformation = () => BITS.reduce((info, b, i) => info | (decoderBoxes[i].checked ? b.weight : 0), 0);
-  const showReceived = () => (received.textContent = `${tr("received")}: ${decoder.received()}`);
-  const decoderPanel = new CircuitPanel("decoder", tr("decoderTitle"), decoderDrawing as Schematic, decoder, () => {
-    decoder.setWord(decoderInformation(), Number(error.value));
-    showReceived();
-  });
-  const newWord = () => {
-    decoder.setWord(decoderInformation(), Number(error.value));
-    showReceived();
-    decoderPanel.update(true);
-  };
-  for (const box of decoderBoxes) box.addEventListener("change", newWord);
-  error.addEventListener("change", newWord);
-  showReceived();
-  const word = html("div", { class: "controls word-choice" });
-  word.append(sent, errorLabel, received);
-  decoderPanel.controls.after(word);
+  let dialogs: WordDialogs | undefined;
+  const decoderPanel = new CircuitPanel(
+    "decoder",
+    tr("decoderTitle"),
+    decoderDrawing,
+    decoder,
+    models.Decoder.traceCaptions().split(","),
+    tr("decoderDiagram"),
+    () => {
+      decoder.exit();
+      dialogs?.showWord();
+      dialogs?.openCodeWord();
+    },
+  );
+  dialogs = new WordDialogs(decoder, decoderPanel.controls, (started) => decoderPanel.update(started));
+  app.append(dialogs.codeWord, dialogs.errorVector);
 
   // The choice of circuit, as tabs.
   const tabs = html("div", { role: "tablist", "aria-label": tr("appTitle") });
@@ -222,10 +406,15 @@ async function start() {
   }
   const header = html("header");
   header.append(html("h1", {}, tr("appTitle")), tabs);
-  app.replaceChildren(header, ...panels.map((p) => p.panel));
+  app.prepend(header, ...panels.map((p) => p.panel));
   choose(encoderPanel, false);
   app.setAttribute("aria-busy", "false");
   performance.mark("hamming-ready");
 }
 
 start();
+
+// Opened from a web server, the page keeps its own files for offline use
+// (service-worker.js); from a plain folder there is nothing to keep.
+if ("serviceWorker" in navigator && location.protocol !== "file:")
+  navigator.serviceWorker.register("service-worker.js").catch(() => undefined);

@@ -2,33 +2,39 @@
 // wrote (the desktop's own), in its client pixels: the viewBox scales it to
 // whatever width the page gives it.
 
+// The declaration's types as the export writes them; the page imports the
+// JSON as it is built, so the type check holds every field read here against
+// what the export writes (coordinates as plain arrays: [x, y] and [x, y,
+// width, height]).
+export type Point = number[];
+export type Rect = number[];
 export interface Text {
   text: string;
-  at: [number, number];
-  face: "small" | "sans" | "serif";
+  at: Point;
+  // "small", "sans" or "serif"
+  face: string;
   pixels: number;
   colour: string;
   spacing?: number;
 }
-export type Rect = [number, number, number, number];
 export interface Indicator {
   label: number;
-  at: [number, number];
+  at: Point;
   node: number;
   name: { ru: string; en: string };
 }
 export interface Schematic {
-  size: [number, number];
+  size: number[];
   face: string;
   nodes: string[];
   chips: { designation: string; rect: Rect; separators: Rect[]; texts: Text[] }[];
   wires: Rect[];
   buses: Rect[];
-  dots: { at: [number, number]; wide: boolean }[];
-  bubbles: [number, number][];
+  dots: { at: Point; wide: boolean }[];
+  bubbles: Point[];
   brackets: Rect[];
   resistors: Rect[];
-  labels: (Text & { size: [number, number] })[];
+  labels: (Text & { size: number[] })[];
   indicators: Indicator[];
   informationBits?: { top: number; digit: string }[];
 }
@@ -40,14 +46,14 @@ const SHADOW = "#808080";
 // The indicators' colours: a red "1", a blue "0".
 export const LEVEL_COLOUR = ["#0000ff", "#ff0000"];
 
-const FAMILIES = {
+const FAMILIES: Record<string, string> = {
   small: '"Liberation Sans", Arial, Helvetica, sans-serif',
   sans: '"Liberation Sans", Arial, Helvetica, sans-serif',
   serif: '"Liberation Serif", "Times New Roman", Times, serif',
 };
 // How far below a text's top its baseline lies, as a share of its pixel
 // height (the ascent of the Liberation faces).
-const ASCENT = { small: 0.905, sans: 0.905, serif: 0.891 };
+const ASCENT: Record<string, number> = { small: 0.905, sans: 0.905, serif: 0.891 };
 
 function element<K extends keyof SVGElementTagNameMap>(name: K, attributes: Record<string, string | number>) {
   const e = document.createElementNS(SVG, name);
@@ -69,8 +75,8 @@ function outline(parent: Element, [x, y, w, h]: Rect) {
 function text(parent: Element, t: Text, dx = 0, dy = 0) {
   const e = element("text", {
     x: t.at[0] + dx,
-    y: t.at[1] + dy + t.pixels * ASCENT[t.face],
-    "font-family": FAMILIES[t.face],
+    y: t.at[1] + dy + t.pixels * (ASCENT[t.face] ?? ASCENT.small),
+    "font-family": FAMILIES[t.face] ?? FAMILIES.small,
     "font-size": t.pixels,
     fill: t.colour,
   });

@@ -103,8 +103,11 @@ async function stepWord(page, panel, language, levels, what) {
   const back = scope.getByRole("button", { name: t("stepBack", language), exact: true });
   const count = scope.locator(".steps");
   assert.equal(await shownLevels(page, panel, nodes), levels[0], `${what}: start`);
+  // The first step by the button, the others by the right arrow key, the
+  // window's key for "Шаг" wherever the focus is.
   for (let n = 1; n < levels.length; ++n) {
-    await step.click();
+    if (n === 1) await step.click();
+    else await page.keyboard.press("ArrowRight");
     assert.equal(await shownLevels(page, panel, nodes), levels[n], `${what}: step ${n}`);
   }
   assert.equal(await step.isDisabled(), true, `${what}: the step button stays on after the word`);
@@ -114,6 +117,76 @@ async function stepWord(page, panel, language, levels, what) {
     assert.equal(await shownLevels(page, panel, nodes), levels[n], `${what}: back to step ${n}`);
   }
   assert.equal(await step.isEnabled(), true);
+}
+
+// The diagram as drawn: every cell's level read off the drawing's shapes (a
+// level-1 cell's white inside at its box, a level-0 cell's rectangle at its
+// column), one string a row, held against the recorded traces.
+async function drawnTraces(page, panel) {
+  return page.locator(`#${panel}-panel .diagram svg`).evaluate((svg) => {
+    const cells = new Map();
+    const trouble = [];
+    const mark = (kind, x, y) => {
+      // A level-1 box's inside starts a pixel in from its border (column n's
+      // left - 1); a level-0 cell at column n's left.
+      const n = (x - 16) / 7 + 1;
+      const row = Math.round((y + 10) / 20);
+      if (!Number.isInteger(n)) trouble.push(`${kind} cell at x ${x}`);
+      const key = `${row},${n}`;
+      if (cells.has(key)) trouble.push(`cell ${key} drawn twice`);
+      cells.set(key, kind);
+    };
+    for (const path of svg.querySelectorAll("path[data-cells]")) {
+      const kind = path.dataset.cells;
+      if (kind === "border") continue;
+      for (const m of path.getAttribute("d").matchAll(/M(-?[\d.]+),(-?[\d.]+)/g)) mark(kind, Number(m[1]), Number(m[2]));
+    }
+    const rows = [];
+    for (const [key, kind] of cells) {
+      const [row, n] = key.split(",").map(Number);
+      rows[row - 1] ??= [];
+      rows[row - 1][n - 1] = kind;
+    }
+    return { rows: rows.map((r) => Array.from(r, (v) => v ?? "?").join("")), trouble };
+  });
+}
+
+// The diagram after `steps` steps: the first `steps` columns of the word's
+// traces (steps taken back are not drawn).
+async function checkDiagram(page, panel, language, traces, steps, what) {
+  const scope = page.locator(`#${panel}-panel`);
+  await page.keyboard.press("F2");
+  const figure = scope.getByRole("group", { name: t(`${panel}Diagram`, language) });
+  assert.equal(await figure.isVisible(), true, `${what}: F2 opens the diagram`);
+  const drawn = await drawnTraces(page, panel);
+  assert.deepEqual(drawn.trouble, [], what);
+  assert.deepEqual(
+    drawn.rows,
+    traces.map((row) => row.slice(0, steps)),
+    `${what}: the diagram's cells after ${steps} steps`,
+  );
+  await scope.getByRole("button", { name: t("removeDiagram", language) }).click();
+  assert.equal(await figure.isVisible(), false);
+}
+
+// Sets the decoder's word as the desktop's dialogs do: "Выход" opens the code
+// word dialog; the information bits clicked, the error bit marked in the
+// error vector dialog, "Принять".
+async function setDecoderWord(page, language, information, errorBit) {
+  const panel = page.locator("#decoder-panel");
+  await panel.getByRole("button", { name: t("exit", language), exact: true }).click();
+  const code = page.getByRole("dialog", { name: t("codeWordTitle", language) });
+  await code.waitFor();
+  for (const [box, on] of Object.entries(bits(information))) if (on) await code.getByRole("checkbox", { name: box, exact: true }).click();
+  if (errorBit === 0) {
+    await code.getByRole("button", { name: t("accept", language), exact: true }).click();
+  } else {
+    await code.getByRole("button", { name: t("addError", language), exact: true }).click();
+    const error = page.getByRole("dialog", { name: t("errorVectorTitle", language) });
+    await error.getByRole("checkbox", { name: `e${errorBit}`, exact: true }).click();
+    await error.getByRole("button", { name: t("accept", language), exact: true }).click();
+  }
+  assert.equal(await page.locator("dialog[open]").count(), 0, "the dialogs closed");
 }
 
 const bits = (info) => ({ a7: (info & 8) !== 0, a6: (info & 4) !== 0, a5: (info & 2) !== 0, a3: (info & 1) !== 0 });
@@ -126,12 +199,27 @@ if (options.shots) {
     for (const [box, on] of Object.entries(bits(0b1011))) await encoder.getByRole("checkbox", { name: box }).setChecked(on);
     for (let i = 0; i < 20; ++i) await encoder.getByRole("button", { name: "Шаг", exact: true }).click();
     await page.screenshot({ path: join(options.shots, `encoder-${name}.png`) });
+    await page.keyboard.press("F1");
+    await page.screenshot({ path: join(options.shots, `help-${name}.png`) });
+    await page.keyboard.press("Escape");
     await page.getByRole("tab", { name: t("decoderTitle", "ru"), exact: true }).click();
     const decoder = page.locator("#decoder-panel");
-    await decoder.getByRole("checkbox", { name: "a7" }).check();
-    await decoder.getByRole("combobox").selectOption("5");
+    await decoder.getByRole("button", { name: "Выход", exact: true }).click();
+    const code = page.getByRole("dialog", { name: t("codeWordTitle", "ru") });
+    await code.getByRole("checkbox", { name: "a7" }).click();
+    await page.screenshot({ path: join(options.shots, `code-word-${name}.png`) });
+    await code.getByRole("button", { name: "Внести ошибку" }).click();
+    const error = page.getByRole("dialog", { name: t("errorVectorTitle", "ru") });
+    await error.getByRole("checkbox", { name: "e5" }).click();
+    await page.screenshot({ path: join(options.shots, `error-vector-${name}.png`) });
+    await error.getByRole("button", { name: "Принять" }).click();
     for (let i = 0; i < 30; ++i) await decoder.getByRole("button", { name: "Шаг", exact: true }).click();
     await page.screenshot({ path: join(options.shots, `decoder-${name}.png`) });
+    for (let i = 0; i < 30; ++i) await decoder.getByRole("button", { name: "Шаг", exact: true }).click();
+    await page.keyboard.press("F2");
+    const svg = await decoder.locator(".diagram svg").boundingBox();
+    await page.mouse.move(svg.x + svg.width * 0.45, svg.y + svg.height * 0.3);
+    await page.screenshot({ path: join(options.shots, `decoder-diagram-${name}.png`) });
     await context.close();
   }
   await browser.close();
@@ -150,6 +238,7 @@ check("encoder: all 16 words, every node after every step, and back (Russian)", 
     for (const [box, on] of Object.entries(bits(word.information)))
       await panel.getByRole("checkbox", { name: box, exact: true }).setChecked(on);
     await stepWord(page, "encoder", "ru", word.levels, `encoder word ${word.information}`);
+    await checkDiagram(page, "encoder", "ru", word.traces, word.levels.length - 4, `encoder word ${word.information}`);
   }
   // Each step is told in the live region, as the desktop tells it.
   const status = await panel.getByRole("status").textContent();
@@ -165,11 +254,11 @@ check("decoder: no error and each bit wrong, every node after every step, and ba
   assert.equal(await panel.isVisible(), true);
   assert.equal(await page.locator("#encoder-panel").isVisible(), false);
   for (const word of expected.decoder) {
-    for (const [box, on] of Object.entries(bits(word.information)))
-      await panel.getByRole("checkbox", { name: box, exact: true }).setChecked(on);
-    await panel.getByRole("combobox", { name: t("wrongBit", "en") }).selectOption(String(word.errorBit));
+    const what = `decoder word ${word.information}, bit a${word.errorBit} wrong`;
+    await setDecoderWord(page, "en", word.information, word.errorBit);
     assert.equal(await panel.locator(".received").textContent(), `${t("received", "en")}: ${word.received}`);
-    await stepWord(page, "decoder", "en", word.levels, `decoder word ${word.information}, bit a${word.errorBit} wrong`);
+    await stepWord(page, "decoder", "en", word.levels, what);
+    await checkDiagram(page, "decoder", "en", word.traces, word.levels.length - 4, what);
   }
   assert.match(await panel.getByRole("status").textContent(), /^Step \d+: /);
   assert.match(await page.locator("g[data-node]").first().getAttribute("aria-label"), /output|Signal/);
@@ -177,6 +266,195 @@ check("decoder: no error and each bit wrong, every node after every step, and ba
   await context.close();
 }),
 ]);
+
+await check("decoder: a word set during a word waits for \"Выход\", one set after it starts at once; the dialogs' keys and refusal", async () => {
+  const { page, context, trouble } = await open("ru-RU");
+  await page.getByRole("tab", { name: t("decoderTitle", "ru"), exact: true }).click();
+  const panel = page.locator("#decoder-panel");
+  const step = panel.getByRole("button", { name: "Шаг", exact: true });
+  const caseOf = (information, errorBit) => expected.decoder.find((w) => w.information === information && w.errorBit === errorBit);
+  const first = caseOf(0b1011, 0), second = caseOf(0b0110, 7);
+  const nodes = first.levels[0].length;
+  await setDecoderWord(page, "ru", first.information, 0);
+  for (let n = 0; n < 10; ++n) await step.click();
+
+  // The code word dialog shows the word set; the focus on a7; Enter on a bit
+  // does nothing, Space sets it; the check bits follow.
+  await panel.getByRole("button", { name: `${t("codeWordTitle", "ru")}…` }).click();
+  const code = page.getByRole("dialog", { name: t("codeWordTitle", "ru") });
+  const digits = (dialog) => dialog.locator(".value").allTextContents().then((d) => d.join(""));
+  assert.equal(await digits(code), first.received);
+  assert.equal(await page.evaluate(() => document.activeElement.getAttribute("aria-label")), "a7");
+  await page.keyboard.press("Enter");
+  assert.equal(await code.isVisible(), true, "Enter on a bit does nothing");
+  assert.equal(await digits(code), first.received);
+  await page.keyboard.press("Space"); // a7 off: a5 and a3 with their check bits
+  assert.equal(await code.getByRole("checkbox", { name: "a7" }).getAttribute("aria-checked"), "false");
+  assert.equal(await digits(code), "0011110");
+  // To 0110: a6 on, a5 stays, a3 off.
+  await code.getByRole("checkbox", { name: "a6" }).click();
+  await code.getByRole("checkbox", { name: "a3" }).click();
+  assert.equal(await digits(code), "0110011");
+  assert.equal(await code.getByRole("checkbox", { name: "a4" }).isDisabled().catch(() => true), true);
+  await code.getByRole("checkbox", { name: "a4" }).click({ force: true });
+  assert.equal(await digits(code), "0110011", "a check bit takes no click");
+  await code.getByRole("button", { name: "Принять" }).click();
+
+  // Mid-word the word under way goes on; the new one waits.
+  assert.equal(await shownLevels(page, "decoder", nodes), first.levels[10]);
+  assert.equal(await panel.locator(".steps").textContent(), `${t("stepsCount", "ru")}: 10`);
+  assert.equal(await panel.locator(".waits").textContent(), t("newWordWaits", "ru"));
+  assert.equal(await panel.locator(".received").textContent(), `${t("received", "ru")}: ${first.received}`);
+  while (await step.isEnabled()) await step.click();
+  assert.equal(await shownLevels(page, "decoder", nodes), first.levels.at(-1));
+  await panel.getByRole("button", { name: "Шаг назад" }).click();
+  assert.equal(await shownLevels(page, "decoder", nodes), first.levels.at(-2), "steps back replay the word under way");
+  await step.click();
+
+  // Two error bits are refused with the desktop's message; one is taken, and
+  // the word having ended, the decoder starts over with it at once.
+  await page.keyboard.press("Control+e");
+  const error = page.getByRole("dialog", { name: t("errorVectorTitle", "ru") });
+  await error.waitFor();
+  await error.getByRole("checkbox", { name: "e7" }).click();
+  await error.getByRole("checkbox", { name: "e6" }).click();
+  await error.getByRole("button", { name: "Принять" }).click();
+  const refusal = page.getByRole("alertdialog");
+  assert.equal(await refusal.textContent().then((text) => text.includes(t("weightRefusal", "ru"))), true);
+  await refusal.getByRole("button", { name: "OK" }).click();
+  assert.equal(await error.isVisible(), true, "the error vector dialog stays");
+  assert.equal(await shownLevels(page, "decoder", nodes), first.levels.at(-1));
+  // Escape goes back to the code word dialog, and from there out.
+  await page.keyboard.press("Escape");
+  assert.equal(await code.isVisible(), true);
+  await code.getByRole("button", { name: "Внести ошибку" }).click();
+  assert.equal(await digits(error), "1100000", "the error bits stay as set");
+  await error.getByRole("checkbox", { name: "e6" }).click();
+  await error.getByRole("button", { name: "Принять" }).click();
+  assert.equal(await page.locator("dialog[open]").count(), 0);
+  assert.equal(await panel.locator(".waits").textContent(), "");
+  assert.equal(await panel.locator(".received").textContent(), `${t("received", "ru")}: ${second.received}`);
+  await stepWord(page, "decoder", "ru", second.levels, "the word accepted after the end");
+  // "Выход" clears both dialogs.
+  await panel.getByRole("button", { name: "Выход", exact: true }).click();
+  assert.equal(await digits(code), "0000000");
+  await page.keyboard.press("Escape");
+  assert.equal(await page.locator("dialog[open]").count(), 0);
+  await panel.getByRole("button", { name: "Ошибка в слове…" }).click();
+  assert.equal(await digits(error), "0000000");
+  assert.deepEqual(trouble, []);
+  await context.close();
+});
+
+await check("the diagram read by the pointer and the keys", async () => {
+  const { page, context, trouble } = await open("ru-RU");
+  const panel = page.locator("#encoder-panel");
+  const word = expected.encoder[0b1000];
+  await panel.getByRole("checkbox", { name: "a7", exact: true }).check();
+  for (let n = 1; n < word.levels.length; ++n) await panel.getByRole("button", { name: "Шаг", exact: true }).click();
+  await panel.getByRole("button", { name: t("diagram", "ru") }).click();
+  const figure = panel.getByRole("group", { name: t("encoderDiagram", "ru") });
+  assert.equal(await page.evaluate(() => document.activeElement.classList.contains("diagram")), true);
+  const reading = panel.locator(".reading");
+  const rows = expected.encoderRows.split(",");
+  const expectedReading = (n) => `Шаг ${n}: ${rows.map((r, i) => `${r} = ${word.traces[i][n - 1]}`).join(", ")}`;
+  await page.keyboard.press("Home");
+  assert.equal(await reading.getAttribute("aria-label"), expectedReading(1));
+  await page.keyboard.press("ArrowRight");
+  assert.equal(await reading.getAttribute("aria-label"), expectedReading(2));
+  await page.keyboard.press("End");
+  assert.equal(await reading.getAttribute("aria-label"), expectedReading(word.levels.length - 1));
+  // Column 54: the one box of row "DD15(8)" with only a7 ticked.
+  const box = await figure.locator("svg").boundingBox();
+  await page.mouse.move(box.x + ((16 + 7 * 53 + 2) / 576) * box.width, box.y + (100 / 254) * box.height);
+  assert.equal(await reading.getAttribute("aria-label"), expectedReading(54));
+  assert.match(expectedReading(54), /DD15\(8\) = 1/);
+  assert.equal(await reading.locator("td.one").count(), word.traces.filter((r) => r[53] === "1").length);
+  await page.mouse.move(box.x + 2, box.y + 2);
+  assert.equal(await reading.isVisible(), false);
+  await page.keyboard.press("Escape");
+  assert.equal(await figure.isVisible(), false);
+  assert.equal(await page.evaluate(() => document.activeElement.textContent), t("diagram", "ru"));
+  assert.deepEqual(trouble, []);
+  await context.close();
+});
+
+await check("\"Автоматический\" (F5): the rest of the word at once, refused once \"Шаг\" was used", async () => {
+  const { page, context, trouble } = await open("ru-RU");
+  const panel = page.locator("#encoder-panel");
+  const word = expected.encoder[0b1000];
+  const nodes = word.levels[0].length;
+  await panel.getByRole("checkbox", { name: "a7", exact: true }).check();
+  await page.keyboard.press("F5");
+  assert.equal(await shownLevels(page, "encoder", nodes), word.levels.at(-1));
+  assert.equal(await panel.locator(".steps").textContent(), `${t("stepsCount", "ru")}: ${word.levels.length - 1}`);
+  assert.equal(await panel.getByRole("button", { name: "Шаг", exact: true }).isDisabled(), true);
+  assert.match(await panel.getByRole("status").textContent(), new RegExp(`^Шаг ${word.levels.length - 1}, конец слова`));
+  // Again after the word's end: one step more, as on the desktop.
+  await panel.getByRole("button", { name: t("automatic", "ru") }).click();
+  assert.equal(await panel.locator(".steps").textContent(), `${t("stepsCount", "ru")}: ${word.levels.length}`);
+  // After "Шаг" in a word, refused with the desktop's message.
+  await panel.getByRole("button", { name: "Выход", exact: true }).click();
+  await panel.getByRole("button", { name: "Шаг", exact: true }).click();
+  await page.keyboard.press("F5");
+  const refusal = page.getByRole("alertdialog");
+  assert.equal(await refusal.textContent().then((text) => text.includes(t("modeRefusal", "ru"))), true);
+  await refusal.getByRole("button", { name: "OK" }).click();
+  assert.equal(await shownLevels(page, "encoder", nodes), word.levels[1]);
+  // The decoder's "Выход" lets it run again.
+  await page.getByRole("tab", { name: t("decoderTitle", "ru"), exact: true }).click();
+  const decoderWord = expected.decoder.find((w) => w.information === 0b0110 && w.errorBit === 3);
+  await page.locator("#decoder-panel").getByRole("button", { name: "Шаг", exact: true }).click();
+  await setDecoderWord(page, "ru", decoderWord.information, decoderWord.errorBit);
+  await page.keyboard.press("F5");
+  assert.equal(await shownLevels(page, "decoder", decoderWord.levels[0].length), decoderWord.levels.at(-1));
+  assert.deepEqual(trouble, []);
+  await context.close();
+});
+
+await check("the help: F1 on the circuit's own description, both descriptions as tabs, Escape back (English)", async () => {
+  const { page, context, trouble } = await open("en-GB");
+  const help = JSON.parse(readFileSync(join(site, "..", "gen", "hamming-gen", "help.json"), "utf8"));
+  await page.getByRole("tab", { name: t("decoderTitle", "en"), exact: true }).click();
+  const panel = page.locator("#decoder-panel");
+  await panel.getByRole("button", { name: t("step", "en"), exact: true }).click();
+  await page.keyboard.press("F1");
+  const tab = (key) => panel.getByRole("tab", { name: t(key, "en").trim(), exact: true });
+  assert.equal(await tab("helpDecoder").getAttribute("aria-selected"), "true");
+  const article = panel.getByRole("tabpanel", { name: t("helpDecoder", "en").trim() });
+  assert.equal(await article.isVisible(), true);
+  // Every word of the description stands on the page, in its order, the
+  // headings as headings.
+  const words = (s) => s.split(/\s+/).filter(Boolean);
+  assert.deepEqual(words(await article.innerText()), words(help.decoder.en));
+  assert.ok((await article.locator("h3").count()) >= 2);
+  await page.keyboard.press("ArrowRight");
+  assert.equal(await tab("helpEncoder").getAttribute("aria-selected"), "true");
+  const encoderArticle = panel.getByRole("tabpanel", { name: t("helpEncoder", "en").trim() });
+  assert.deepEqual(words(await encoderArticle.innerText()), words(help.encoder.en));
+  assert.equal(await article.isVisible(), false);
+  await page.keyboard.press("Escape");
+  assert.equal(await encoderArticle.isVisible(), false);
+  assert.equal(await page.evaluate(() => document.activeElement.textContent), t("help", "en"));
+  assert.equal(await panel.locator(".steps").textContent(), `${t("stepsCount", "en")}: 1`, "the word stays where it was");
+  assert.deepEqual(trouble, []);
+  await context.close();
+});
+
+await check("offline: opened once from a server, the page opens again and steps with no network", async () => {
+  const { page, context, trouble } = await open("ru-RU");
+  await page.evaluate(() => navigator.serviceWorker.ready.then(() => undefined));
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+  await context.setOffline(true);
+  await page.reload();
+  await page.locator("main[aria-busy=false]").waitFor();
+  const panel = page.locator("#encoder-panel");
+  await panel.getByRole("button", { name: "Шаг", exact: true }).click();
+  const first = expected.encoder[0].levels;
+  assert.equal(await shownLevels(page, "encoder", first[0].length), first[1]);
+  assert.deepEqual(trouble, []);
+  await context.close();
+});
 
 await check("the page from a plain folder (file://), the keys, and nothing sent anywhere", async () => {
   const { page, context, trouble } = await open("ru-RU", pathToFileURL(join(site, "index.html")).href);

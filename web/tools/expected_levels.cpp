@@ -1,8 +1,9 @@
 // Writes, as JSON, what the browser test expects the page to show: every
 // node's level after every step of every encoder word (information bits
 // 0000 ... 1111) and of the decoder's cases (a word received without error,
-// and with each bit a7 ... a1 wrong in turn), stepped by the same sessions
-// the page's WebAssembly steps.
+// and with each bit a7 ... a1 wrong in turn), and the recorded signals the
+// timing diagram draws at the word's end, stepped by the same sessions the
+// page's WebAssembly steps.
 //
 //   web_expected_levels OUT.json
 
@@ -18,13 +19,17 @@ namespace {
 // The decoder's words: each error case is received on each of these.
 constexpr int kDecoderWords[] = {0b1011, 0b0110};
 
+// The levels after every step, then the traces at the word's end.
 template <class Session>
 std::string run(Session &s)
 {
     std::string out = "[\"" + s.levels() + "\"";
     while (s.step())
         out += ",\"" + s.levels() + "\"";
-    return out + "]";
+    std::string traces = "[\"";
+    for (char c : s.traces())
+        traces += c == ',' ? std::string("\",\"") : std::string(1, c);
+    return out + "],\"traces\":" + traces + "\"]";
 }
 
 } // namespace
@@ -36,7 +41,9 @@ int main(int argc, char **argv)
         return 2;
     }
     std::string json = "{\n\"encoderNodes\":\"" + web::EncoderSession::nodeNames() + "\",\n\"decoderNodes\":\"" +
-                       web::DecoderSession::nodeNames() + "\",\n\"encoder\":[\n";
+                       web::DecoderSession::nodeNames() + "\",\n\"encoderRows\":\"" +
+                       web::EncoderSession::traceCaptions() + "\",\n\"decoderRows\":\"" +
+                       web::DecoderSession::traceCaptions() + "\",\n\"encoder\":[\n";
     for (int info = 0; info < 16; ++info) {
         web::EncoderSession e;
         e.setInformation(info);

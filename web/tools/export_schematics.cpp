@@ -6,14 +6,16 @@
 //
 // Each indicator carries the name a screen reader gives its node on the
 // desktop (the signal of the net it stands on), in Russian and, from the
-// program's compiled English translation, in English.
+// program's compiled English translation, in English. The help screens'
+// descriptions of both circuits go the same way, into help.json.
 //
-//   web_export_schematics OUT_FOLDER EN.qm   writes encoder.json and decoder.json
+//   web_export_schematics OUT_FOLDER EN.qm   writes encoder.json, decoder.json and help.json
 
 #include "decoder/decoder_schematic.h"
 #include "draw/look.h"
 #include "draw/schematic_reading.h"
 #include "encoder/encoder_schematic.h"
+#include "help/help_texts.h"
 #include "model/decoder_circuit.h"
 #include "model/encoder_circuit.h"
 
@@ -165,6 +167,7 @@ int main(int argc, char **argv)
 
     const auto encoderRu = indicatorNames(encoderSchematic());
     const auto decoderRu = indicatorNames(decoderSchematic());
+    const QString encoderHelpRu = helpTexts::encoder(), decoderHelpRu = helpTexts::decoder();
     QTranslator english;
     if (!english.load(QString::fromLocal8Bit(argv[2])) || !QCoreApplication::installTranslator(&english)) {
         std::fputs("cannot read the English translation\n", stderr);
@@ -172,6 +175,10 @@ int main(int argc, char **argv)
     }
     const auto encoderEn = indicatorNames(encoderSchematic());
     const auto decoderEn = indicatorNames(decoderSchematic());
+    // The descriptions as the help screens show them: hard lines, a
+    // paragraph's first line indented, a heading a line of its own.
+    const QJsonObject help{{"encoder", QJsonObject{{"ru", encoderHelpRu}, {"en", helpTexts::encoder()}}},
+                           {"decoder", QJsonObject{{"ru", decoderHelpRu}, {"en", helpTexts::decoder()}}}};
 
     // The screens' client areas, as the encoder's and decoder's screens are
     // sized.
@@ -184,7 +191,8 @@ int main(int argc, char **argv)
     const QJsonObject decoder =
         exportSchematic(decoderSchematic(), {550, 343}, nodeNames(kDecoderNodes), decoderRu, decoderEn);
 
-    if (!write(out.filePath("encoder.json"), encoder) || !write(out.filePath("decoder.json"), decoder)) {
+    if (!write(out.filePath("encoder.json"), encoder) || !write(out.filePath("decoder.json"), decoder) ||
+        !write(out.filePath("help.json"), help)) {
         std::fputs("cannot write the schematics\n", stderr);
         return 1;
     }

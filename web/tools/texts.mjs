@@ -22,6 +22,34 @@ const wanted = {
   wordStart: ["SchematicScreen", "Начало слова."],
   stepChanged: ["SchematicScreen", "Шаг %1: %2."],
   stepUnchanged: ["SchematicScreen", "Шаг %1: без изменений."],
+  automatic: ["TForm1", "Автоматический"],
+  modeRefusal: ["SchematicScreen", "Режим не может быть изменён по ходу выполнения программы !"],
+  runEndedAllZero: ["SchematicScreen", "Шаг %1, конец слова: все узлы 0."],
+  runEnded: ["SchematicScreen", "Шаг %1, конец слова; уровень 1: %2."],
+  // The timing diagrams.
+  diagram: ["TForm1", "Диаграмма"],
+  removeDiagram: ["DiagramScreen", "Убрать диаграмму"],
+  encoderDiagram: ["TForm2", "Временная диаграмма кодера"],
+  decoderDiagram: ["TForm5", "Временная диаграмма декодера"],
+  diagramDescription: ["Accessibility", "Строка на сигнал, столбец на шаг; в клетке уровень 0 или 1"],
+  readingStep: ["Accessibility", "Шаг %1"],
+  total: ["TimingDiagram", "всего %1"],
+  // The help.
+  help: ["HelpScreen", "Справка"],
+  removeHelp: ["HelpScreen", "Убрать справку"],
+  helpEncoder: ["HelpScreen", "Кодер "],
+  helpDecoder: ["HelpScreen", "Декодер"],
+  // The word dialogs.
+  codeWordTitle: ["TForm6", "Задание кодового слова"],
+  errorVectorTitle: ["TForm7", "Задание вектора ошибки"],
+  accept: ["TForm6", "Принять"],
+  addError: ["TForm6", "Внести ошибку"],
+  back: ["TForm6", "Вернуться"],
+  changeable: ["TForm6", "Изменение значения возможно"],
+  fixed: ["TForm6", "Изменение значения не возможно"],
+  weightRefusal: ["TForm7", "Вес вектора ошибки не должен быть больше единицы !"],
+  errorInWord: ["TForm3", "Ошибка в слове…"],
+  newWordWaits: ["TForm3", "Новое слово будет принято после «Выход»"],
 };
 
 const [tsPath, outPath] = process.argv.slice(2);
