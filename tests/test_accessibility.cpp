@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <set>
@@ -130,6 +131,56 @@ TEST_P(SchematicReading, ChipsAndNodesReadAsTheirTooltipsTell)
     }
 }
 
+// Every interface a reader can reach from `i` down, tables' cells aside.
+void collectReachable(QAccessibleInterface *i, std::vector<QAccessibleInterface *> &all, int depth = 0)
+{
+    if (!i || depth > 12)
+        return;
+    all.push_back(i);
+    if (i->role() == QAccessible::Table)
+        return;
+    for (int k = 0; k < i->childCount(); ++k)
+        collectReachable(i->child(k), all, depth + 1);
+}
+
+// A reader going over the whole window (Orca's flat review) meets each node
+// once: as the canvas's part, never again as the indicator that shows its
+// level, after a few steps as before the first.
+TEST_P(SchematicReading, EachNodeIsMetOnceInTheWholeWindow)
+{
+    setWord();
+    reach(GetParam().id);
+    SchematicScreen &s = screen();
+    for (int round = 0; round < 2; ++round) {
+        std::vector<QAccessibleInterface *> all;
+        collectReachable(of(&s), all);
+        QAccessibleInterface *canvas = of(s.canvas());
+        ASSERT_NE(std::find(all.begin(), all.end(), canvas), all.end());
+        for (QAccessibleInterface *i : all)
+            EXPECT_EQ(qobject_cast<Indicator *>(i->object()), nullptr)
+                << "an indicator is read beside its node: " << i->text(QAccessible::Name).toStdString();
+        for (const accessibility::ReadNode &node : s.readNodes()) {
+            std::vector<QAccessibleInterface *> met;
+            for (QAccessibleInterface *i : all) {
+                const QString name = i->text(QAccessible::Name);
+                if (name == node.name || name.startsWith(node.name + QStringLiteral(" = ")))
+                    met.push_back(i);
+            }
+            ASSERT_EQ(met.size(), 1u) << node.name.toStdString() << ", round " << round;
+            EXPECT_EQ(met.front()->parent(), canvas) << node.name.toStdString();
+        }
+        // The indicators still show every level, on the canvas.
+        for (const accessibility::ReadNode &node : s.readNodes()) {
+            Indicator *shown = s.indicator(node.label);
+            ASSERT_NE(shown, nullptr);
+            EXPECT_TRUE(shown->isVisible()) << node.name.toStdString();
+            EXPECT_EQ(shown->geometry().topLeft(), node.rect.topLeft()) << node.name.toStdString();
+        }
+        for (int k = 0; k < 5; ++k)
+            click(s.Button1);
+    }
+}
+
 // Whether the news of a step names this node's change: "…: name = 1, …" or
 // "…, name = 0."
 bool mentions(const QString &told, const QString &part)
@@ -175,8 +226,6 @@ TEST_P(SchematicReading, EveryStepTellsTheLevelsItChanged)
             QAccessibleInterface *node = canvas->child(chips + static_cast<int>(i));
             Indicator *indicator = s.indicator(nodes[i].label);
             EXPECT_EQ(after[i], indicator->text()) << "step " << steps << ", " << nodes[i].name.toStdString();
-            // The indicator reads as its signal and level too.
-            EXPECT_EQ(of(indicator)->text(QAccessible::Name), nodes[i].name + QStringLiteral(" = ") + after[i]);
             const auto sent = g_valueChanges.find(node);
             const QString part = QString(nodes[i].name).remove(QLatin1Char(',')) + QStringLiteral(" = ") + after[i];
             if (after[i] != before[i]) {
