@@ -320,8 +320,14 @@ public:
         switch (t) {
         case QAccessible::Name:
             return widget()->window()->windowTitle();
-        case QAccessible::Description:
-            return QCoreApplication::translate("Accessibility", "Строка на сигнал, столбец на шаг; в клетке уровень 0 или 1");
+        case QAccessible::Description: {
+            // The legend, where the diagram shows one, says what a caption
+            // stands for.
+            const QString legend = content().legend.text;
+            const QString layout =
+                QCoreApplication::translate("Accessibility", "Строка на сигнал, столбец на шаг; в клетке уровень 0 или 1");
+            return legend.isEmpty() ? layout : layout + QStringLiteral(". ") + legend;
+        }
         default:
             return QAccessibleWidget::text(t);
         }
