@@ -485,20 +485,27 @@ TEST_F(AccessibleTest, BitBoxesReadAsTheirBitAndLevel)
     for (int position = 1; position <= 7; ++position)
         before << f.digit(position)->text();
     g_valueChanges.clear();
+    g_news.clear();
     a5->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(a5->text(QAccessible::Value), QStringLiteral("1"));
     // Every bit that changed, the one pressed and the check bits that follow
-    // it, tells its new level; the others tell nothing.
+    // it, tells its new level; the others tell nothing. A reader, which
+    // speaks no value of a button, hears them as news, in the word's order.
+    QStringList changed;
     for (int position = 1; position <= 7; ++position) {
         const auto told = g_valueChanges.find(of(f.value(position)));
         const QString now = f.digit(position)->text();
         if (now != before[position - 1]) {
             ASSERT_NE(told, g_valueChanges.end()) << "a" << 8 - position;
             EXPECT_EQ(told->second.toString(), now);
+            changed << QStringLiteral("a%1 = %2").arg(8 - position).arg(now);
         } else {
             EXPECT_EQ(told, g_valueChanges.end()) << "a" << 8 - position;
         }
     }
+    ASSERT_EQ(g_news.size(), 1) << g_news.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(g_news.front(), changed.join(QStringLiteral(", ")) + QLatin1Char('.'));
+    EXPECT_TRUE(g_news.front().startsWith(QStringLiteral("a5 = 1"))) << g_news.front().toStdString();
     EXPECT_GE(g_valueChanges.size(), 2u) << "a5 and at least one check bit";
     EXPECT_EQ(program->words().codeWord()[3], 1);
     // The check bits follow the others and cannot be pressed.
