@@ -25,11 +25,15 @@ std::map<QAccessibleInterface *, QVariant> g_valueChanges;
 QStringList g_news;
 // The parts of drawings that got the focus, in order.
 std::vector<QAccessibleInterface *> g_focused;
+// The diagram cells told gone from a reader's view, in order.
+std::vector<QAccessibleInterface *> g_cellsLeft;
 
 void recordUpdate(QAccessibleEvent *event)
 {
     if (event->type() == QAccessible::Focus)
         g_focused.push_back(event->accessibleInterface());
+    if (event->type() == QAccessible::ObjectHide && event->accessibleInterface()->role() == QAccessible::Cell)
+        g_cellsLeft.push_back(event->accessibleInterface());
     if (event->type() == QAccessible::ValueChanged)
         g_valueChanges[event->accessibleInterface()] = static_cast<QAccessibleValueChangeEvent *>(event)->value();
     if (event->type() == QAccessible::ObjectShow && event->accessibleInterface()->role() == QAccessible::Notification) {
@@ -57,6 +61,7 @@ protected:
         g_valueChanges.clear();
         g_news.clear();
         g_focused.clear();
+        g_cellsLeft.clear();
     }
 
     static QAccessibleInterface *of(QObject *object) { return QAccessible::queryAccessibleInterface(object); }
@@ -429,9 +434,20 @@ TEST_F(AccessibleTest, DiagramIsWalkedCellByCellByKeys)
         int row, column;
     } walk[] = {{Qt::Key_Right, 0, 1}, {Qt::Key_Down, 1, 1}, {Qt::Key_End, 1, 5}, {Qt::Key_Right, 1, 5},
                 {Qt::Key_Up, 0, 5},    {Qt::Key_Up, 0, 5},   {Qt::Key_Home, 0, 0}, {Qt::Key_Left, 0, 0}};
+    QAccessibleInterface *before = at(0, 0);
     for (const auto &w : walk) {
+        g_cellsLeft.clear();
         QTest::keyClick(d.table(), w.key);
         QAccessibleInterface *cell = at(w.row, w.column);
+        // The cell left is told gone from view, so that a reader that keeps
+        // its state does not read it with the row; staying put tells nothing.
+        if (cell != before) {
+            ASSERT_EQ(g_cellsLeft.size(), 1u) << "row " << w.row << ", step " << w.column + 1;
+            EXPECT_EQ(g_cellsLeft.front(), before);
+        } else {
+            EXPECT_TRUE(g_cellsLeft.empty());
+        }
+        before = cell;
         ASSERT_NE(cell, nullptr);
         EXPECT_EQ(g_focused.back(), cell) << "row " << w.row << ", step " << w.column + 1;
         EXPECT_TRUE(cell->state().focused);
@@ -440,7 +456,20 @@ TEST_F(AccessibleTest, DiagramIsWalkedCellByCellByKeys)
                                                      .arg(w.column + 1)
                                                      .arg(cell->text(QAccessible::Value)));
         EXPECT_EQ(cell->text(QAccessible::Description), QString()) << "the name says it all";
+        // A reader that reads the whole row as the focus comes into it
+        // (Orca's full row in tables) meets the cell reached alone: not
+        // the cell just left, nor any other level of the signal.
+        EXPECT_FALSE(cell->state().invisible);
+        for (int column = 0; column < t->columnCount(); ++column)
+            if (column != w.column) {
+                EXPECT_TRUE(at(w.row, column)->state().invisible) << "row " << w.row << ", step " << column + 1;
+            }
     }
+    // Off the diagram, every cell is on view again.
+    d.table()->clearFocus();
+    for (int column = 0; column < t->columnCount(); ++column)
+        EXPECT_FALSE(at(0, column)->state().invisible) << "step " << column + 1;
+    d.table()->setFocus(Qt::OtherFocusReason);
     EXPECT_FALSE(at(1, 5)->state().focused);
     // Escape still takes the diagram away.
     QTest::keyClick(d.table(), Qt::Key_Escape);
