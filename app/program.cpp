@@ -68,8 +68,7 @@ Program::Program(std::optional<LabStart> lab) : labStart_(std::move(lab))
     nav_.addLater(FormGuide3, [this] { guide3_ = std::make_unique<GuideScreen>(nav_, Form3); });
     nav_.addLater(FormGuide10, [this] { guide10_ = std::make_unique<GuideScreen>(nav_, Form10); });
     nav_.addLater(FormLab, [this] {
-        lab_ = std::make_unique<LabScreen>(nav_, encoder_, decoder_, words_, LabHiding{encoderHidden_, decoderHidden_},
-                                           labStart_.value_or(LabStart{}));
+        lab_ = std::make_unique<LabScreen>(nav_, encoder_, decoder_, labBench_, labStart_.value_or(LabStart{}));
     });
 }
 

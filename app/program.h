@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/lab_bench.h"
 #include "lab/lab_screen.h"
 #include "model/decoder_circuit.h"
 #include "model/encoder_circuit.h"
@@ -107,6 +108,9 @@ private:
     // The levels the lab keeps from view on each circuit while a task asks them.
     HiddenLevels encoderHidden_;
     HiddenLevels decoderHidden_;
+    // The lab's hold on the circuits' screens.
+    friend class LabBench;
+    LabBench labBench_{*this};
 
     std::unique_ptr<TForm10> form10_;
     std::unique_ptr<TForm4> form4_;

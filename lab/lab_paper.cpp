@@ -108,9 +108,9 @@ QString questionBody(const QString &question)
 // tells the student to click.
 QString paperQuestion(const Variant &v, const Key &k, Part part)
 {
-    if (taskOf(part) != Task::Prediction)
+    if (info(part).prediction < 0)
         return questionBody(question(v, k, part));
-    const size_t n = static_cast<size_t>(part) - static_cast<size_t>(Part::Prediction1);
+    const auto n = static_cast<size_t>(info(part).prediction);
     const Prediction &p = v.predictions[n];
     QStringList nodes;
     for (EncoderCircuit::Node node : p.nodes)
@@ -342,32 +342,6 @@ std::optional<std::vector<int>> parseVariants(const QString &text, QString *prob
 
 namespace {
 
-// The key's columns: the name (data, the same in every language), the task
-// it belongs to (0 for the variant) and its heading on paper.
-struct KeyColumn {
-    const char *name;
-    int task;
-    const char *heading;
-};
-
-const KeyColumn kKeyColumns[] = {
-    {"variant", 0, QT_TRANSLATE_NOOP("LabPaper", "Вариант")},
-    {"info", 1, QT_TRANSLATE_NOOP("LabPaper", "Инф. биты a7 a6 a5 a3")},
-    {"check_bits", 1, QT_TRANSLATE_NOOP("LabPaper", "Пров. биты a4 a2 a1")},
-    {"code_word", 1, QT_TRANSLATE_NOOP("LabPaper", "Слово кодера a7 … a1")},
-    {"prediction_1", 2, QT_TRANSLATE_NOOP("LabPaper", "Предсказание 1")},
-    {"prediction_2", 2, QT_TRANSLATE_NOOP("LabPaper", "Предсказание 2")},
-    {"prediction_3", 2, QT_TRANSLATE_NOOP("LabPaper", "Предсказание 3")},
-    {"received", 3, QT_TRANSLATE_NOOP("LabPaper", "Принято a7 … a1")},
-    {"error_position", 3, QT_TRANSLATE_NOOP("LabPaper", "Ошибка в бите")},
-    {"syndrome", 3, QT_TRANSLATE_NOOP("LabPaper", "Синдром")},
-    {"memory", 3, QT_TRANSLATE_NOOP("LabPaper", "Память a7 a6 a5 a3")},
-    {"decoder_steps", 4, QT_TRANSLATE_NOOP("LabPaper", "Шагов")},
-    {"two_errors_received", 5, QT_TRANSLATE_NOOP("LabPaper", "Принято a7 … a1")},
-    {"two_errors_syndrome", 5, QT_TRANSLATE_NOOP("LabPaper", "Синдром")},
-    {"two_errors_memory", 5, QT_TRANSLATE_NOOP("LabPaper", "Память a7 a6 a5 a3")},
-};
-
 // A prediction as the key writes it: the step, then each node as the lab
 // names it with its level after the step, in the order the lab asks them
 // ("9:DD14=1,DD1.1=0,DD9=1").
@@ -378,6 +352,56 @@ QString predictionField(const Prediction &p, const std::array<int32_t, 3> &level
         nodes << QStringLiteral("%1=%2").arg(nodeShortName(p.nodes[i])).arg(levels[i]);
     return QStringLiteral("%1:%2").arg(p.step).arg(nodes.join(QLatin1Char(',')));
 }
+
+// Bits as the key writes them: digits without blanks, in the lab's order.
+QString digits(const std::vector<int> &bits) { return bitText(bits, ""); }
+
+// A part's right answer as the key writes it.
+template <Part part>
+QString answerField(const Variant &, const Key &k)
+{
+    return digits(rightAnswer(k, part));
+}
+
+template <size_t n>
+QString predictionOf(const Variant &v, const Key &k)
+{
+    return predictionField(v.predictions[n], k.predicted[n]);
+}
+
+// The key's columns: the name (data, the same in every language), the task
+// it belongs to (0 for the variant), its heading on paper and its field of a
+// variant.
+struct KeyColumn {
+    const char *name;
+    int task;
+    const char *heading;
+    QString (*field)(const Variant &variant, const Key &key);
+};
+
+const KeyColumn kKeyColumns[] = {
+    {"variant", 0, QT_TRANSLATE_NOOP("LabPaper", "Вариант"),
+     [](const Variant &v, const Key &) { return QString::number(v.number); }},
+    {"info", 1, QT_TRANSLATE_NOOP("LabPaper", "Инф. биты a7 a6 a5 a3"),
+     [](const Variant &v, const Key &) { return digits(infoBits(v.encoderInfo)); }},
+    {"check_bits", 1, QT_TRANSLATE_NOOP("LabPaper", "Пров. биты a4 a2 a1"), answerField<Part::CheckBits>},
+    {"code_word", 1, QT_TRANSLATE_NOOP("LabPaper", "Слово кодера a7 … a1"),
+     [](const Variant &, const Key &k) { return digits(wordBits(k.sentByEncoder)); }},
+    {"prediction_1", 2, QT_TRANSLATE_NOOP("LabPaper", "Предсказание 1"), predictionOf<0>},
+    {"prediction_2", 2, QT_TRANSLATE_NOOP("LabPaper", "Предсказание 2"), predictionOf<1>},
+    {"prediction_3", 2, QT_TRANSLATE_NOOP("LabPaper", "Предсказание 3"), predictionOf<2>},
+    {"received", 3, QT_TRANSLATE_NOOP("LabPaper", "Принято a7 … a1"),
+     [](const Variant &, const Key &k) { return digits(wordBits(k.received)); }},
+    {"error_position", 3, QT_TRANSLATE_NOOP("LabPaper", "Ошибка в бите"),
+     [](const Variant &v, const Key &) { return QString::number(v.errorBit); }},
+    {"syndrome", 3, QT_TRANSLATE_NOOP("LabPaper", "Синдром"), answerField<Part::Syndrome>},
+    {"memory", 3, QT_TRANSLATE_NOOP("LabPaper", "Память a7 a6 a5 a3"), answerField<Part::Memory>},
+    {"decoder_steps", 4, QT_TRANSLATE_NOOP("LabPaper", "Шагов"), answerField<Part::WordLength>},
+    {"two_errors_received", 5, QT_TRANSLATE_NOOP("LabPaper", "Принято a7 … a1"),
+     [](const Variant &, const Key &k) { return digits(wordBits(k.receivedTwoErrors)); }},
+    {"two_errors_syndrome", 5, QT_TRANSLATE_NOOP("LabPaper", "Синдром"), answerField<Part::TwoErrorSyndrome>},
+    {"two_errors_memory", 5, QT_TRANSLATE_NOOP("LabPaper", "Память a7 a6 a5 a3"), answerField<Part::TwoErrorMemory>},
+};
 
 } // namespace
 
@@ -395,16 +419,9 @@ QStringList keyFields(int number)
 {
     const Variant v = variant(number);
     const Key k = keyOf(v);
-    const auto digits = [](const std::vector<int> &bits) { return bitText(bits, ""); };
     QStringList f;
-    f << QString::number(number) << digits(infoBits(v.encoderInfo)) << digits(rightAnswer(k, Part::CheckBits))
-      << digits(wordBits(k.sentByEncoder));
-    for (size_t p = 0; p < 3; ++p)
-        f << predictionField(v.predictions[p], k.predicted[p]);
-    f << digits(wordBits(k.received)) << QString::number(v.errorBit) << QString::number(k.syndrome)
-      << digits(memoryBits(k.memory)) << QString::number(k.decoderSteps);
-    f << digits(wordBits(k.receivedTwoErrors)) << QString::number(k.twoErrorSyndrome)
-      << digits(memoryBits(k.twoErrorMemory));
+    for (const KeyColumn &c : kKeyColumns)
+        f << c.field(v, k);
     return f;
 }
 

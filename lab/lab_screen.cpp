@@ -1,73 +1,87 @@
 #include "lab/lab_screen.h"
 
-#include "lab/class_window.h"
+#include "lab/lab_circuits.h"
 #include "lab/lab_paper.h"
+#include "lab/lab_sign_in.h"
+#include "lab/lab_task_page.h"
 #include "lab/lab_texts.h"
 
-#include "decoder/decoder_screen.h"
-#include "draw/fonts.h"
-#include "draw/schematic_painter.h"
-#include "encoder/encoder_screen.h"
 #include "model/decoder_circuit.h"
 #include "model/encoder_circuit.h"
-#include "model/word_setup.h"
-#include "screen/hidden_levels.h"
 #include "screen/messages.h"
 
 #include <QAction>
-#include <QButtonGroup>
-#include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QRegularExpression>
 #include <QShowEvent>
 #include <QSpinBox>
 #include <QStackedWidget>
-#include <QCoreApplication>
 
 #include <set>
 
 using lab::Mark;
 using lab::Part;
 using lab::Task;
-using lab::bitNames;
-using lab::markColour;
-using lab::markText;
 using lab::valueText;
 
 namespace {
 
 constexpr QSize kClient(560, 360);
 
-QLabel *label(QWidget *parent, const QRect &geometry, const QString &text = {})
-{
-    auto *l = new QLabel(text, parent);
-    l->setGeometry(geometry);
-    return l;
-}
-
-QPushButton *button(QWidget *parent, const QRect &geometry, const QString &text)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setGeometry(geometry);
-    return b;
-}
-
 } // namespace
 
-LabScreen::LabScreen(Navigation &nav, EncoderCircuit &encoder, DecoderCircuit &decoder, WordSetup &words,
-                     LabHiding hiding, LabStart start)
-    : Screen(nav, FormLab, {QCoreApplication::translate("LabScreen", "Лабораторная работа"), kClient, {60, 60}}), encoder_(encoder),
-      decoder_(decoder), words_(words), hiding_(hiding), pages_(new QStackedWidget(client()))
+LabScreen::LabScreen(Navigation &nav, EncoderCircuit &encoder, DecoderCircuit &decoder, LabCircuits &circuits,
+                     LabStart start)
+    : Screen(nav, FormLab, {QCoreApplication::translate("LabScreen", "Лабораторная работа"), kClient, {60, 60}}),
+      signIn(new LabSignIn), taskPage(new LabTaskPage(encoder)), encoder_(encoder), decoder_(decoder),
+      circuits_(circuits), pages_(new QStackedWidget(client()))
 {
     pages_->setGeometry(QRect(QPoint(0, 0), kClient));
-    buildSignIn();
-    buildWork();
+    pages_->addWidget(signIn);
+    pages_->addWidget(taskPage);
+
+    studentEdit = signIn->studentEdit;
+    groupEdit = signIn->groupEdit;
+    studentIdEdit = signIn->studentIdEdit;
+    variantBox = signIn->variantBox;
+    beginButton = signIn->beginButton;
+    classButton = signIn->classButton;
+    connect(signIn, &LabSignIn::beginAsked, this, &LabScreen::begin);
+    connect(signIn, &LabSignIn::closeAsked, this, [this] { this->nav.go(Move::LeaveLab); });
+
+    titleLabel = taskPage->titleLabel;
+    taskLabels = taskPage->taskLabels;
+    questionLabel = taskPage->questionLabel;
+    bitButtons = taskPage->bitButtons;
+    numberBox = taskPage->numberBox;
+    yesButton = taskPage->yesButton;
+    noButton = taskPage->noButton;
+    checkButton = taskPage->checkButton;
+    feedbackLabel = taskPage->feedbackLabel;
+    scoreLabel = taskPage->scoreLabel;
+    statusLabel = taskPage->statusLabel;
+    circuitButton = taskPage->circuitButton;
+    restoreButton = taskPage->restoreButton;
+    saveAsButton = taskPage->saveAsButton;
+    closeButton = taskPage->closeButton;
+    reportButton = taskPage->reportButton;
+    connect(checkButton, &QPushButton::clicked, this, &LabScreen::check);
+    connect(circuitButton, &QPushButton::clicked, this, &LabScreen::openCircuit);
+    connect(restoreButton, &QPushButton::clicked, this, &LabScreen::restoreVariant);
+    connect(saveAsButton, &QPushButton::clicked, this, &LabScreen::saveAs);
+    connect(closeButton, &QPushButton::clicked, this, [this] { this->nav.go(Move::LeaveLab); });
+    connect(reportButton, &QPushButton::clicked, this, &LabScreen::writeReport);
+    printItem = new QAction(QCoreApplication::translate("LabScreen", "Печать отчёта…"), this);
+    printItem->setShortcut(QKeySequence::Print);
+    printItem->setShortcutContext(Qt::WindowShortcut);
+    addAction(printItem);
+    connect(printItem, &QAction::triggered, this, &LabScreen::printReport);
+
     studentEdit->setText(start.student);
     groupEdit->setText(start.group);
     studentIdEdit->setText(start.studentId);
@@ -76,147 +90,6 @@ LabScreen::LabScreen(Navigation &nav, EncoderCircuit &encoder, DecoderCircuit &d
     if (!start.file.isEmpty())
         takeUp(start.file);
     refresh();
-}
-
-void LabScreen::buildSignIn()
-{
-    auto *page = new QWidget;
-    pages_->addWidget(page);
-    auto *intro = label(page, {24, 20, 512, 60},
-                        QCoreApplication::translate("LabScreen", "Лабораторная работа по коду Хэмминга (7,4): кодирование, предсказание "
-                                       "уровней, декодирование. Укажите фамилию и имя, группу и номер варианта, "
-                                       "который дал преподаватель."));
-    intro->setWordWrap(true);
-    // Each field is read by the caption left of it.
-    auto *studentLabel = label(page, {24, 96, 150, 23}, QCoreApplication::translate("LabScreen", "Фамилия и имя:"));
-    studentEdit = new QLineEdit(page);
-    studentLabel->setBuddy(studentEdit);
-    studentEdit->setGeometry(180, 96, 300, 23);
-    studentEdit->setMaxLength(200);
-    auto *groupLabel = label(page, {24, 128, 150, 23}, QCoreApplication::translate("LabScreen", "Группа:"));
-    groupEdit = new QLineEdit(page);
-    groupLabel->setBuddy(groupEdit);
-    groupEdit->setGeometry(180, 128, 160, 23);
-    groupEdit->setMaxLength(100);
-    // Optional: for the teacher's class results, which tell two students of
-    // the same name apart by it. Its caption takes two lines.
-    auto *studentIdLabel = label(page, {24, 160, 150, 36}, QCoreApplication::translate("LabScreen", "Номер зачётной книжки или e-mail:"));
-    studentIdLabel->setWordWrap(true);
-    studentIdLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    studentIdEdit = new QLineEdit(page);
-    studentIdLabel->setBuddy(studentIdEdit);
-    studentIdEdit->setGeometry(180, 160, 300, 23);
-    studentIdEdit->setMaxLength(200);
-    studentIdEdit->setPlaceholderText(QCoreApplication::translate("LabScreen", "необязательно"));
-    auto *variantLabel = label(page, {24, 204, 150, 23}, QCoreApplication::translate("LabScreen", "Вариант (1–99):"));
-    variantBox = new QSpinBox(page);
-    variantLabel->setBuddy(variantBox);
-    variantBox->setGeometry(180, 204, 70, 23);
-    variantBox->setRange(lab::kFirstVariant, lab::kLastVariant);
-    beginButton = button(page, {180, 248, 100, 25}, QCoreApplication::translate("LabScreen", "Начать"));
-    beginButton->setDefault(true);
-    connect(beginButton, &QPushButton::clicked, this, &LabScreen::begin);
-    connect(studentEdit, &QLineEdit::returnPressed, this, &LabScreen::begin);
-    connect(groupEdit, &QLineEdit::returnPressed, this, &LabScreen::begin);
-    connect(studentIdEdit, &QLineEdit::returnPressed, this, &LabScreen::begin);
-    auto *cancel = button(page, {290, 248, 100, 25}, QCoreApplication::translate("LabScreen", "Закрыть"));
-    connect(cancel, &QPushButton::clicked, this, [this] { this->nav.go(Move::LeaveLab); });
-    setTabOrder(studentEdit, groupEdit);
-    setTabOrder(groupEdit, studentIdEdit);
-    setTabOrder(studentIdEdit, variantBox);
-    setTabOrder(variantBox, beginButton);
-    setTabOrder(beginButton, cancel);
-    // The teacher's own button, in the free bottom corner, where the work
-    // page has its row of buttons.
-    classButton = button(page, {396, 322, 140, 25}, QCoreApplication::translate("LabScreen", "Итоги группы…"));
-    classButton->setToolTip(QCoreApplication::translate("LabScreen", "Таблица работ группы из папки с их файлами"));
-    connect(classButton, &QPushButton::clicked, this, [this] {
-        const QString folder = QFileInfo(lab::workFolder()).isDir() ? lab::workFolder() : QDir::homePath();
-        showClassResults(this, folder);
-    });
-    setTabOrder(cancel, classButton);
-}
-
-void LabScreen::buildWork()
-{
-    auto *page = new QWidget;
-    pages_->addWidget(page);
-    titleLabel = label(page, {12, 8, 536, 20});
-    titleLabel->setFont(fonts::sans(12));
-
-    label(page, {12, 36, 160, 18}, QCoreApplication::translate("LabScreen", "Задания:"));
-    for (int t = 0; t < lab::kTaskCount; ++t)
-        taskLabels[static_cast<size_t>(t)] = label(page, {12, 56 + 20 * t, 186, 18});
-    scoreLabel = label(page, {12, 170, 186, 18});
-
-    questionLabel = label(page, {202, 36, 346, 140});
-    questionLabel->setWordWrap(true);
-    questionLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    questionLabel->setTextFormat(Qt::PlainText);
-
-    for (size_t i = 0; i < 4; ++i) {
-        auto *b = button(page, {202 + 56 * static_cast<int>(i), 184, 50, 25}, QString());
-        connect(b, &QPushButton::clicked, this, [this, i] { setBit(i, bits_[i] ? 1 - *bits_[i] : 0); });
-        b->installEventFilter(this);
-        bitButtons.push_back(b);
-    }
-    numberBox = new QSpinBox(page);
-    numberBox->setGeometry(202, 184, 70, 25);
-    numberBox->setAccessibleName(QCoreApplication::translate("LabScreen", "Ответ"));
-    // The minimum stands below every answer and shows as an empty box.
-    numberBox->setSpecialValueText(QStringLiteral(" "));
-    connect(numberBox, &QSpinBox::valueChanged, this, [this] { showAnswer(); });
-    numberBox->installEventFilter(this);
-    yesButton = new QRadioButton(QCoreApplication::translate("LabScreen", "да"), page);
-    yesButton->setGeometry(202, 184, 60, 25);
-    noButton = new QRadioButton(QCoreApplication::translate("LabScreen", "нет"), page);
-    noButton->setGeometry(268, 184, 60, 25);
-    auto *verdict = new QButtonGroup(this);
-    verdict->addButton(yesButton);
-    verdict->addButton(noButton);
-    for (QRadioButton *b : {yesButton, noButton}) {
-        connect(b, &QRadioButton::toggled, this, [this] { showAnswer(); });
-        b->installEventFilter(this);
-    }
-
-    checkButton = button(page, {420, 184, 128, 25}, QCoreApplication::translate("LabScreen", "Проверить"));
-    connect(checkButton, &QPushButton::clicked, this, &LabScreen::check);
-    feedbackLabel = label(page, {202, 216, 346, 40});
-    feedbackLabel->setWordWrap(true);
-    feedbackLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-
-    statusLabel = label(page, {12, 262, 536, 44});
-    statusLabel->setWordWrap(true);
-    statusLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-
-    circuitButton = button(page, {12, 322, 120, 25}, QCoreApplication::translate("LabScreen", "К кодеру"));
-    connect(circuitButton, &QPushButton::clicked, this, &LabScreen::openCircuit);
-    restoreButton = button(page, {140, 322, 150, 25}, QCoreApplication::translate("LabScreen", "Восстановить вариант"));
-    connect(restoreButton, &QPushButton::clicked, this, &LabScreen::restoreVariant);
-    saveAsButton = button(page, {298, 322, 120, 25}, QCoreApplication::translate("LabScreen", "Сохранить как…"));
-    connect(saveAsButton, &QPushButton::clicked, this, &LabScreen::saveAs);
-    closeButton = button(page, {428, 322, 120, 25}, QCoreApplication::translate("LabScreen", "Закрыть"));
-    connect(closeButton, &QPushButton::clicked, this, [this] { this->nav.go(Move::LeaveLab); });
-
-    // Under the score, where the left column is free.
-    reportButton = button(page, {12, 200, 120, 25}, QCoreApplication::translate("LabScreen", "Отчёт"));
-    reportButton->setToolTip(QCoreApplication::translate("LabScreen", "Отчёт о работе в PDF; Ctrl+P печатает его"));
-    connect(reportButton, &QPushButton::clicked, this, &LabScreen::writeReport);
-    printItem = new QAction(QCoreApplication::translate("LabScreen", "Печать отчёта…"), this);
-    printItem->setShortcut(QKeySequence::Print);
-    printItem->setShortcutContext(Qt::WindowShortcut);
-    addAction(printItem);
-    connect(printItem, &QAction::triggered, this, &LabScreen::printReport);
-
-    // Reading order: the answer, "Проверить", "Отчёт", then the buttons along
-    // the bottom.
-    QWidget *previous = bitButtons.front();
-    for (QWidget *w : std::initializer_list<QWidget *>{bitButtons[1], bitButtons[2], bitButtons[3], numberBox,
-                                                        yesButton, noButton, checkButton, reportButton, circuitButton,
-                                                        restoreButton, saveAsButton, closeButton}) {
-        setTabOrder(previous, w);
-        previous = w;
-    }
 }
 
 void LabScreen::begin()
@@ -308,37 +181,27 @@ void LabScreen::startWork(lab::Work work, const QString &path)
         hooked_ = true;
         // Every step of the encoder may bring a prediction due; every step
         // and every tick tells whether the circuits still show the variant.
-        if (SchematicScreen *e = encoderScreen()) {
-            connect(e, &SchematicScreen::stepped, this, [this] {
+        circuits_.watch(
+            this,
+            [this] {
                 askPredictionIfDue();
                 refresh();
-            });
-            auto *f = static_cast<TForm1 *>(e);
-            for (QCheckBox *box : {f->CheckBox1, f->CheckBox2, f->CheckBox3, f->CheckBox4})
-                connect(box, &QCheckBox::toggled, this, [this] {
-                    askPredictionIfDue();
-                    refresh();
-                });
-        }
-        if (SchematicScreen *d = decoderScreen())
-            connect(d, &SchematicScreen::stepped, this, &LabScreen::refresh);
+            },
+            [this] { refresh(); });
     }
     refresh();
 }
-
-SchematicScreen *LabScreen::encoderScreen() const { return static_cast<SchematicScreen *>(nav.screen(Form1)); }
-SchematicScreen *LabScreen::decoderScreen() const { return static_cast<SchematicScreen *>(nav.screen(Form3)); }
 
 std::optional<std::pair<hamming::Word, hamming::Word>> LabScreen::decoderWordOfTask() const
 {
     if (!work_ || !work_->current())
         return std::nullopt;
-    const Task task = lab::taskOf(*work_->current());
     const lab::Variant &v = work_->variant();
-    if (task == Task::Decoding || task == Task::WordLength)
-        return std::pair{v.decoderSent(), v.decoderError()};
-    if (task == Task::TwoErrors)
-        return std::pair{v.decoderSent(), v.twoErrorVector()};
+    switch (lab::info(lab::taskOf(*work_->current())).word) {
+    case lab::TaskWord::OneError: return std::pair{v.decoderSent(), v.decoderError()};
+    case lab::TaskWord::TwoErrors: return std::pair{v.decoderSent(), v.twoErrorVector()};
+    case lab::TaskWord::EncoderBits: break;
+    }
     return std::nullopt;
 }
 
@@ -353,61 +216,37 @@ bool LabScreen::circuitShowsVariant() const
            encoder_.checkBox4 == bool(info & 2) && encoder_.checkBox1 == bool(info & 1);
 }
 
-void LabScreen::setUpEncoder()
-{
-    auto *f = static_cast<TForm1 *>(encoderScreen());
-    f->dropPrediction();
-    lab::setUpEncoder(encoder_, work_->variant());
-    // The boxes show the ticks (toggling them would write the same bits).
-    const bool ticks[] = {encoder_.checkBox1, encoder_.checkBox2, encoder_.checkBox3, encoder_.checkBox4};
-    QCheckBox *const boxes[] = {f->CheckBox1, f->CheckBox2, f->CheckBox3, f->CheckBox4};
-    for (int i = 0; i < 4; ++i) {
-        const QSignalBlocker quiet(boxes[i]);
-        boxes[i]->setChecked(ticks[i]);
-    }
-    f->showCircuitLevels();
-}
+void LabScreen::setUpEncoder() { circuits_.setUpEncoder(work_->variant()); }
 
 void LabScreen::setUpDecoder()
 {
-    const auto word = decoderWordOfTask();
-    if (!word)
-        return;
-    decoder_.decoderReset();
-    words_.clear();
-    decoder_.holdWord({word->first, word->second});
-    decoder_.presetForDecoderChoice();
-    // The error stays hidden: the word panel shows only the word received.
-    auto *f = static_cast<TForm3 *>(decoderScreen());
-    f->hideTransmission = true;
-    f->syncStepButton();
+    if (const auto word = decoderWordOfTask())
+        circuits_.setUpDecoder(word->first, word->second);
 }
 
 void LabScreen::askPredictionIfDue()
 {
     if (!work_ || !work_->current())
         return;
-    SchematicScreen *e = encoderScreen();
     const Part part = *work_->current();
     if (lab::taskOf(part) != Task::Prediction || !circuitShowsVariant()) {
         // The verdicts of the last prediction stay until the next step.
-        if (e->predicting())
-            e->dropPrediction();
+        if (circuits_.predicting())
+            circuits_.dropPrediction();
         return;
     }
-    const size_t k = static_cast<size_t>(part) - static_cast<size_t>(Part::Prediction1);
-    const lab::Prediction &p = work_->variant().predictions[k];
+    const lab::Prediction &p = work_->variant().predictions[static_cast<size_t>(lab::info(part).prediction)];
     if (encoder_.steps() != p.step - 1) {
-        if (e->predicting())
-            e->dropPrediction();
+        if (circuits_.predicting())
+            circuits_.dropPrediction();
         return;
     }
-    if (e->predicting())
+    if (circuits_.predicting())
         return;
     std::vector<int> nodes;
     for (EncoderCircuit::Node n : p.nodes)
         nodes.push_back(static_cast<int>(n));
-    e->askPrediction(nodes, [this, part](const std::vector<int32_t> &predicted) {
+    circuits_.askPrediction(nodes, [this, part](const std::vector<int32_t> &predicted) {
         if (!work_ || work_->current() != part)
             return;
         work_->answer(part, std::vector<int>(predicted.begin(), predicted.end()), lab::now());
@@ -435,8 +274,7 @@ void LabScreen::openCircuit()
     // prediction step has passed.
     bool fresh = !circuitShowsVariant();
     if (lab::taskOf(part) == Task::Prediction) {
-        const size_t k = static_cast<size_t>(part) - static_cast<size_t>(Part::Prediction1);
-        fresh |= encoder_.steps() >= work_->variant().predictions[k].step;
+        fresh |= encoder_.steps() >= work_->variant().predictions[static_cast<size_t>(lab::info(part).prediction)].step;
     }
     if (fresh)
         setUpEncoder();
@@ -457,73 +295,6 @@ void LabScreen::restoreVariant()
     refresh();
 }
 
-std::vector<int> LabScreen::answerGiven() const
-{
-    if (!work_ || !work_->current())
-        return {};
-    const Part part = *work_->current();
-    if (lab::taskOf(part) == Task::Prediction)
-        return {};
-    if (numberBox->isVisibleTo(numberBox->parentWidget())) {
-        if (numberBox->value() == numberBox->minimum())
-            return {};
-        return {numberBox->value()};
-    }
-    if (yesButton->isVisibleTo(yesButton->parentWidget())) {
-        if (!yesButton->isChecked() && !noButton->isChecked())
-            return {};
-        return {yesButton->isChecked() ? 1 : 0};
-    }
-    // A bit still at "?" leaves the answer unfinished.
-    std::vector<int> v;
-    for (int i = 0; i < lab::valueCount(part); ++i) {
-        const std::optional<int> b = bits_[static_cast<size_t>(i)];
-        if (!b)
-            return {};
-        v.push_back(*b);
-    }
-    return v;
-}
-
-void LabScreen::setBit(size_t i, std::optional<int> value)
-{
-    bits_.at(i) = value;
-    showQuestion();
-}
-
-void LabScreen::askNumber(int lo, int hi)
-{
-    if (numberBox->minimum() != lo - 1 || numberBox->maximum() != hi) {
-        const QSignalBlocker quiet(numberBox);
-        numberBox->setRange(lo - 1, hi);
-    }
-    numberBox->show();
-}
-
-void LabScreen::showAnswer()
-{
-    checkButton->setEnabled(!answerGiven().empty());
-}
-
-bool LabScreen::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() != QEvent::KeyPress)
-        return Screen::eventFilter(watched, event);
-    const int key = static_cast<QKeyEvent *>(event)->key();
-    // Enter in any answer control presses "Проверить", once the answer is whole.
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        if (checkButton->isVisible() && checkButton->isEnabled())
-            checkButton->click();
-        return true;
-    }
-    for (size_t i = 0; i < bitButtons.size(); ++i)
-        if (watched == bitButtons[i] && (key == Qt::Key_0 || key == Qt::Key_1)) {
-            setBit(i, key == Qt::Key_1 ? 1 : 0);
-            return true;
-        }
-    return Screen::eventFilter(watched, event);
-}
-
 void LabScreen::check()
 {
     if (!work_ || !work_->current())
@@ -532,7 +303,7 @@ void LabScreen::check()
     if (lab::taskOf(part) == Task::Prediction)
         return;
     // "Проверить" is off until the answer is whole.
-    const std::vector<int> value = answerGiven();
+    const std::vector<int> value = taskPage->answerGiven();
     if (value.empty())
         return;
     work_->answer(part, value, lab::now());
@@ -546,17 +317,14 @@ void LabScreen::check()
     case Mark::NotAnswered: break;
     }
     const bool onwards = work_->mark(part) != Mark::TryAgain && work_->current();
-    if (part == Part::CheckBits && onwards)
-        feedback_ += QCoreApplication::translate("LabScreen", " Откройте кодер («К кодеру») и передайте слово: проверочные биты "
-                                    "формируются по ходу передачи.");
-    // Task 5 over: why main memory holds what it does.
-    if (part == Part::TwoErrorMemory && work_->lastTask() == lab::LastTask::SyndromeAndMemory && work_->finished(part))
-        feedback_ += QLatin1Char(' ') + lab::twoErrorsExplanation(work_->variant(), work_->key());
-    if (lab::taskOf(part) == Task::Decoding || lab::taskOf(part) == Task::WordLength ||
-        lab::taskOf(part) == Task::TwoErrors) {
-        if (onwards)
-            feedback_ += QCoreApplication::translate("LabScreen", " «К декодеру» покажет приём этого слова.");
-    }
+    if (onwards)
+        feedback_ += lab::onwardsText(part);
+    // A task over: why the circuit answered as it did (task 5: why main
+    // memory holds what it does).
+    if (const QString why = lab::explanation(*work_, part); !why.isEmpty())
+        feedback_ += QLatin1Char(' ') + why;
+    if (onwards && lab::info(lab::taskOf(part)).word != lab::TaskWord::EncoderBits)
+        feedback_ += QCoreApplication::translate("LabScreen", " «К декодеру» покажет приём этого слова.");
     write();
 }
 
@@ -636,10 +404,7 @@ void LabScreen::printReport()
 
 void LabScreen::FormClose()
 {
-    if (SchematicScreen *e = nav.made(Form1) ? encoderScreen() : nullptr)
-        e->dropPrediction();
-    if (nav.made(Form3))
-        static_cast<TForm3 *>(decoderScreen())->hideTransmission = false;
+    circuits_.release();
     nav.go(closeMove(FormLab));
 }
 
@@ -660,21 +425,18 @@ void LabScreen::prepareCircuit()
     const Task task = lab::taskOf(*work_->current());
     if (prepared_ == task)
         return;
-    // The encoder serves the first two tasks (set once for both, so that the
-    // word run after the first can be stepped into the second), the decoder
-    // the others (each its own word).
-    const bool encoderTask = task == Task::Encoding || task == Task::Prediction;
-    const bool encoderReady = prepared_ == Task::Encoding || prepared_ == Task::Prediction;
-    // The word length is asked of the word of the decoding task, already on
-    // the decoder unless the lab was taken up at that task.
-    const bool decoderReady = prepared_ == Task::Decoding;
+    // Tasks on one word share it: the encoder's first two tasks (so that the
+    // word run after the first can be stepped into the second), the decoding
+    // and the word length (its word already on the decoder unless the lab was
+    // taken up at the word length). A task on another word sets it anew.
+    const bool ready = prepared_ && lab::info(*prepared_).word == lab::info(task).word;
     prepared_ = task;
-    if (encoderTask) {
-        if (!encoderReady)
-            setUpEncoder();
-    } else if (task != Task::WordLength || !decoderReady) {
+    if (ready)
+        return;
+    if (decoderWordOfTask())
         setUpDecoder();
-    }
+    else
+        setUpEncoder();
 }
 
 void LabScreen::hideAnswers()
@@ -707,8 +469,7 @@ void LabScreen::hideAnswers()
         case Task::TwoErrors: decoder = syndrome; break;
         }
     }
-    hiding_.encoder.hide(encoder, false);
-    hiding_.decoder.hide(decoder, steps);
+    circuits_.hide(encoder, decoder, steps);
 }
 
 void LabScreen::refresh()
@@ -720,123 +481,9 @@ void LabScreen::refresh()
     }
     prepareCircuit();
     pages_->setCurrentIndex(1);
-    const lab::Work &w = *work_;
-    titleLabel->setText(QCoreApplication::translate("LabScreen", "Вариант %1 — %2%3")
-                            .arg(w.variantNumber())
-                            .arg(lab::qtText(w.student()), w.group().empty() ? QString() : QStringLiteral(", ") + lab::qtText(w.group())));
-    for (int t = 0; t < lab::kTaskCount; ++t) {
-        const Mark m = w.mark(static_cast<Task>(t));
-        QLabel *l = taskLabels[static_cast<size_t>(t)];
-        l->setText(QStringLiteral("%1. %2 — %3").arg(t + 1).arg(lab::taskName(static_cast<Task>(t)), markText(m)));
-        QPalette p = l->palette();
-        p.setColor(QPalette::WindowText, markColour(m));
-        l->setPalette(p);
-    }
-    scoreLabel->setText(QCoreApplication::translate("LabScreen", "Баллы: %1 из %2").arg(w.score()).arg(lab::kPartCount));
-    feedbackLabel->setText(feedback_);
-    const bool shows = circuitShowsVariant();
-    restoreButton->setEnabled(w.current() && !shows);
-    if (w.current() && !shows)
-        statusLabel->setText(decoderWordOfTask()
-                                 ? QCoreApplication::translate("LabScreen", "Декодер больше не принимает слово вашего варианта. "
-                                                  "«Восстановить вариант» вернёт его.")
-                                 : QCoreApplication::translate("LabScreen", "Кодер больше не показывает информационные биты вашего варианта. "
-                                                  "«Восстановить вариант» вернёт их."));
-    circuitButton->setText(decoderWordOfTask() ? QCoreApplication::translate("LabScreen", "К декодеру") : QCoreApplication::translate("LabScreen", "К кодеру"));
-    circuitButton->setEnabled(w.current().has_value());
-    showQuestion();
+    taskPage->showWork({&*work_, path_, feedback_, circuitShowsVariant(), decoderWordOfTask().has_value()});
 }
 
-void LabScreen::showQuestion()
-{
-    if (!work_)
-        return;
-    const lab::Work &w = *work_;
-    const lab::Variant &v = w.variant();
-    const std::optional<Part> current = w.current();
-    for (QPushButton *b : bitButtons)
-        b->hide();
-    numberBox->hide();
-    yesButton->hide();
-    noButton->hide();
-    checkButton->setVisible(current && lab::taskOf(*current) != Task::Prediction);
-    // A part asked anew starts with every control empty: nothing of an
-    // earlier answer, nothing that could be taken for an answer.
-    const bool fresh = asked_ != current;
-    asked_ = current;
-    if (fresh) {
-        bits_ = {};
-        for (QRadioButton *b : {yesButton, noButton}) {
-            const QSignalBlocker quiet(b);
-            b->group()->setExclusive(false);
-            b->setChecked(false);
-            b->group()->setExclusive(true);
-        }
-    }
-    const auto bitText = [this](size_t i) {
-        return bits_[i] ? QString::number(*bits_[i]) : QStringLiteral("?");
-    };
-    if (!current) {
-        questionLabel->setText(QCoreApplication::translate("LabScreen", "Работа закончена: все задания выполнены. Баллы: %1 из %2. "
-                                                                        "Файл работы: %3\n«Отчёт» сохранит отчёт о работе для "
-                                                                        "преподавателя.")
-                                   .arg(w.score())
-                                   .arg(lab::kPartCount)
-                                   .arg(QDir::toNativeSeparators(path_)));
-        showAnswer();
-        return;
-    }
-    const Part part = *current;
-    const QStringList names = bitNames(part);
-    for (int i = 0; i < names.size(); ++i) {
-        QPushButton *b = bitButtons[static_cast<size_t>(i)];
-        b->setText(QStringLiteral("%1 = %2").arg(names[i], bitText(static_cast<size_t>(i))));
-        b->setAccessibleDescription(bits_[static_cast<size_t>(i)]
-                                        ? QString()
-                                        : QCoreApplication::translate("LabScreen", "не задано: пробел, 0 или 1"));
-        b->show();
-    }
-    QString q = lab::question(v, w.key(), part);
-    switch (part) {
-    case Part::CheckBits: {
-        const int info = v.encoderInfo;
-        q += QLatin1Char('\n') + QCoreApplication::translate("LabScreen", "Кодовое слово a7 … a1: %1 %2 %3 %4 %5 %6 %7")
-                 .arg(info >> 3 & 1)
-                 .arg(info >> 2 & 1)
-                 .arg(info >> 1 & 1)
-                 .arg(bitText(0))
-                 .arg(info & 1)
-                 .arg(bitText(1))
-                 .arg(bitText(2));
-        break;
-    }
-    case Part::Prediction1:
-    case Part::Prediction2:
-    case Part::Prediction3: {
-        const lab::Prediction &p = v.predictions[static_cast<size_t>(part) - static_cast<size_t>(Part::Prediction1)];
-        if (encoder_.steps() != p.step - 1)
-            q += QCoreApplication::translate("LabScreen", "\nКодер сейчас на шаге %1: дойдите до шага %2 кнопкой «Шаг».")
-                     .arg(encoder_.steps())
-                     .arg(p.step - 1);
-        break;
-    }
-    case Part::Syndrome:
-    case Part::TwoErrorSyndrome: askNumber(0, 7); break;
-    case Part::WordLength: askNumber(1, kTraceColumns); break;
-    case Part::TwoErrorVerdict:
-        yesButton->show();
-        noButton->show();
-        break;
-    case Part::Memory:
-    case Part::TwoErrorMemory: break;
-    }
-    const int tried = static_cast<int>(w.tries(part).size());
-    if (lab::taskOf(part) != Task::Prediction && tried > 0)
-        q += QCoreApplication::translate("LabScreen", "\n(попытка %1 из %2)").arg(tried + 1).arg(lab::triesAllowed(part));
-    questionLabel->setText(q);
-    if (fresh) {
-        const QSignalBlocker quiet(numberBox);
-        numberBox->setValue(numberBox->minimum());
-    }
-    showAnswer();
-}
+std::optional<int> LabScreen::bit(size_t i) const { return taskPage->bit(i); }
+
+void LabScreen::setBit(size_t i, std::optional<int> value) { taskPage->setBit(i, value); }

@@ -11,7 +11,9 @@
 
 class DecoderCircuit;
 class EncoderCircuit;
-class HiddenLevels;
+class LabCircuits;
+class LabSignIn;
+class LabTaskPage;
 class QAction;
 class QLabel;
 class QLineEdit;
@@ -19,8 +21,6 @@ class QPushButton;
 class QRadioButton;
 class QSpinBox;
 class QStackedWidget;
-class SchematicScreen;
-class WordSetup;
 
 // How the lab is to start: a work file to take up, or the student, group and
 // variant to fill in (any of them may be missing).
@@ -32,12 +32,6 @@ struct LabStart {
     int variant = 0;
 };
 
-// Where the lab hides the levels a task asks for, on each circuit.
-struct LabHiding {
-    HiddenLevels &encoder;
-    HiddenLevels &decoder;
-};
-
 // "Лабораторная работа": the lab window. On first opening it asks for the
 // student's name, group and variant; then it shows the variant, the five
 // tasks with their marks, the current question with its answer controls and
@@ -45,16 +39,21 @@ struct LabHiding {
 // and written at once to the work file, which the lab takes up again when
 // the same student opens the same variant. The encoder and decoder screens
 // show the variant's inputs while the lab runs; the prediction task asks its
-// "?" on the encoder screen itself.
+// "?" on the encoder screen itself. The window holds two pages, the sign-in
+// (LabSignIn) and the tasks (LabTaskPage), and works on the circuits'
+// screens through LabCircuits.
 class LabScreen : public Screen {
     Q_OBJECT
 public:
-    LabScreen(Navigation &nav, EncoderCircuit &encoder, DecoderCircuit &decoder, WordSetup &words, LabHiding hiding,
+    LabScreen(Navigation &nav, EncoderCircuit &encoder, DecoderCircuit &decoder, LabCircuits &circuits,
               LabStart start = {});
     // The work's file is no longer kept from the save dialogs.
     ~LabScreen() override;
 
-    // The sign-in page.
+    LabSignIn *signIn;
+    LabTaskPage *taskPage;
+
+    // The sign-in page's controls (LabSignIn).
     QLineEdit *studentEdit;
     QLineEdit *groupEdit;
     QLineEdit *studentIdEdit;
@@ -62,7 +61,7 @@ public:
     QPushButton *beginButton; // "Начать"
     QPushButton *classButton; // "Итоги группы…": the teacher's table of a folder of work files
 
-    // The work page.
+    // The task page's controls (LabTaskPage).
     QLabel *titleLabel;
     std::array<QLabel *, lab::kTaskCount> taskLabels{};
     QLabel *questionLabel;
@@ -84,6 +83,7 @@ public:
     QPushButton *saveAsButton;  // "Сохранить как…"
     QPushButton *closeButton;   // "Закрыть"
     QPushButton *reportButton;  // "Отчёт"
+
     QAction *printItem;         // Ctrl+P: the report printed
 
     // The work under way, if the student has signed in.
@@ -111,24 +111,17 @@ public:
     bool circuitShowsVariant() const;
 
     // The bit of button i as the student set it, none while it shows "?".
-    std::optional<int> bit(size_t i) const { return bits_.at(i); }
+    std::optional<int> bit(size_t i) const;
     void setBit(size_t i, std::optional<int> value);
 
 protected:
     void showEvent(QShowEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void buildSignIn();
-    void buildWork();
     void takeUp(const QString &file);
     void startWork(lab::Work work, const QString &path);
     void refresh();
-    void showQuestion();
     void write();
-    std::vector<int> answerGiven() const;
-    SchematicScreen *encoderScreen() const;
-    SchematicScreen *decoderScreen() const;
     void askPredictionIfDue();
     void setUpEncoder();
     void setUpDecoder();
@@ -137,8 +130,7 @@ private:
 
     EncoderCircuit &encoder_;
     DecoderCircuit &decoder_;
-    WordSetup &words_;
-    LabHiding hiding_;
+    LabCircuits &circuits_;
     QStackedWidget *pages_;
     std::optional<lab::Work> work_;
     QString path_;
@@ -146,14 +138,6 @@ private:
     bool hooked_ = false;
     // The task whose circuit the lab set to the variant last.
     std::optional<lab::Task> prepared_;
-    // The bits the student set; the part whose answer the controls hold.
-    std::array<std::optional<int>, 4> bits_{};
-    std::optional<lab::Part> asked_;
-    // Shows the number box for answers lo ... hi, its minimum below them
-    // standing for "no number yet".
-    void askNumber(int lo, int hi);
-    // The controls as the student left them: "?" marks and "Проверить".
-    void showAnswer();
     // While a task is open, whatever would show its answer on the circuits
     // (levels, the step count) shows "?"; it shows again once the task is
     // answered.

@@ -7,16 +7,87 @@
 
 namespace lab {
 
+namespace {
+
+// The lab's texts of each task and each part, rows in the order of the
+// enums; a question's arguments follow its task's word (see question()).
+struct TaskText {
+    Task task;
+    const char *name;
+};
+constexpr TaskText kTaskTexts[kTaskCount] = {
+    {Task::Encoding, QT_TRANSLATE_NOOP("LabScreen", "Кодирование")},
+    {Task::Prediction, QT_TRANSLATE_NOOP("LabScreen", "Предсказание")},
+    {Task::Decoding, QT_TRANSLATE_NOOP("LabScreen", "Декодирование")},
+    {Task::WordLength, QT_TRANSLATE_NOOP("LabScreen", "Длина слова")},
+    {Task::TwoErrors, QT_TRANSLATE_NOOP("LabScreen", "Две ошибки")},
+};
+
+struct PartText {
+    Part part;
+    const char *question;
+    QuestionHint hint;
+    // Said once the part is over and the lab goes on to the next.
+    const char *onwards;
+    // Why the circuit answered as it did, said once the part ends its task.
+    QString (*explanation)(const Variant &variant, const Key &key);
+};
+constexpr PartText kPartTexts[kPartKinds] = {
+    {Part::CheckBits,
+     QT_TRANSLATE_NOOP("LabScreen", "Задание 1. Кодирование.\nКодер передаёт информационные биты a7 a6 a5 a3 = %1. "
+                                    "Какими будут проверочные биты a4, a2, a1?"),
+     QuestionHint::CodeWord,
+     QT_TRANSLATE_NOOP("LabScreen", " Откройте кодер («К кодеру») и передайте слово: проверочные биты "
+                                    "формируются по ходу передачи."),
+     nullptr},
+    {Part::Prediction1, nullptr, QuestionHint::PredictionStep, nullptr, nullptr},
+    {Part::Prediction2, nullptr, QuestionHint::PredictionStep, nullptr, nullptr},
+    {Part::Prediction3, nullptr, QuestionHint::PredictionStep, nullptr, nullptr},
+    {Part::Syndrome,
+     QT_TRANSLATE_NOOP("LabScreen", "Задание 3. Декодирование.\nДекодер принимает слово a7 … a1 = %1 (в нём может быть одна "
+                                    "ошибка). Каким будет синдром (DD3 DD2 DD1 как число от 0 до 7) после приёма слова?"),
+     QuestionHint::None, nullptr, nullptr},
+    {Part::Memory,
+     QT_TRANSLATE_NOOP("LabScreen", "Задание 3. Декодирование.\nДекодер принимает слово a7 … a1 = %1. Что запишется в "
+                                    "основную память (a7 a6 a5 a3)?"),
+     QuestionHint::None, nullptr, nullptr},
+    {Part::WordLength,
+     QT_TRANSLATE_NOOP("LabScreen", "Задание 4. Длина слова.\nСколько шагов займёт у декодера приём слова %1, до конца "
+                                    "фазирующего символа?"),
+     QuestionHint::None, nullptr, nullptr},
+    {Part::TwoErrorSyndrome,
+     QT_TRANSLATE_NOOP("LabScreen", "Задание 5. Две ошибки.\nПередано слово %1, а принято слово %2: два бита неверны. "
+                                    "Каким будет синдром (DD3 DD2 DD1 как число от 0 до 7) после приёма слова?"),
+     QuestionHint::None, nullptr, nullptr},
+    {Part::TwoErrorMemory,
+     QT_TRANSLATE_NOOP("LabScreen", "Задание 5. Две ошибки.\nПередано слово %1, а принято слово %2: два бита неверны. "
+                                    "Что запишется в основную память (a7 a6 a5 a3)?"),
+     QuestionHint::None, nullptr, twoErrorsExplanation},
+    {Part::TwoErrorVerdict,
+     QT_TRANSLATE_NOOP("LabScreen", "Задание 5. Две ошибки.\nПередано слово %1, принято %2. Совпадёт ли записанное в "
+                                    "основную память с переданными информационными битами?"),
+     QuestionHint::None, nullptr, nullptr},
+};
+
+constexpr bool rowsInOrder()
+{
+    for (int i = 0; i < kTaskCount; ++i)
+        if (kTaskTexts[i].task != static_cast<Task>(i))
+            return false;
+    for (int i = 0; i < kPartKinds; ++i)
+        if (kPartTexts[i].part != static_cast<Part>(i))
+            return false;
+    return true;
+}
+static_assert(rowsInOrder());
+
+const PartText &textOf(Part part) { return kPartTexts[static_cast<size_t>(part)]; }
+
+} // namespace
+
 QString taskName(Task task)
 {
-    switch (task) {
-    case Task::Encoding: return QCoreApplication::translate("LabScreen", "Кодирование");
-    case Task::Prediction: return QCoreApplication::translate("LabScreen", "Предсказание");
-    case Task::Decoding: return QCoreApplication::translate("LabScreen", "Декодирование");
-    case Task::WordLength: return QCoreApplication::translate("LabScreen", "Длина слова");
-    case Task::TwoErrors: return QCoreApplication::translate("LabScreen", "Две ошибки");
-    }
-    return {};
+    return QCoreApplication::translate("LabScreen", kTaskTexts[static_cast<size_t>(task)].name);
 }
 
 QString markText(Mark m)
@@ -65,13 +136,7 @@ QString valueText(Part part, const std::vector<int> &value)
 
 QStringList bitNames(Part part)
 {
-    switch (part) {
-    case Part::CheckBits: return {QStringLiteral("a4"), QStringLiteral("a2"), QStringLiteral("a1")};
-    case Part::Memory:
-    case Part::TwoErrorMemory:
-        return {QStringLiteral("a7"), QStringLiteral("a6"), QStringLiteral("a5"), QStringLiteral("a3")};
-    default: return {};
-    }
+    return QString::fromLatin1(info(part).bits).split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
 
 QString nodeName(EncoderCircuit::Node node)
@@ -99,17 +164,9 @@ QString nodeShortName(EncoderCircuit::Node node)
 
 QString question(const Variant &v, const Key &key, Part part)
 {
-    const QString received = bitsText(key.received);
-    switch (part) {
-    case Part::CheckBits:
-        return QCoreApplication::translate("LabScreen", "Задание 1. Кодирование.\nКодер передаёт информационные биты a7 a6 a5 a3 = %1. "
-                              "Какими будут проверочные биты a4, a2, a1?")
-            .arg(infoText(v.encoderInfo));
-    case Part::Prediction1:
-    case Part::Prediction2:
-    case Part::Prediction3: {
-        const size_t k = static_cast<size_t>(part) - static_cast<size_t>(Part::Prediction1);
-        const Prediction &p = v.predictions[k];
+    const int k = info(part).prediction;
+    if (k >= 0) {
+        const Prediction &p = v.predictions[static_cast<size_t>(k)];
         QStringList nodes;
         for (EncoderCircuit::Node n : p.nodes)
             nodes << nodeName(n);
@@ -121,32 +178,37 @@ QString question(const Variant &v, const Key &key, Part part)
             .arg(p.step)
             .arg(nodes.join(QStringLiteral("; ")));
     }
-    case Part::Syndrome:
-        return QCoreApplication::translate("LabScreen", "Задание 3. Декодирование.\nДекодер принимает слово a7 … a1 = %1 (в нём может быть одна "
-                              "ошибка). Каким будет синдром (DD3 DD2 DD1 как число от 0 до 7) после приёма слова?")
-            .arg(received);
-    case Part::Memory:
-        return QCoreApplication::translate("LabScreen", "Задание 3. Декодирование.\nДекодер принимает слово a7 … a1 = %1. Что запишется в "
-                              "основную память (a7 a6 a5 a3)?")
-            .arg(received);
-    case Part::WordLength:
-        return QCoreApplication::translate("LabScreen", "Задание 4. Длина слова.\nСколько шагов займёт у декодера приём слова %1, до конца "
-                              "фазирующего символа?")
-            .arg(received);
-    case Part::TwoErrorSyndrome:
-        return QCoreApplication::translate("LabScreen", "Задание 5. Две ошибки.\nПередано слово %1, а принято слово %2: два бита неверны. "
-                              "Каким будет синдром (DD3 DD2 DD1 как число от 0 до 7) после приёма слова?")
-            .arg(bitsText(v.decoderSent()), bitsText(key.receivedTwoErrors));
-    case Part::TwoErrorMemory:
-        return QCoreApplication::translate("LabScreen", "Задание 5. Две ошибки.\nПередано слово %1, а принято слово %2: два бита неверны. "
-                              "Что запишется в основную память (a7 a6 a5 a3)?")
-            .arg(bitsText(v.decoderSent()), bitsText(key.receivedTwoErrors));
-    case Part::TwoErrorVerdict:
-        return QCoreApplication::translate("LabScreen", "Задание 5. Две ошибки.\nПередано слово %1, принято %2. Совпадёт ли записанное в "
-                              "основную память с переданными информационными битами?")
-            .arg(bitsText(v.decoderSent()), bitsText(key.receivedTwoErrors));
+    const QString text = QCoreApplication::translate("LabScreen", textOf(part).question);
+    switch (info(taskOf(part)).word) {
+    case TaskWord::EncoderBits: return text.arg(infoText(v.encoderInfo));
+    case TaskWord::OneError: return text.arg(bitsText(key.received));
+    case TaskWord::TwoErrors: return text.arg(bitsText(v.decoderSent()), bitsText(key.receivedTwoErrors));
     }
     return {};
+}
+
+QuestionHint questionHint(Part part) { return textOf(part).hint; }
+
+QString onwardsText(Part part)
+{
+    const char *onwards = textOf(part).onwards;
+    return onwards ? QCoreApplication::translate("LabScreen", onwards) : QString();
+}
+
+QString explanation(const Work &work, Part part)
+{
+    const PartText &t = textOf(part);
+    if (!t.explanation)
+        return {};
+    // Only where the part ends its task in this work, and the task is over.
+    const Task task = taskOf(part);
+    std::optional<Part> last;
+    for (Part p : work.parts())
+        if (taskOf(p) == task)
+            last = p;
+    if (last != part || !work.finished(task))
+        return {};
+    return t.explanation(work.variant(), work.key());
 }
 
 QString twoErrorsExplanation(const Variant &v, const Key &key)

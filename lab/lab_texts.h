@@ -33,6 +33,17 @@ QString nodeName(EncoderCircuit::Node node);
 QString nodeShortName(EncoderCircuit::Node node);
 // The question of a part, as the lab asks it before any answer.
 QString question(const Variant &variant, const Key &key, Part part);
+// What the lab window adds under a part's question: the code word with the
+// check bits as the student sets them, or how far the encoder is from the
+// prediction's step.
+enum class QuestionHint { None, CodeWord, PredictionStep };
+QuestionHint questionHint(Part part);
+// What the lab says once a part is over and the lab goes on ("" for most).
+QString onwardsText(Part part);
+// Why the circuit answered a part as it did, once the part has ended its
+// task in this work (task 5's main memory: which bit the decoder turned
+// over); "" otherwise.
+QString explanation(const Work &work, Part part);
 // What the decoder did with the two wrong bits of task 5: it took the
 // syndrome for the place of a single wrong bit and turned that bit over.
 QString twoErrorsExplanation(const Variant &variant, const Key &key);

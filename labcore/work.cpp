@@ -19,18 +19,52 @@ constexpr const char *kFormat = "hamming-lab";
 constexpr char kSealKey[] = "hamming-lab/7,4/seal/2c9f41d7e0a85b36";
 constexpr const char *kSealField = "seal";
 
-constexpr PartInfo kParts[kPartKinds] = {
-    {Part::CheckBits, Task::Encoding, "check_bits", AnswerKind::Bits, 3, 1, 2},
-    {Part::Prediction1, Task::Prediction, "prediction_1", AnswerKind::Bits, 3, 1, 1},
-    {Part::Prediction2, Task::Prediction, "prediction_2", AnswerKind::Bits, 3, 1, 1},
-    {Part::Prediction3, Task::Prediction, "prediction_3", AnswerKind::Bits, 3, 1, 1},
-    {Part::Syndrome, Task::Decoding, "syndrome", AnswerKind::Number, 1, 7, 2},
-    {Part::Memory, Task::Decoding, "memory", AnswerKind::Bits, 4, 1, 2},
-    {Part::WordLength, Task::WordLength, "decoder_steps", AnswerKind::Number, 1, kTraceColumns, 2},
-    {Part::TwoErrorSyndrome, Task::TwoErrors, "two_errors_syndrome", AnswerKind::Number, 1, 7, 2},
-    {Part::TwoErrorMemory, Task::TwoErrors, "two_errors_memory", AnswerKind::Bits, 4, 1, 2},
-    {Part::TwoErrorVerdict, Task::TwoErrors, "two_errors_memory_is_sent", AnswerKind::YesNo, 1, 1, 2},
+constexpr TaskInfo kTasks[kTaskCount] = {
+    {Task::Encoding, TaskWord::EncoderBits},
+    {Task::Prediction, TaskWord::EncoderBits},
+    {Task::Decoding, TaskWord::OneError},
+    {Task::WordLength, TaskWord::OneError},
+    {Task::TwoErrors, TaskWord::TwoErrors},
 };
+
+constexpr const char *kCheckBitNames = "a4 a2 a1";
+constexpr const char *kMemoryBitNames = "a7 a6 a5 a3";
+
+constexpr PartInfo kParts[kPartKinds] = {
+    {Part::CheckBits, Task::Encoding, "check_bits", AnswerKind::Bits, 3, 1, 2, 0, kCheckBitNames, -1,
+     [](const Key &k) { return std::vector<int>{k.a4, k.a2, k.a1}; }},
+    {Part::Prediction1, Task::Prediction, "prediction_1", AnswerKind::Bits, 3, 1, 1, 0, "", 0,
+     [](const Key &k) { return std::vector<int>(k.predicted[0].begin(), k.predicted[0].end()); }},
+    {Part::Prediction2, Task::Prediction, "prediction_2", AnswerKind::Bits, 3, 1, 1, 0, "", 1,
+     [](const Key &k) { return std::vector<int>(k.predicted[1].begin(), k.predicted[1].end()); }},
+    {Part::Prediction3, Task::Prediction, "prediction_3", AnswerKind::Bits, 3, 1, 1, 0, "", 2,
+     [](const Key &k) { return std::vector<int>(k.predicted[2].begin(), k.predicted[2].end()); }},
+    {Part::Syndrome, Task::Decoding, "syndrome", AnswerKind::Number, 1, 7, 2, 0, "", -1,
+     [](const Key &k) { return std::vector<int>{k.syndrome}; }},
+    {Part::Memory, Task::Decoding, "memory", AnswerKind::Bits, 4, 1, 2, 0, kMemoryBitNames, -1,
+     [](const Key &k) { return memoryBits(k.memory); }},
+    {Part::WordLength, Task::WordLength, "decoder_steps", AnswerKind::Number, 1, kTraceColumns, 2, 1, "", -1,
+     [](const Key &k) { return std::vector<int>{k.decoderSteps}; }},
+    {Part::TwoErrorSyndrome, Task::TwoErrors, "two_errors_syndrome", AnswerKind::Number, 1, 7, 2, 0, "", -1,
+     [](const Key &k) { return std::vector<int>{k.twoErrorSyndrome}; }},
+    {Part::TwoErrorMemory, Task::TwoErrors, "two_errors_memory", AnswerKind::Bits, 4, 1, 2, 0, kMemoryBitNames, -1,
+     [](const Key &k) { return memoryBits(k.twoErrorMemory); }},
+    {Part::TwoErrorVerdict, Task::TwoErrors, "two_errors_memory_is_sent", AnswerKind::YesNo, 1, 1, 2, 0, "", -1,
+     [](const Key &k) { return std::vector<int>{k.twoErrorMemoryIsSent ? 1 : 0}; }},
+};
+
+// Each table holds its rows in the order of their enum, which indexes it.
+constexpr bool rowsInOrder()
+{
+    for (int i = 0; i < kTaskCount; ++i)
+        if (kTasks[i].task != static_cast<Task>(i))
+            return false;
+    for (int i = 0; i < kPartKinds; ++i)
+        if (kParts[i].part != static_cast<Part>(i))
+            return false;
+    return true;
+}
+static_assert(rowsInOrder());
 
 // The seal of a file's content: HMAC-SHA-256 over the content without its
 // seal in one fixed form, compact JSON with the keys in order, as 64
@@ -115,6 +149,7 @@ Problem jsonProblem(const nlohmann::json::parse_error &e, size_t size)
 } // namespace
 
 const PartInfo &info(Part part) { return kParts[static_cast<size_t>(part)]; }
+const TaskInfo &info(Task task) { return kTasks[static_cast<size_t>(task)]; }
 
 const std::vector<Part> &partsOf(LastTask last)
 {
@@ -141,25 +176,7 @@ std::optional<Part> partNamed(std::string_view name)
     return std::nullopt;
 }
 
-std::vector<int> rightAnswer(const Key &k, Part part)
-{
-    switch (part) {
-    case Part::CheckBits: return {k.a4, k.a2, k.a1};
-    case Part::Prediction1:
-    case Part::Prediction2:
-    case Part::Prediction3: {
-        const auto &levels = k.predicted[static_cast<size_t>(part) - static_cast<size_t>(Part::Prediction1)];
-        return {levels[0], levels[1], levels[2]};
-    }
-    case Part::Syndrome: return {k.syndrome};
-    case Part::Memory: return memoryBits(k.memory);
-    case Part::WordLength: return {k.decoderSteps};
-    case Part::TwoErrorSyndrome: return {k.twoErrorSyndrome};
-    case Part::TwoErrorMemory: return memoryBits(k.twoErrorMemory);
-    case Part::TwoErrorVerdict: return {k.twoErrorMemoryIsSent ? 1 : 0};
-    }
-    return {};
-}
+std::vector<int> rightAnswer(const Key &k, Part part) { return info(part).right(k); }
 
 bool fits(Part part, const std::vector<int> &value)
 {

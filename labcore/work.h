@@ -47,6 +47,18 @@ enum class LastTask { SyndromeAndMemory, MemoryAndVerdict };
 // How an answer is given: bits (a box each), a number, yes or no.
 enum class AnswerKind { Bits, Number, YesNo };
 
+// What a task's circuit works on: the encoder with the variant's information
+// bits, or the decoder receiving the variant's word with its one wrong bit or
+// with two.
+enum class TaskWord { EncoderBits, OneError, TwoErrors };
+
+// One row of the lab's table of tasks.
+struct TaskInfo {
+    Task task;
+    TaskWord word;
+};
+const TaskInfo &info(Task task);
+
 // One row of the lab's table of answers: everything the rules, the file, the
 // key and the screen need to know of a part.
 struct PartInfo {
@@ -57,6 +69,10 @@ struct PartInfo {
     int values;       // how many values an answer holds
     int largest;      // the largest each may be
     int tries;        // a prediction has one: its step shows the truth
+    int smallest;     // the smallest answer the lab offers, for a number
+    const char *bits; // the names of an answer's bits, blank between ("a4 a2 a1"); "" for the others
+    int prediction;   // which of the variant's predictions it asks, from 0; -1 for the others
+    std::vector<int> (*right)(const Key &key); // the right answer, from the key
 };
 const PartInfo &info(Part part);
 // The parts of a lab, in the order it asks them.

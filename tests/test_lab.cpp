@@ -2,6 +2,7 @@
 #include "fixture.h"
 
 #include "lab/lab_screen.h"
+#include "lab/lab_sign_in.h"
 #include "lab/lab_work.h"
 #include "draw/indicator.h"
 #include "draw/schematic.h"
@@ -436,6 +437,35 @@ TEST_F(Lab, AnOpenTaskHidesItsAnswerOnEveryScreen)
         give(right(*w.work()->current()));
     expectShown(d, syndrome, false);
     expectShown(d, memory, false);
+}
+
+// The sign-in page names the folder the work files are kept in, as text to
+// select and copy but not to change, read by its caption, in a place no other
+// control of the page shares.
+TEST_F(Lab, TheSignInPageShowsTheWorkFolder)
+{
+    reach(Form1);
+    choose(program->form1().labItem);
+    LabScreen &w = window();
+    QLineEdit *folder = w.signIn->folderEdit;
+    ASSERT_TRUE(folder->isVisible());
+    EXPECT_EQ(folder->text(), QDir::toNativeSeparators(lab::workFolder()));
+    EXPECT_TRUE(folder->text().endsWith(QStringLiteral("hamming"))) << folder->text().toStdString();
+    EXPECT_TRUE(folder->isReadOnly());
+    folder->setFocus();
+    QTest::keyClicks(folder, QStringLiteral("x"));
+    QTest::keyClick(folder, Qt::Key_Backspace);
+    EXPECT_EQ(folder->text(), QDir::toNativeSeparators(lab::workFolder()));
+    folder->selectAll();
+    EXPECT_EQ(folder->selectedText(), folder->text());
+    QAccessibleInterface *read = QAccessible::queryAccessibleInterface(folder);
+    ASSERT_NE(read, nullptr);
+    EXPECT_TRUE(read->text(QAccessible::Name).contains(QStringLiteral("Папка файлов работ")))
+        << read->text(QAccessible::Name).toStdString();
+    EXPECT_TRUE(w.signIn->rect().contains(folder->geometry()));
+    for (QWidget *other : w.signIn->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (other != folder && other->isVisibleTo(w.signIn))
+            EXPECT_FALSE(other->geometry().intersects(folder->geometry())) << other->metaObject()->className();
 }
 
 // The optional record book number or e-mail of the first page goes into the

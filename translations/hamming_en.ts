@@ -1858,6 +1858,10 @@
 <context>
     <name>LabScreen</name>
     <message>
+        <source>Папка файлов работ:</source>
+        <translation>Work files folder:</translation>
+    </message>
+    <message>
         <source>Кодирование</source>
         <translation>Encoding</translation>
     </message>
