@@ -368,9 +368,11 @@ TEST_P(Screens, TheLineSignalIsExplainedWhereItIsNotWrittenInRussian)
     for (ScreenId id : {Form1, Form3}) {
         reach(id);
         const auto &nodes = static_cast<SchematicScreen *>(window(id))->readNodes();
-        if (english())
-            for (const accessibility::ReadNode &node : nodes)
+        if (english()) {
+            for (const accessibility::ReadNode &node : nodes) {
                 EXPECT_FALSE(node.name.contains(QStringLiteral("ЛС"))) << node.name.toStdString();
+            }
+        }
         if (id == Form1) {
             const bool named = std::any_of(nodes.begin(), nodes.end(), [&](const accessibility::ReadNode &n) {
                 return n.name == (english() ? QStringLiteral("Line signal LS (DD14, output)")
@@ -379,11 +381,11 @@ TEST_P(Screens, TheLineSignalIsExplainedWhereItIsNotWrittenInRussian)
             EXPECT_TRUE(named);
         }
     }
-    if (english())
+    if (english()) {
         for (const auto &d : diagrams) {
-            const QString text = timing_diagram::legendOf(d.rows);
-            EXPECT_EQ(text, legend);
+            EXPECT_EQ(timing_diagram::legendOf(d.rows), legend);
         }
+    }
 }
 
 // The help pages, the chips' tooltips and a refusal in the language.
