@@ -15,7 +15,7 @@ import re
 import sys
 import time
 
-from a11y_bus import Atspi, Program, choose, find, focused, key, press, wait_for
+from a11y_bus import Atspi, Program, act, choose, find, focused, key, press, wait_for, walk
 
 PID = int(sys.argv[1])
 DEBUG = sys.argv[2]
@@ -31,6 +31,8 @@ TEXTS = {
         "encoder": "Кодер кода Хэмминга", "decoder": "Декодер кода Хэмминга",
         "word": "Задание кодового слова", "accept": "Принять", "exit": "Выход",
         "step": "Шаг", "schematic": "Схема", "of step": "шаг", "table": "таблиц", "line": "ЛС",
+        "lesson": "Урок", "lab": "Лабораторная работа", "full name": "Фамилия и имя:", "begin": "Начать",
+        "check": "Проверить", "variant": "Вариант", "verdict": r"Верно\.|Неверно\. ", "right answer": "Правильный ответ",
         "encoder steps": ["Шаг 1: ", "Шаг 2: "],
         "decoder steps": ["Шаг 1: "],
     },
@@ -40,6 +42,8 @@ TEXTS = {
         "encoder": "Hamming Encoder", "decoder": "Hamming Decoder",
         "word": "Code word", "accept": "Accept", "exit": "Exit",
         "step": "Step", "schematic": "Schematic", "of step": "step", "table": "table with", "line": "LS",
+        "lesson": "Lesson", "lab": "Lab work", "full name": "Full name:", "begin": "Begin",
+        "check": "Check", "variant": "Variant", "verdict": r"Right\.|Wrong\. ", "right answer": "right answer",
         "encoder steps": ["Step 1: ", "Step 2: "],
         "decoder steps": ["Step 1: "],
     },
@@ -246,6 +250,50 @@ def toggle_bit(frame, name):
         fail("word dialog: Space on %s was told %r" % (name, said))
 
 
+def lab_heard(frame):
+    """The lab from the decoder's menu: "Начать" tells the variant and the
+    first question; the bits set and "Проверить" pressed, the verdict is
+    told. No right answer is heard before the verdict gives it."""
+    choose(frame, TEXTS["lesson"], TEXTS["lab"])
+    lab = screen(TEXTS["lab"])
+    student = find(lab, TEXTS["full name"], Atspi.Role.TEXT)
+    Atspi.EditableText.set_text_contents(student, "Ivanov Ivan")
+    settle()
+    since = len(spoken())
+    press(lab, TEXTS["begin"])
+    said = wait_said(since, r"^%s \d+ — Ivanov Ivan\. \S" % TEXTS["variant"])
+    if said is None:
+        fail("lab: after %s, Orca did not tell the variant and the question: %r" % (TEXTS["begin"], spoken()[since:]))
+        return
+    settle()
+    said = spoken()[since:]
+    note("lab: after %s: %r" % (TEXTS["begin"], said))
+    said_log.append("lab, after %s: %s" % (TEXTS["begin"], " | ".join(said)))
+    # Every bit the question asks, set to 0 through its button's action.
+    bits = [acc for acc, _ in walk(lab)
+            if acc.get_role() == Atspi.Role.PUSH_BUTTON and re.fullmatch(r"a\d = \?", acc.get_name() or "")]
+    if not bits:
+        fail("lab: the first question asks no bits")
+        return
+    for bit in bits:
+        act(bit, "Press", "press")
+    settle()
+    before = spoken()
+    since = len(before)
+    press(lab, TEXTS["check"])
+    said = wait_said(since, r"^(%s)" % TEXTS["verdict"])
+    if said is None:
+        fail("lab: after %s, Orca told no verdict: %r" % (TEXTS["check"], spoken()[since:]))
+        return
+    settle()
+    said = spoken()[since:]
+    note("lab: after %s: %r" % (TEXTS["check"], said))
+    said_log.append("lab, after %s: %s" % (TEXTS["check"], " | ".join(said)))
+    early = [s for s in before if TEXTS["right answer"].lower() in s.lower()]
+    if early:
+        fail("lab: a right answer was heard before it was earned: %r" % early)
+
+
 program = Program(PID)
 screen = program.screen
 note("%s: program on the bus, Orca said %r at its start" % (LANG, spoken()[:1]))
@@ -269,6 +317,7 @@ opened = len(spoken())
 press(word, TEXTS["accept"])
 decoder = screen(TEXTS["decoder"])
 step_and_hear(decoder, "decoder", TEXTS["decoder steps"], opened)
+lab_heard(decoder)
 
 # The English program never speaks the Russian notation of the line signal.
 if LANG == "en":

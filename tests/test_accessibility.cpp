@@ -3,11 +3,16 @@
 #include "draw/indicator.h"
 #include "draw/schematic_painter.h"
 #include "lab/lab_screen.h"
+#include "lab/lab_sign_in.h"
+#include "labcore/work.h"
 #include "screen/accessibility.h"
 #include "wordsetup/bit_box.h"
 
 #include <QAccessible>
 #include <QAccessibleValueChangeEvent>
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -540,6 +545,71 @@ TEST_F(AccessibleTest, BitBoxesReadAsTheirBitAndLevel)
     // The check bits follow the others and cannot be pressed.
     EXPECT_FALSE(of(f.value(4))->actionInterface() &&
                  of(f.value(4))->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+}
+
+// ---- the lab ------------------------------------------------------------------------
+
+// The lab tells a reader what it is, then each question as it is asked and
+// each verdict as "Проверить" gives it, the right answer only once it is
+// earned; a bit set keeps the focus and reads its new level.
+TEST_F(AccessibleTest, TheLabTellsItsQuestionsAndVerdicts)
+{
+    useOwnDataFolder();
+    LabScreen &lab = program->lab();
+    g_news.clear();
+    nav().Show(FormLab);
+    ASSERT_EQ(g_news.size(), 1) << g_news.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(g_news.front(), lab.signIn->introLabel->text().simplified());
+
+    lab.studentEdit->setText(QStringLiteral("Иванов Иван"));
+    g_news.clear();
+    lab.beginButton->click();
+    ASSERT_EQ(g_news.size(), 1) << g_news.join(QLatin1Char('|')).toStdString();
+    const QString question = lab.questionLabel->text();
+    EXPECT_EQ(g_news.front(), (lab.titleLabel->text() + QStringLiteral(". ") + question).simplified());
+    ASSERT_TRUE(lab.work() && lab.work()->current());
+    const lab::Part part = *lab.work()->current();
+    const std::vector<int> right = lab::rightAnswer(lab.work()->key(), part);
+    ASSERT_EQ(lab.work()->mark(part), lab::Mark::NotAnswered);
+    ASSERT_GE(right.size(), 2u);
+
+    // A bit set by the keys keeps the focus and reads its new level; the
+    // page says nothing of it beside (a reader hears the button's name).
+    lab.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&lab));
+    QPushButton *first = lab.bitButtons.front();
+    first->setFocus();
+    g_news.clear();
+    QTest::keyClick(first, Qt::Key_Space);
+    EXPECT_EQ(QApplication::focusWidget(), first) << "the bit set keeps the focus";
+    EXPECT_TRUE(of(first)->text(QAccessible::Name).endsWith(QStringLiteral(" = 0")))
+        << of(first)->text(QAccessible::Name).toStdString();
+    QTest::keyClick(first, Qt::Key_1);
+    EXPECT_EQ(QApplication::focusWidget(), first);
+    EXPECT_TRUE(of(first)->text(QAccessible::Name).endsWith(QStringLiteral(" = 1")));
+    EXPECT_TRUE(g_news.isEmpty()) << g_news.join(QLatin1Char('|')).toStdString();
+
+    // A wrong answer, twice: the first verdict leaves a try and tells no
+    // answer; the last tells the right one, then the next question.
+    const auto answerWrong = [&] {
+        for (size_t i = 0; i < right.size(); ++i)
+            lab.setBit(i, i == 0 ? 1 - right[0] : right[i]);
+        g_news.clear();
+        lab.checkButton->click();
+    };
+    const QString rightText = QStringLiteral("Правильный ответ");
+    answerWrong();
+    ASSERT_EQ(g_news.size(), 1) << g_news.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(g_news.front(), QStringLiteral("Неверно. Осталась ещё одна попытка."));
+    if (lab::triesAllowed(part) == 2) {
+        answerWrong();
+        ASSERT_EQ(g_news.size(), 1) << g_news.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(g_news.front().startsWith(QStringLiteral("Неверно. Правильный ответ: "))) << g_news.front().toStdString();
+        EXPECT_TRUE(g_news.front().endsWith(lab.questionLabel->text().simplified())) << "then the next question";
+        EXPECT_NE(lab.questionLabel->text(), question);
+        EXPECT_FALSE(lab.questionLabel->text().contains(rightText));
+    }
+    QFile::remove(lab.workPath());
 }
 
 // ---- every control of every screen ------------------------------------------------
