@@ -109,6 +109,13 @@ def canvas_of(frame):
     raise LookupError("no schematic on " + frame.get_name())
 
 
+def _is_part(acc, canvas):
+    try:
+        return acc.get_parent() == canvas
+    except GLib.Error:
+        return False
+
+
 def step_word(frame, expected, circuit):
     """Steps the word to its end through "Шаг", reading every node after each step."""
     canvas = canvas_of(frame)
@@ -121,6 +128,13 @@ def step_word(frame, expected, circuit):
     if set(nodes) != set(expected[0]):
         fail("%s: nodes read %s, the model has %s" % (circuit, sorted(nodes), sorted(expected[0])))
     note("%s: %d chips, %d nodes" % (circuit, len(chips), len(nodes)))
+    # Each node is met once: the indicators that show the levels are not
+    # read again beside the canvas's parts.
+    twice = [acc.get_name() for acc, _ in walk(frame)
+             if acc.get_role() != Atspi.Role.CANVAS and not _is_part(acc, canvas)
+             and any((acc.get_name() or "").startswith(name + " = ") for name in nodes)]
+    if twice:
+        fail("%s: nodes read again outside the schematic: %s" % (circuit, twice[:5]))
 
     def compare(step):
         wrong = []
