@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QStringList>
 #include <QToolTip>
 
 #include <algorithm>
@@ -122,6 +123,12 @@ void paintPicture(QPainter &painter, const Picture &picture)
         painter.drawText(t.rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextExpandTabs | Qt::TextForceLeftToRight,
                          t.text);
     }
+    if (const Picture::Text &t = picture.legend; !t.text.isEmpty()) {
+        painter.fillRect(t.rect, t.background);
+        painter.setFont(t.font);
+        painter.setPen(t.colour);
+        painter.drawText(t.rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextForceLeftToRight, t.text);
+    }
     painter.restore();
     paintRuler(painter, countless(rulerUnder(static_cast<int>(picture.data.rows.size()), picture.captionsLeft), picture.data),
                Qt::black);
@@ -195,6 +202,62 @@ QString columnReading(int column, std::span<const QString> captions, std::span<c
 
 namespace {
 
+// The captions another language writes its own way, and the legend line
+// that says what each stands for there.
+struct Notation {
+    const char *caption;
+    const char *legend;
+};
+constexpr Notation kNotations[] = {
+    {QT_TRANSLATE_NOOP("TimingDiagram", "ЛС"), QT_TRANSLATE_NOOP("TimingDiagram", "ЛС = линейный сигнал")},
+};
+
+// The space under the legend before the client's bottom edge.
+constexpr int kLegendMargin = 2;
+
+} // namespace
+
+QString captionText(const char *caption)
+{
+    for (const Notation &n : kNotations)
+        if (qstrcmp(caption, n.caption) == 0)
+            return QCoreApplication::translate("TimingDiagram", n.caption);
+    return QString::fromUtf8(caption);
+}
+
+QString legendOf(std::span<const Caption> captions)
+{
+    QStringList lines;
+    for (const Notation &n : kNotations) {
+        const bool used = std::any_of(captions.begin(), captions.end(),
+                                      [&](const Caption &c) { return qstrcmp(c.text, n.caption) == 0; });
+        if (used && captionText(n.caption) != QString::fromUtf8(n.caption))
+            lines << QCoreApplication::translate("TimingDiagram", n.legend);
+    }
+    return lines.join(QStringLiteral("; "));
+}
+
+QRect legendRect(int rowCount, const QString &legend)
+{
+    const QFontMetrics metrics(fonts::small(9));
+    // Below the ruler's numbers, which end some 16 pixels under the last
+    // baseline.
+    // A label's own size, as a caption's.
+    return {QPoint(8, baselineY(rowCount) + 18),
+            metrics.boundingRect(QRect(0, 0, 2000, 2000), Qt::AlignLeft | Qt::TextExpandTabs, legend).size()};
+}
+
+QSize clientWithLegend(QSize client, std::span<const Caption> captions)
+{
+    const QString legend = legendOf(captions);
+    if (legend.isEmpty())
+        return client;
+    const int bottom = legendRect(static_cast<int>(captions.size()), legend).bottom() + 1 + kLegendMargin;
+    return {client.width(), std::max(client.height(), bottom)};
+}
+
+namespace {
+
 // The steps in all when the screen cannot show them all, else 0.
 int hiddenTotal(int stepCount) { return stepCount > kScreenColumns ? stepCount : 0; }
 
@@ -241,7 +304,7 @@ View::View(QWidget *client, std::span<const Caption> captions, std::function<Dat
         shape->setAutoFillBackground(true);
         shapes_.push_back(shape);
 
-        auto *label = new QLabel(QString::fromUtf8(c.text), client);
+        auto *label = new QLabel(captionText(c.text), client);
         label->setObjectName(QStringLiteral("Label%1").arg(row));
         label->setFont(fonts::small(9));
         label->setAutoFillBackground(true);
@@ -250,6 +313,15 @@ View::View(QWidget *client, std::span<const Caption> captions, std::function<Dat
         label->adjustSize();
         labels_.push_back(label);
         ++row;
+    }
+    if (const QString legend = legendOf(captions); !legend.isEmpty()) {
+        legend_ = new QLabel(legend, client);
+        legend_->setObjectName(QStringLiteral("Legend"));
+        legend_->setFont(fonts::small(9));
+        legend_->setAutoFillBackground(true);
+        legend_->setMargin(0);
+        legend_->move(legendRect(static_cast<int>(captions.size()), legend).topLeft());
+        legend_->adjustSize();
     }
     columns_ = new ColumnLayer(client, std::move(data));
     columns_->raise();
@@ -292,10 +364,14 @@ Picture pictureOf(QSize client, std::span<const Caption> captions, Data data, co
     for (const Caption &c : captions) {
         p.baselines.push_back({QRect(8, baselineY(row), 540, 1), colours.ink});
         // A label's own size: its text's, no margin.
-        const QString text = QString::fromUtf8(c.text);
+        const QString text = captionText(c.text);
         const QSize size = metrics.boundingRect(QRect(0, 0, 2000, 2000), Qt::AlignLeft | Qt::TextExpandTabs, text).size();
         p.captions.push_back({QRect(QPoint(kCaptionsLeft, c.y), size), text, font, colours.ink, colours.face});
         ++row;
+    }
+    if (const QString legend = legendOf(captions); !legend.isEmpty()) {
+        p.legend = {legendRect(static_cast<int>(captions.size()), legend), legend, font, colours.ink, colours.face};
+        p.size = clientWithLegend(client, captions);
     }
     p.data = data;
     widenForEveryColumn(p);
@@ -314,6 +390,10 @@ Picture View::picture() const
         p.captions.push_back({label->geometry(), label->text(), label->font(),
                               label->palette().color(label->foregroundRole()),
                               label->palette().color(label->backgroundRole())});
+    if (legend_)
+        p.legend = {legend_->geometry(), legend_->text(), legend_->font(),
+                    legend_->palette().color(legend_->foregroundRole()),
+                    legend_->palette().color(legend_->backgroundRole())};
     p.data = data_();
     widenForEveryColumn(p);
     return p;

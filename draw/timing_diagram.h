@@ -133,6 +133,9 @@ struct Picture {
     QColor levelZero;
     std::vector<Baseline> baselines;
     std::vector<Text> captions;
+    // What a caption not in the circuit's own notation stands for, under the
+    // ruler; its text is empty where there is none.
+    Text legend;
     Data data;
     // Where the captions stand: at kCaptionsLeft as on the screen, or further
     // right when more columns are recorded than the screen shows.
@@ -144,6 +147,21 @@ struct Caption {
     const char *text;
     int y;
 };
+
+// A caption as the program's language writes it: the circuit's notation
+// ("G", "DD11", "DD1(4)") everywhere, but the line signal "ЛС", which the
+// English diagrams write "LS".
+QString captionText(const char *caption);
+// What the captions written otherwise than in the circuit's Russian stand
+// for, one line ("LS = line signal"); empty where every caption is the
+// circuit's own (the Russian diagrams, which show no legend).
+QString legendOf(std::span<const Caption> captions);
+// Where a diagram of `rowCount` rows writes its legend: at the left, under
+// the step ruler.
+QRect legendRect(int rowCount, const QString &legend);
+// A diagram's client with room for its legend below the ruler: `client`
+// itself where there is no legend or it fits.
+QSize clientWithLegend(QSize client, std::span<const Caption> captions);
 
 // The colours a diagram is drawn in: the face of its client, the ink of its
 // baselines, captions and ruler, and the level-0 cells.
@@ -188,6 +206,8 @@ public:
          std::function<void(QPoint)> onMouseMove);
 
     QLabel *label(int row) const { return labels_.at(row - 1); }
+    // The legend under the ruler, or nullptr where the captions need none.
+    QLabel *legend() const { return legend_; }
     QWidget *shape(int row) const { return shapes_.at(row - 1); }
     // The layer the columns are painted on, over the whole client.
     QWidget *columns() const { return columns_; }
@@ -208,6 +228,7 @@ private:
     QWidget *columns_;
     std::function<Data()> data_;
     std::vector<QLabel *> labels_;
+    QLabel *legend_ = nullptr;
     std::vector<QWidget *> shapes_;
     std::function<void(QPoint)> onMouseMove_;
 };

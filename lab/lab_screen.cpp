@@ -8,6 +8,7 @@
 
 #include "model/decoder_circuit.h"
 #include "model/encoder_circuit.h"
+#include "screen/accessibility.h"
 #include "screen/messages.h"
 
 #include <QAction>
@@ -21,6 +22,7 @@
 #include <QShowEvent>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QStringList>
 
 #include <set>
 
@@ -176,6 +178,7 @@ void LabScreen::startWork(lab::Work work, const QString &path)
     path_ = path;
     setKeptFile(path_);
     feedback_.clear();
+    pageShown_ = true;
     pages_->setCurrentIndex(1);
     if (!hooked_) {
         hooked_ = true;
@@ -325,6 +328,9 @@ void LabScreen::check()
         feedback_ += QLatin1Char(' ') + why;
     if (onwards && lab::info(lab::taskOf(part)).word != lab::TaskWord::EncoderBits)
         feedback_ += QCoreApplication::translate("LabScreen", " «К декодеру» покажет приём этого слова.");
+    // The verdict (and a right answer revealed) is told with the next
+    // question, if the work goes on.
+    news_ = feedback_;
     write();
 }
 
@@ -411,11 +417,16 @@ void LabScreen::FormClose()
 void LabScreen::showEvent(QShowEvent *event)
 {
     Screen::showEvent(event);
+    quiet_ = true;
     refresh();
+    quiet_ = false;
     if (!work_)
         studentEdit->setFocus();
     else if (checkButton->isVisible())
         (bitButtons.front()->isVisible() ? static_cast<QWidget *>(bitButtons.front()) : numberBox)->setFocus();
+    // The page on view is told after the focus has landed in it.
+    pageShown_ = true;
+    tellReader();
 }
 
 void LabScreen::prepareCircuit()
@@ -482,6 +493,32 @@ void LabScreen::refresh()
     prepareCircuit();
     pages_->setCurrentIndex(1);
     taskPage->showWork({&*work_, path_, feedback_, circuitShowsVariant(), decoderWordOfTask().has_value()});
+    if (!quiet_)
+        tellReader();
+}
+
+void LabScreen::tellReader()
+{
+    QStringList told;
+    if (!work_) {
+        if (std::exchange(pageShown_, false))
+            told << signIn->introLabel->text();
+    } else {
+        if (const QString news = std::exchange(news_, {}); !news.isEmpty())
+            told << news;
+        // A question holds only what the student is asked and has given:
+        // never an answer not yet earned.
+        const bool shown = std::exchange(pageShown_, false);
+        if (taskPage->takeNewQuestion() || shown) {
+            if (shown)
+                told << taskPage->titleLabel->text() + QLatin1Char('.');
+            told << taskPage->questionLabel->text();
+        }
+    }
+    // One sentence after another: the lines a label breaks its text into
+    // are not pauses for a reader.
+    if (!told.isEmpty())
+        accessibility::announce(this, told.join(QLatin1Char(' ')).simplified());
 }
 
 std::optional<int> LabScreen::bit(size_t i) const { return taskPage->bit(i); }

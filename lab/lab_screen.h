@@ -135,6 +135,17 @@ private:
     std::optional<lab::Work> work_;
     QString path_;
     QString feedback_;
+    // What a reader is told at the next refresh: a verdict, a note; and
+    // whether the task page just came on view (its title and question are
+    // told then).
+    QString news_;
+    bool pageShown_ = false;
+    // Set while the window comes on view: it tells the page once the focus
+    // has landed.
+    bool quiet_ = false;
+    // Tells a reader the news, and the question when it is new or the page
+    // came on view; the sign-in page tells what the lab is.
+    void tellReader();
     bool hooked_ = false;
     // The task whose circuit the lab set to the variant last.
     std::optional<lab::Task> prepared_;

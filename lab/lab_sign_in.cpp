@@ -31,7 +31,7 @@ QPushButton *button(QWidget *parent, const QRect &geometry, const QString &text)
 
 LabSignIn::LabSignIn(QWidget *parent) : QWidget(parent)
 {
-    auto *intro = label(this, {24, 20, 512, 60},
+    auto *intro = introLabel = label(this, {24, 20, 512, 60},
                         QCoreApplication::translate("LabScreen", "Лабораторная работа по коду Хэмминга (7,4): кодирование, предсказание "
                                        "уровней, декодирование. Укажите фамилию и имя, группу и номер варианта, "
                                        "который дал преподаватель."));

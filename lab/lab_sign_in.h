@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
@@ -24,6 +25,8 @@ public:
     // The folder the work files are kept in, read-only, its text selectable
     // (a path too long for the field scrolls in it).
     QLineEdit *folderEdit;
+    // What the lab is and what the student gives to begin.
+    QLabel *introLabel;
 
 signals:
     // "Начать", or Enter in a field.

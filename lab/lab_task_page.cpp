@@ -141,8 +141,12 @@ void LabTaskPage::showQuestion()
     const lab::Work &w = *view_.work;
     const lab::Variant &v = w.variant();
     const std::optional<Part> current = w.current();
-    for (QPushButton *b : bitButtons)
-        b->hide();
+    // The bit buttons the part asks stay on view as they are set: the one
+    // the student sets keeps the focus, and a reader on it hears its new
+    // name, "a4 = 1".
+    const QStringList names = current ? lab::bitNames(*current) : QStringList();
+    for (size_t i = 0; i < bitButtons.size(); ++i)
+        bitButtons[i]->setVisible(static_cast<qsizetype>(i) < names.size());
     numberBox->hide();
     yesButton->hide();
     noButton->hide();
@@ -151,6 +155,8 @@ void LabTaskPage::showQuestion()
     // earlier answer, nothing that could be taken for an answer.
     const bool fresh = asked_ != current;
     asked_ = current;
+    if (fresh)
+        newQuestion_ = true;
     if (fresh) {
         bits_ = {};
         for (QRadioButton *b : {yesButton, noButton}) {
@@ -174,14 +180,12 @@ void LabTaskPage::showQuestion()
         return;
     }
     const Part part = *current;
-    const QStringList names = lab::bitNames(part);
     for (int i = 0; i < names.size(); ++i) {
         QPushButton *b = bitButtons[static_cast<size_t>(i)];
         b->setText(QStringLiteral("%1 = %2").arg(names[i], bitText(static_cast<size_t>(i))));
         b->setAccessibleDescription(bits_[static_cast<size_t>(i)]
                                         ? QString()
                                         : QCoreApplication::translate("LabScreen", "не задано: пробел, 0 или 1"));
-        b->show();
     }
     QString q = lab::question(v, w.key(), part);
     switch (lab::questionHint(part)) {

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class EncoderCircuit;
@@ -63,6 +64,9 @@ public:
     // The bit of button i as the student set it, none while it shows "?".
     std::optional<int> bit(size_t i) const { return bits_.at(i); }
     void setBit(size_t i, std::optional<int> value);
+    // Whether the question changed since the last call (a part asked anew,
+    // the work begun or finished): a reader is then told it.
+    bool takeNewQuestion() { return std::exchange(newQuestion_, false); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -80,4 +84,5 @@ private:
     // The bits the student set; the part whose answer the controls hold.
     std::array<std::optional<int>, 4> bits_{};
     std::optional<lab::Part> asked_;
+    bool newQuestion_ = false;
 };

@@ -269,6 +269,18 @@ public:
         return {table_->mapToGlobal(r.topLeft()), r.size()};
     }
     QAccessible::Role role() const override { return QAccessible::Cell; }
+    QAccessible::State state() const override
+    {
+        // While the keys walk the diagram, the cell reached is the only one
+        // on view to a reader: a reader that reads the whole row of a table
+        // as the focus comes into it (Orca does, whenever it takes the row
+        // for a new one) would otherwise read every level of the signal,
+        // the cell just left first, before the cell reached.
+        QAccessible::State s = Part::state();
+        if (whole_->state().focused && !s.focused)
+            s.invisible = true;
+        return s;
+    }
     void *interface_cast(QAccessible::InterfaceType type) override
     {
         return type == QAccessible::TableCellInterface ? static_cast<QAccessibleTableCellInterface *>(this) : nullptr;
@@ -326,8 +338,14 @@ public:
         switch (t) {
         case QAccessible::Name:
             return widget()->window()->windowTitle();
-        case QAccessible::Description:
-            return QCoreApplication::translate("Accessibility", "Строка на сигнал, столбец на шаг; в клетке уровень 0 или 1");
+        case QAccessible::Description: {
+            // The legend, where the diagram shows one, says what a caption
+            // stands for.
+            const QString legend = content().legend.text;
+            const QString layout =
+                QCoreApplication::translate("Accessibility", "Строка на сигнал, столбец на шаг; в клетке уровень 0 или 1");
+            return legend.isEmpty() ? layout : layout + QStringLiteral(". ") + legend;
+        }
         default:
             return QAccessibleWidget::text(t);
         }
@@ -851,17 +869,30 @@ private:
         if (!cells)
             return;
         currentParts()[table_] = row_ * columns + column_;
-        if (QAccessibleInterface *cell = cells->cellAt(row_, column_)) {
-            QAccessibleEvent focus(cell, QAccessible::Focus);
+        // The cell left goes from a reader's view and the cell reached comes
+        // on it (see CellPart::state): told, so that a reader that keeps
+        // what it learnt of the cells does not read the cell left again.
+        const auto tell = [](QAccessibleInterface *cell, QAccessible::Event type) {
+            if (!cell)
+                return;
+            QAccessibleEvent event(cell, type);
             if (watcher())
-                watcher()(&focus);
-            QAccessible::updateAccessibility(&focus);
+                watcher()(&event);
+            QAccessible::updateAccessibility(&event);
+        };
+        if (left_ != std::pair(row_, column_)) {
+            tell(cells->cellAt(left_.first, left_.second), QAccessible::ObjectHide);
+            tell(cells->cellAt(row_, column_), QAccessible::ObjectShow);
+            left_ = {row_, column_};
         }
+        tell(cells->cellAt(row_, column_), QAccessible::Focus);
     }
 
     QWidget *table_;
     std::function<timing_diagram::Picture()> content_;
     int row_ = 0, column_ = 0;
+    // The cell reached last, (-1, -1) before the first.
+    std::pair<int, int> left_{-1, -1};
     bool framed_ = false;
 };
 

@@ -17,7 +17,8 @@
 DiagramScreen::DiagramScreen(Navigation &nav, ScreenId id, const ScreenDesign &design, ScreenId circuit,
                              std::span<const Caption> rows, std::function<timing_diagram::Data()> data,
                              std::function<void(QPoint)> mouseMove)
-    : Screen(nav, id, design), circuit_(circuit)
+    : Screen(nav, id, {design.caption, timing_diagram::clientWithLegend(design.client, rows), design.position, design.hasMenu}),
+      circuit_(circuit)
 {
     N1 = menuBar()->addAction(QCoreApplication::translate("DiagramScreen", "Убрать диаграмму"));
     connect(N1, &QAction::triggered, this, &DiagramScreen::N1Click);
@@ -52,6 +53,7 @@ DiagramScreen::DiagramScreen(Navigation &nav, ScreenId id, const ScreenDesign &d
 
 QLabel *DiagramScreen::label(int row) const { return view_->label(row); }
 QWidget *DiagramScreen::shape(int row) const { return view_->shape(row); }
+QLabel *DiagramScreen::legend() const { return view_->legend(); }
 QWidget *DiagramScreen::table() const { return view_->columns(); }
 
 void DiagramScreen::showReading(QPoint at) { view_->showReading(at); }

@@ -68,6 +68,9 @@ public:
     // Caption LabelK and baseline ShapeK of row k (from 1).
     QLabel *label(int row) const;
     QWidget *shape(int row) const;
+    // The legend under the ruler, where a caption needs one (in English,
+    // "LS = line signal"); nullptr in Russian.
+    QLabel *legend() const;
     // Where the columns are painted; it reads as the diagram's table.
     QWidget *table() const;
 

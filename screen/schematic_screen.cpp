@@ -29,7 +29,10 @@ SchematicScreen::SchematicScreen(Navigation &nav, ScreenId id, const ScreenDesig
     canvas_->lower();
     canvas_->setNetText([this](int net) { return netText(net); });
     for (const schematic::IndicatorPlace &p : drawing.indicators) {
-        auto *indicator = new Indicator(client(), p.at.x(), p.at.y());
+        // The indicators stand on the canvas, which covers the client from
+        // its corner: a screen reader meets each node once, as the canvas's
+        // part, and not again as the label that shows its level.
+        auto *indicator = new Indicator(canvas_, p.at.x(), p.at.y());
         // The pointer on an indicator rests on the canvas beneath it.
         indicator->setAttribute(Qt::WA_TransparentForMouseEvents);
         indicators_[p.label] = indicator;
@@ -49,11 +52,7 @@ SchematicScreen::SchematicScreen(Navigation &nav, ScreenId id, const ScreenDesig
         QString name = net == netOfLabel.end() ? QString() : reading.signalName(net->second);
         if (name.isEmpty())
             name = QCoreApplication::translate("SchematicScreen", "Индикатор %1").arg(p.label);
-        // The indicator itself reads as its signal and level, as the tooltip
-        // over it tells them.
-        Indicator *shown = indicators_.at(p.label);
-        indicatorNames_[shown] = name;
-        nameIndicator(shown);
+        const Indicator *shown = indicators_.at(p.label);
         const bool known = std::any_of(readNodes_.begin(), readNodes_.end(),
                                        [&](const ReadNode &r) { return r.node == p.node; });
         if (p.node != schematic::kNoNode && known)
@@ -74,8 +73,6 @@ SchematicScreen::SchematicScreen(Navigation &nav, ScreenId id, const ScreenDesig
     // panel line and what a reader hears follow.
     connect(&hidden_, &HiddenLevels::changed, this, [this] {
         showCircuitLevels();
-        for (const auto &[label, shown] : indicators_)
-            nameIndicator(shown);
         canvas_->levelsChanged();
         announceLevels(News::Quiet);
         refreshPanel();
@@ -233,11 +230,6 @@ int32_t SchematicScreen::nodeLevel(int node) const
     return node != schematic::kNoNode && circuit_.shownLevel(node) == 1 ? 1 : 0;
 }
 
-void SchematicScreen::nameIndicator(Indicator *shown)
-{
-    shown->setAccessibleName(QStringLiteral("%1 = %2").arg(indicatorNames_.at(shown), shown->text()));
-}
-
 void SchematicScreen::announceLevels(News news)
 {
     QStringList changed;
@@ -256,8 +248,6 @@ void SchematicScreen::announceLevels(News news)
             continue;
         heard_[i] = level;
         changed << QStringLiteral("%1 = %2").arg(spoken).arg(level);
-        for (Indicator *shown : byNode_[readNodes_[i].node])
-            nameIndicator(shown);
         accessibility::tellNodeLevel(canvas_, static_cast<int>(i), level);
     }
     const int steps = circuit_.steps();

@@ -212,7 +212,4 @@ private:
     // node read out whose level changed, and the step's news spoken at
     // once (accessibility::announce), unless the circuit stood still.
     void announceLevels(News news);
-    // The names the indicators read by: their signal and the level shown.
-    std::map<const Indicator *, QString> indicatorNames_;
-    void nameIndicator(Indicator *shown);
 };

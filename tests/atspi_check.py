@@ -17,16 +17,9 @@ name.
 
 import json
 import sys
-import time
-import warnings
 
-import gi
-
-gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi, GLib  # noqa: E402
-
-# The library's older calls still work; their notices would only crowd the log.
-warnings.filterwarnings("ignore", category=DeprecationWarning)
+from a11y_bus import (Atspi, GLib, Program, act, children, choose, find, fresh, press, pump, showing, states,
+                      wait_for, walk)
 
 PID = int(sys.argv[1])
 EXPECTED = json.load(open(sys.argv[2], encoding="utf-8"))
@@ -63,118 +56,9 @@ for kind in ("object:property-change:accessible-description", "object:property-c
              "object:value-changed", "object:state-changed:showing"):
     listener.register(kind)
 
-
-def pump(seconds=0.0):
-    """Lets the events that arrived reach on_event, for at least `seconds`."""
-    context = GLib.MainContext.default()
-    end = time.monotonic() + seconds
-    while True:
-        while context.iteration(False):
-            pass
-        if time.monotonic() >= end:
-            return
-        time.sleep(0.01)
-
-
-def wait_for(what, condition, timeout=30.0):
-    end = time.monotonic() + timeout
-    while True:
-        pump()
-        try:
-            result = condition()
-        except GLib.Error:
-            result = None
-        if result:
-            return result
-        if time.monotonic() > end:
-            raise TimeoutError("timed out waiting for " + what)
-        time.sleep(0.02)
-
-
-def fresh(acc):
-    """Forgets what the library cached of an object, so that it is asked again."""
-    acc.clear_cache()
-    return acc
-
-
-def children(acc):
-    try:
-        return [c for c in (acc.get_child_at_index(i) for i in range(acc.get_child_count())) if c is not None]
-    except GLib.Error:
-        return []
-
-
-def walk(acc, depth=0):
-    yield acc, depth
-    if depth > 14:
-        return
-    # A table's cells are read where the table is read.
-    if acc.get_role() == Atspi.Role.TABLE:
-        return
-    for c in children(acc):
-        yield from walk(c, depth + 1)
-
-
-def states(acc):
-    return fresh(acc).get_state_set()
-
-
-def showing(acc):
-    return states(acc).contains(Atspi.StateType.SHOWING)
-
-
-def application():
-    desktop = Atspi.get_desktop(0)
-    for app in children(desktop):
-        try:
-            if app.get_process_id() == PID:
-                return app
-        except GLib.Error:
-            pass
-    return None
-
-
-app = wait_for("the program on the accessibility bus", application, timeout=30)
-note("program on the bus: %s" % app.get_name())
-
-
-def screen(title, timeout=30.0):
-    """The screen on view with this title."""
-    def find():
-        for frame in children(fresh(app)):
-            if frame.get_name() == title and showing(frame):
-                return frame
-        return None
-    return wait_for("the screen " + title, find, timeout)
-
-
-def find(root, name, role):
-    for acc, _ in walk(root):
-        if acc.get_role() == role and acc.get_name() == name:
-            return acc
-    raise LookupError("no %s named %r under %s" % (role.value_nick, name, root.get_name()))
-
-
-def act(acc, *names):
-    """Performs the first of the named actions that the object offers."""
-    offered = [Atspi.Action.get_action_name(acc, i) for i in range(Atspi.Action.get_n_actions(acc))]
-    for name in names:
-        if name in offered:
-            Atspi.Action.do_action(acc, offered.index(name))
-            return
-    raise LookupError("%s offers %s, none of %s" % (acc.get_name(), offered, names))
-
-
-def press(root, name, role=Atspi.Role.PUSH_BUTTON):
-    act(find(root, name, role), "Press", "press", "Toggle", "toggle")
-
-
-def choose(frame, *path):
-    """Chooses a menu item by the names along its menu path."""
-    item = frame
-    for name in path[:-1]:
-        item = find(item, name, Atspi.Role.MENU_ITEM)
-    act(find(item, path[-1], Atspi.Role.MENU_ITEM), "Press", "press")
+program = Program(PID)
+note("program on the bus: %s" % program.app.get_name())
+screen = program.screen
 
 
 # ---- names --------------------------------------------------------------------
@@ -225,6 +109,13 @@ def canvas_of(frame):
     raise LookupError("no schematic on " + frame.get_name())
 
 
+def _is_part(acc, canvas):
+    try:
+        return acc.get_parent() == canvas
+    except GLib.Error:
+        return False
+
+
 def step_word(frame, expected, circuit):
     """Steps the word to its end through "Шаг", reading every node after each step."""
     canvas = canvas_of(frame)
@@ -237,6 +128,13 @@ def step_word(frame, expected, circuit):
     if set(nodes) != set(expected[0]):
         fail("%s: nodes read %s, the model has %s" % (circuit, sorted(nodes), sorted(expected[0])))
     note("%s: %d chips, %d nodes" % (circuit, len(chips), len(nodes)))
+    # Each node is met once: the indicators that show the levels are not
+    # read again beside the canvas's parts.
+    twice = [acc.get_name() for acc, _ in walk(frame)
+             if acc.get_role() != Atspi.Role.CANVAS and not _is_part(acc, canvas)
+             and any((acc.get_name() or "").startswith(name + " = ") for name in nodes)]
+    if twice:
+        fail("%s: nodes read again outside the schematic: %s" % (circuit, twice[:5]))
 
     def compare(step):
         wrong = []

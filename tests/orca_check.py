@@ -12,17 +12,10 @@ as the phrase below.
 """
 
 import re
-import subprocess
 import sys
 import time
-import warnings
 
-import gi
-
-gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi, GLib  # noqa: E402
-
-warnings.filterwarnings("ignore", category=DeprecationWarning)
+from a11y_bus import Atspi, Program, act, choose, find, focused, key, press, wait_for, walk
 
 PID = int(sys.argv[1])
 DEBUG = sys.argv[2]
@@ -37,7 +30,9 @@ TEXTS = {
         "choice": "Выбор операции", "encoder button": "Кодер кода Хэмминга", "decoder button": "Декодер кода Хэмминга",
         "encoder": "Кодер кода Хэмминга", "decoder": "Декодер кода Хэмминга",
         "word": "Задание кодового слова", "accept": "Принять", "exit": "Выход",
-        "step": "Шаг", "schematic": "Схема", "of step": "шаг", "table": "таблиц",
+        "step": "Шаг", "schematic": "Схема", "of step": "шаг", "table": "таблиц", "line": "ЛС",
+        "lesson": "Урок", "lab": "Лабораторная работа", "full name": "Фамилия и имя:", "begin": "Начать",
+        "check": "Проверить", "variant": "Вариант", "verdict": r"Верно\.|Неверно\. ", "right answer": "Правильный ответ",
         "encoder steps": ["Шаг 1: ", "Шаг 2: "],
         "decoder steps": ["Шаг 1: "],
     },
@@ -46,7 +41,9 @@ TEXTS = {
         "choice": "Choose operation", "encoder button": "Hamming encoder", "decoder button": "Hamming decoder",
         "encoder": "Hamming Encoder", "decoder": "Hamming Decoder",
         "word": "Code word", "accept": "Accept", "exit": "Exit",
-        "step": "Step", "schematic": "Schematic", "of step": "step", "table": "table with",
+        "step": "Step", "schematic": "Schematic", "of step": "step", "table": "table with", "line": "LS",
+        "lesson": "Lesson", "lab": "Lab work", "full name": "Full name:", "begin": "Begin",
+        "check": "Check", "variant": "Variant", "verdict": r"Right\.|Wrong\. ", "right answer": "right answer",
         "encoder steps": ["Step 1: ", "Step 2: "],
         "decoder steps": ["Step 1: "],
     },
@@ -105,97 +102,6 @@ def settle(seconds=1.5):
         if now == count:
             return
         count = now
-
-
-# ---- the program on the bus ------------------------------------------------------
-
-def pump():
-    context = GLib.MainContext.default()
-    while context.iteration(False):
-        pass
-
-
-def wait_for(what, condition, timeout=30.0):
-    end = time.monotonic() + timeout
-    while True:
-        pump()
-        try:
-            result = condition()
-        except GLib.Error:
-            result = None
-        if result:
-            return result
-        if time.monotonic() > end:
-            raise TimeoutError("timed out waiting for " + what)
-        time.sleep(0.05)
-
-
-def children(acc):
-    try:
-        acc.clear_cache()
-        return [c for c in (acc.get_child_at_index(i) for i in range(acc.get_child_count())) if c is not None]
-    except GLib.Error:
-        return []
-
-
-def walk(acc, depth=0):
-    yield acc
-    if depth > 12 or acc.get_role() == Atspi.Role.TABLE:
-        return
-    for c in children(acc):
-        yield from walk(c, depth + 1)
-
-
-def application():
-    for app in children(Atspi.get_desktop(0)):
-        try:
-            if app.get_process_id() == PID:
-                return app
-        except GLib.Error:
-            pass
-    return None
-
-
-def screen(title):
-    def find():
-        for frame in children(app):
-            if frame.get_name() == title and frame.get_state_set().contains(Atspi.StateType.SHOWING):
-                return frame
-        return None
-    return wait_for("the screen " + title, find)
-
-
-def find(root, name, role):
-    for acc in walk(root):
-        if acc.get_role() == role and acc.get_name() == name:
-            return acc
-    raise LookupError("no %s named %r under %s" % (role.value_nick, name, root.get_name()))
-
-
-def act(acc, *names):
-    offered = [Atspi.Action.get_action_name(acc, i) for i in range(Atspi.Action.get_n_actions(acc))]
-    for name in names:
-        if name in offered:
-            Atspi.Action.do_action(acc, offered.index(name))
-            return
-    raise LookupError("%s offers %s, none of %s" % (acc.get_name(), offered, names))
-
-
-def press(root, name, role=Atspi.Role.PUSH_BUTTON):
-    act(find(root, name, role), "Press", "press")
-
-
-def choose(frame, name):
-    act(find(frame, name, Atspi.Role.MENU_ITEM), "Press", "press")
-
-
-def focused(acc):
-    acc.clear_cache()
-    return acc.get_state_set().contains(Atspi.StateType.FOCUSED)
-
-
-def key(name):
-    subprocess.run(["xdotool", "key", "--clearmodifiers", name], check=True)
 
 
 # ---- the steps ----------------------------------------------------------------------
@@ -292,22 +198,104 @@ def walk_diagram(circuit):
         return
     settle()
     said_log.append("%s, after F2: %s" % (circuit, " | ".join(spoken()[since:])))
-    for k in ("Right", "Down"):
+    # Right to step 2 of G, then down to DD11 and to the line signal.
+    for k, row in (("Right", "G"), ("Down", "DD11"), ("Down", TEXTS["line"])):
         since = len(spoken())
         key(k)
-        said = wait_said(since, r"^[^,]+, " + TEXTS["of step"] + r" \d+: [01]\b")
+        cell = r"^%s, %s \d+: [01]\b" % (re.escape(row), TEXTS["of step"])
+        said = wait_said(since, cell)
         if said is None:
-            fail("%s: after %s in the diagram, Orca read no cell: %r" % (circuit, k, spoken()[since:]))
+            fail("%s: after %s in the diagram, Orca read no cell of %s: %r" % (circuit, k, row, spoken()[since:]))
             return
         settle()
         said = spoken()[since:]
         note("%s: in the diagram, %s: %r" % (circuit, k, said))
         said_log.append("%s, diagram, after %s: %s" % (circuit, k, " | ".join(said)))
+        # The cell reached is all that is said: no level of the cell left
+        # before it ("1."), nothing read twice.
+        cells = [s for s in said if re.search(cell, s)]
+        stray = [s for s in said if re.fullmatch(r"[01?]\.?", s.strip()) or re.match(r"[01?]\.?\s", s)]
+        if stray or len(cells) != 1:
+            fail("%s: after %s in the diagram Orca said %r, not the cell alone" % (circuit, k, said))
     key("Escape")
     settle()
 
 
-app = wait_for("the program on the accessibility bus", application)
+def toggle_bit(frame, name):
+    """Tab to the bit's box on a word dialog, then Space: Orca says the bit
+    and its new level (with the check bits that followed it), once."""
+    box = find(frame, name, Atspi.Role.PUSH_BUTTON)
+    for _ in range(12):
+        if focused(box):
+            break
+        key("Tab")
+        time.sleep(0.3)
+    if not focused(box):
+        fail("word dialog: Tab never reached %s" % name)
+        return
+    settle()
+    since = len(spoken())
+    key("space")
+    told = r"^%s = 1\b" % re.escape(name)
+    said = wait_said(since, told)
+    if said is None:
+        fail("word dialog: after Space on %s, Orca did not say its level: %r" % (name, spoken()[since:]))
+        return
+    settle()
+    said = spoken()[since:]
+    note("word dialog: Space on %s: %r" % (name, said))
+    said_log.append("word dialog, Space on %s: %s" % (name, " | ".join(said)))
+    news = [s for s in said if re.search(told, s)]
+    if len(news) != 1 or not re.fullmatch(r"%s = 1(, [ae]\d = [01])*\." % re.escape(name), news[0]):
+        fail("word dialog: Space on %s was told %r" % (name, said))
+
+
+def lab_heard(frame):
+    """The lab from the decoder's menu: "Начать" tells the variant and the
+    first question; the bits set and "Проверить" pressed, the verdict is
+    told. No right answer is heard before the verdict gives it."""
+    choose(frame, TEXTS["lesson"], TEXTS["lab"])
+    lab = screen(TEXTS["lab"])
+    student = find(lab, TEXTS["full name"], Atspi.Role.TEXT)
+    Atspi.EditableText.set_text_contents(student, "Ivanov Ivan")
+    settle()
+    since = len(spoken())
+    press(lab, TEXTS["begin"])
+    said = wait_said(since, r"^%s \d+ — Ivanov Ivan\. \S" % TEXTS["variant"])
+    if said is None:
+        fail("lab: after %s, Orca did not tell the variant and the question: %r" % (TEXTS["begin"], spoken()[since:]))
+        return
+    settle()
+    said = spoken()[since:]
+    note("lab: after %s: %r" % (TEXTS["begin"], said))
+    said_log.append("lab, after %s: %s" % (TEXTS["begin"], " | ".join(said)))
+    # Every bit the question asks, set to 0 through its button's action.
+    bits = [acc for acc, _ in walk(lab)
+            if acc.get_role() == Atspi.Role.PUSH_BUTTON and re.fullmatch(r"a\d = \?", acc.get_name() or "")]
+    if not bits:
+        fail("lab: the first question asks no bits")
+        return
+    for bit in bits:
+        act(bit, "Press", "press")
+    settle()
+    before = spoken()
+    since = len(before)
+    press(lab, TEXTS["check"])
+    said = wait_said(since, r"^(%s)" % TEXTS["verdict"])
+    if said is None:
+        fail("lab: after %s, Orca told no verdict: %r" % (TEXTS["check"], spoken()[since:]))
+        return
+    settle()
+    said = spoken()[since:]
+    note("lab: after %s: %r" % (TEXTS["check"], said))
+    said_log.append("lab, after %s: %s" % (TEXTS["check"], " | ".join(said)))
+    early = [s for s in before if TEXTS["right answer"].lower() in s.lower()]
+    if early:
+        fail("lab: a right answer was heard before it was earned: %r" % early)
+
+
+program = Program(PID)
+screen = program.screen
 note("%s: program on the bus, Orca said %r at its start" % (LANG, spoken()[:1]))
 
 start = screen(TEXTS["start"])
@@ -324,10 +312,18 @@ choose(encoder, TEXTS["exit"])
 choice = screen(TEXTS["choice"])
 press(choice, TEXTS["decoder button"])
 word = screen(TEXTS["word"])
+toggle_bit(word, "a7")
 opened = len(spoken())
 press(word, TEXTS["accept"])
 decoder = screen(TEXTS["decoder"])
 step_and_hear(decoder, "decoder", TEXTS["decoder steps"], opened)
+lab_heard(decoder)
+
+# The English program never speaks the Russian notation of the line signal.
+if LANG == "en":
+    russian = [s for s in spoken() if "ЛС" in s]
+    if russian:
+        fail("en: Orca said the Russian abbreviation: %r" % russian)
 
 if SPEECH:
     with open(SPEECH, "w", encoding="utf-8") as f:

@@ -3,15 +3,21 @@
 #include "draw/indicator.h"
 #include "draw/schematic_painter.h"
 #include "lab/lab_screen.h"
+#include "lab/lab_sign_in.h"
+#include "labcore/work.h"
 #include "screen/accessibility.h"
 #include "wordsetup/bit_box.h"
 
 #include <QAccessible>
 #include <QAccessibleValueChangeEvent>
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenuBar>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <set>
@@ -24,11 +30,15 @@ std::map<QAccessibleInterface *, QVariant> g_valueChanges;
 QStringList g_news;
 // The parts of drawings that got the focus, in order.
 std::vector<QAccessibleInterface *> g_focused;
+// The diagram cells told gone from a reader's view, in order.
+std::vector<QAccessibleInterface *> g_cellsLeft;
 
 void recordUpdate(QAccessibleEvent *event)
 {
     if (event->type() == QAccessible::Focus)
         g_focused.push_back(event->accessibleInterface());
+    if (event->type() == QAccessible::ObjectHide && event->accessibleInterface()->role() == QAccessible::Cell)
+        g_cellsLeft.push_back(event->accessibleInterface());
     if (event->type() == QAccessible::ValueChanged)
         g_valueChanges[event->accessibleInterface()] = static_cast<QAccessibleValueChangeEvent *>(event)->value();
     if (event->type() == QAccessible::ObjectShow && event->accessibleInterface()->role() == QAccessible::Notification) {
@@ -56,6 +66,7 @@ protected:
         g_valueChanges.clear();
         g_news.clear();
         g_focused.clear();
+        g_cellsLeft.clear();
     }
 
     static QAccessibleInterface *of(QObject *object) { return QAccessible::queryAccessibleInterface(object); }
@@ -130,6 +141,56 @@ TEST_P(SchematicReading, ChipsAndNodesReadAsTheirTooltipsTell)
     }
 }
 
+// Every interface a reader can reach from `i` down, tables' cells aside.
+void collectReachable(QAccessibleInterface *i, std::vector<QAccessibleInterface *> &all, int depth = 0)
+{
+    if (!i || depth > 12)
+        return;
+    all.push_back(i);
+    if (i->role() == QAccessible::Table)
+        return;
+    for (int k = 0; k < i->childCount(); ++k)
+        collectReachable(i->child(k), all, depth + 1);
+}
+
+// A reader going over the whole window (Orca's flat review) meets each node
+// once: as the canvas's part, never again as the indicator that shows its
+// level, after a few steps as before the first.
+TEST_P(SchematicReading, EachNodeIsMetOnceInTheWholeWindow)
+{
+    setWord();
+    reach(GetParam().id);
+    SchematicScreen &s = screen();
+    for (int round = 0; round < 2; ++round) {
+        std::vector<QAccessibleInterface *> all;
+        collectReachable(of(&s), all);
+        QAccessibleInterface *canvas = of(s.canvas());
+        ASSERT_NE(std::find(all.begin(), all.end(), canvas), all.end());
+        for (QAccessibleInterface *i : all)
+            EXPECT_EQ(qobject_cast<Indicator *>(i->object()), nullptr)
+                << "an indicator is read beside its node: " << i->text(QAccessible::Name).toStdString();
+        for (const accessibility::ReadNode &node : s.readNodes()) {
+            std::vector<QAccessibleInterface *> met;
+            for (QAccessibleInterface *i : all) {
+                const QString name = i->text(QAccessible::Name);
+                if (name == node.name || name.startsWith(node.name + QStringLiteral(" = ")))
+                    met.push_back(i);
+            }
+            ASSERT_EQ(met.size(), 1u) << node.name.toStdString() << ", round " << round;
+            EXPECT_EQ(met.front()->parent(), canvas) << node.name.toStdString();
+        }
+        // The indicators still show every level, on the canvas.
+        for (const accessibility::ReadNode &node : s.readNodes()) {
+            Indicator *shown = s.indicator(node.label);
+            ASSERT_NE(shown, nullptr);
+            EXPECT_TRUE(shown->isVisible()) << node.name.toStdString();
+            EXPECT_EQ(shown->geometry().topLeft(), node.rect.topLeft()) << node.name.toStdString();
+        }
+        for (int k = 0; k < 5; ++k)
+            click(s.Button1);
+    }
+}
+
 // Whether the news of a step names this node's change: "…: name = 1, …" or
 // "…, name = 0."
 bool mentions(const QString &told, const QString &part)
@@ -175,8 +236,6 @@ TEST_P(SchematicReading, EveryStepTellsTheLevelsItChanged)
             QAccessibleInterface *node = canvas->child(chips + static_cast<int>(i));
             Indicator *indicator = s.indicator(nodes[i].label);
             EXPECT_EQ(after[i], indicator->text()) << "step " << steps << ", " << nodes[i].name.toStdString();
-            // The indicator reads as its signal and level too.
-            EXPECT_EQ(of(indicator)->text(QAccessible::Name), nodes[i].name + QStringLiteral(" = ") + after[i]);
             const auto sent = g_valueChanges.find(node);
             const QString part = QString(nodes[i].name).remove(QLatin1Char(',')) + QStringLiteral(" = ") + after[i];
             if (after[i] != before[i]) {
@@ -380,9 +439,20 @@ TEST_F(AccessibleTest, DiagramIsWalkedCellByCellByKeys)
         int row, column;
     } walk[] = {{Qt::Key_Right, 0, 1}, {Qt::Key_Down, 1, 1}, {Qt::Key_End, 1, 5}, {Qt::Key_Right, 1, 5},
                 {Qt::Key_Up, 0, 5},    {Qt::Key_Up, 0, 5},   {Qt::Key_Home, 0, 0}, {Qt::Key_Left, 0, 0}};
+    QAccessibleInterface *before = at(0, 0);
     for (const auto &w : walk) {
+        g_cellsLeft.clear();
         QTest::keyClick(d.table(), w.key);
         QAccessibleInterface *cell = at(w.row, w.column);
+        // The cell left is told gone from view, so that a reader that keeps
+        // its state does not read it with the row; staying put tells nothing.
+        if (cell != before) {
+            ASSERT_EQ(g_cellsLeft.size(), 1u) << "row " << w.row << ", step " << w.column + 1;
+            EXPECT_EQ(g_cellsLeft.front(), before);
+        } else {
+            EXPECT_TRUE(g_cellsLeft.empty());
+        }
+        before = cell;
         ASSERT_NE(cell, nullptr);
         EXPECT_EQ(g_focused.back(), cell) << "row " << w.row << ", step " << w.column + 1;
         EXPECT_TRUE(cell->state().focused);
@@ -391,7 +461,20 @@ TEST_F(AccessibleTest, DiagramIsWalkedCellByCellByKeys)
                                                      .arg(w.column + 1)
                                                      .arg(cell->text(QAccessible::Value)));
         EXPECT_EQ(cell->text(QAccessible::Description), QString()) << "the name says it all";
+        // A reader that reads the whole row as the focus comes into it
+        // (Orca's full row in tables) meets the cell reached alone: not
+        // the cell just left, nor any other level of the signal.
+        EXPECT_FALSE(cell->state().invisible);
+        for (int column = 0; column < t->columnCount(); ++column)
+            if (column != w.column) {
+                EXPECT_TRUE(at(w.row, column)->state().invisible) << "row " << w.row << ", step " << column + 1;
+            }
     }
+    // Off the diagram, every cell is on view again.
+    d.table()->clearFocus();
+    for (int column = 0; column < t->columnCount(); ++column)
+        EXPECT_FALSE(at(0, column)->state().invisible) << "step " << column + 1;
+    d.table()->setFocus(Qt::OtherFocusReason);
     EXPECT_FALSE(at(1, 5)->state().focused);
     // Escape still takes the diagram away.
     QTest::keyClick(d.table(), Qt::Key_Escape);
@@ -436,25 +519,97 @@ TEST_F(AccessibleTest, BitBoxesReadAsTheirBitAndLevel)
     for (int position = 1; position <= 7; ++position)
         before << f.digit(position)->text();
     g_valueChanges.clear();
+    g_news.clear();
     a5->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(a5->text(QAccessible::Value), QStringLiteral("1"));
     // Every bit that changed, the one pressed and the check bits that follow
-    // it, tells its new level; the others tell nothing.
+    // it, tells its new level; the others tell nothing. A reader, which
+    // speaks no value of a button, hears them as news, in the word's order.
+    QStringList changed;
     for (int position = 1; position <= 7; ++position) {
         const auto told = g_valueChanges.find(of(f.value(position)));
         const QString now = f.digit(position)->text();
         if (now != before[position - 1]) {
             ASSERT_NE(told, g_valueChanges.end()) << "a" << 8 - position;
             EXPECT_EQ(told->second.toString(), now);
+            changed << QStringLiteral("a%1 = %2").arg(8 - position).arg(now);
         } else {
             EXPECT_EQ(told, g_valueChanges.end()) << "a" << 8 - position;
         }
     }
+    ASSERT_EQ(g_news.size(), 1) << g_news.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(g_news.front(), changed.join(QStringLiteral(", ")) + QLatin1Char('.'));
+    EXPECT_TRUE(g_news.front().startsWith(QStringLiteral("a5 = 1"))) << g_news.front().toStdString();
     EXPECT_GE(g_valueChanges.size(), 2u) << "a5 and at least one check bit";
     EXPECT_EQ(program->words().codeWord()[3], 1);
     // The check bits follow the others and cannot be pressed.
     EXPECT_FALSE(of(f.value(4))->actionInterface() &&
                  of(f.value(4))->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+}
+
+// ---- the lab ------------------------------------------------------------------------
+
+// The lab tells a reader what it is, then each question as it is asked and
+// each verdict as "Проверить" gives it, the right answer only once it is
+// earned; a bit set keeps the focus and reads its new level.
+TEST_F(AccessibleTest, TheLabTellsItsQuestionsAndVerdicts)
+{
+    useOwnDataFolder();
+    LabScreen &lab = program->lab();
+    g_news.clear();
+    nav().Show(FormLab);
+    ASSERT_EQ(g_news.size(), 1) << g_news.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(g_news.front(), lab.signIn->introLabel->text().simplified());
+
+    lab.studentEdit->setText(QStringLiteral("Иванов Иван"));
+    g_news.clear();
+    lab.beginButton->click();
+    ASSERT_EQ(g_news.size(), 1) << g_news.join(QLatin1Char('|')).toStdString();
+    const QString question = lab.questionLabel->text();
+    EXPECT_EQ(g_news.front(), (lab.titleLabel->text() + QStringLiteral(". ") + question).simplified());
+    ASSERT_TRUE(lab.work() && lab.work()->current());
+    const lab::Part part = *lab.work()->current();
+    const std::vector<int> right = lab::rightAnswer(lab.work()->key(), part);
+    ASSERT_EQ(lab.work()->mark(part), lab::Mark::NotAnswered);
+    ASSERT_GE(right.size(), 2u);
+
+    // A bit set by the keys keeps the focus and reads its new level; the
+    // page says nothing of it beside (a reader hears the button's name).
+    lab.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&lab));
+    QPushButton *first = lab.bitButtons.front();
+    first->setFocus();
+    g_news.clear();
+    QTest::keyClick(first, Qt::Key_Space);
+    EXPECT_EQ(QApplication::focusWidget(), first) << "the bit set keeps the focus";
+    EXPECT_TRUE(of(first)->text(QAccessible::Name).endsWith(QStringLiteral(" = 0")))
+        << of(first)->text(QAccessible::Name).toStdString();
+    QTest::keyClick(first, Qt::Key_1);
+    EXPECT_EQ(QApplication::focusWidget(), first);
+    EXPECT_TRUE(of(first)->text(QAccessible::Name).endsWith(QStringLiteral(" = 1")));
+    EXPECT_TRUE(g_news.isEmpty()) << g_news.join(QLatin1Char('|')).toStdString();
+
+    // A wrong answer, twice: the first verdict leaves a try and tells no
+    // answer; the last tells the right one, then the next question.
+    const auto answerWrong = [&] {
+        for (size_t i = 0; i < right.size(); ++i)
+            lab.setBit(i, i == 0 ? 1 - right[0] : right[i]);
+        g_news.clear();
+        lab.checkButton->click();
+    };
+    const QString rightText = QStringLiteral("Правильный ответ");
+    answerWrong();
+    ASSERT_EQ(g_news.size(), 1) << g_news.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(g_news.front(), QStringLiteral("Неверно. Осталась ещё одна попытка."));
+    if (lab::triesAllowed(part) == 2) {
+        answerWrong();
+        ASSERT_EQ(g_news.size(), 1) << g_news.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(g_news.front().startsWith(QStringLiteral("Неверно. Правильный ответ: "))) << g_news.front().toStdString();
+        EXPECT_TRUE(g_news.front().endsWith(lab.questionLabel->text().simplified())) << "then the next question";
+        EXPECT_NE(lab.questionLabel->text(), question);
+        EXPECT_FALSE(lab.questionLabel->text().contains(rightText));
+    }
+    QFile::remove(lab.workPath());
 }
 
 // ---- every control of every screen ------------------------------------------------

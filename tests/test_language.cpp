@@ -7,6 +7,11 @@
 #include "labcore/lab_key.h"
 #include "lab/lab_work.h"
 #include "screen/prediction_mark.h"
+#include "screen/accessibility.h"
+#include "draw/look.h"
+#include "draw/timing_diagram.h"
+
+#include <QAccessible>
 
 #include <QDir>
 #include <QLineEdit>
@@ -303,6 +308,83 @@ TEST_P(Screens, CaptionsAndControlsSpeakTheLanguage)
     for (const auto &c : cases) {
         reach(c.id);
         EXPECT_EQ(c.text(*program), QString::fromUtf8(english() ? c.en : c.ru)) << "Form" << c.id;
+    }
+}
+
+// The line signal's row: "ЛС" in Russian, with nothing added and nothing
+// moved; "LS" in English, with the legend "LS = line signal" under the ruler
+// (the window a line taller for it), the same in the picture the paper and
+// the files take, and in what a reader hears of the table and the steps.
+TEST_P(Screens, TheLineSignalIsExplainedWhereItIsNotWrittenInRussian)
+{
+    const struct {
+        ScreenId id;
+        int row;
+        QSize client;
+        std::span<const DiagramScreen::Caption> rows;
+    } diagrams[] = {{Form2, EncoderState::TraceLS + 1, TForm2::kClient, TForm2::rows()},
+                    {Form5, DecoderState::TraceLS + 1, TForm5::kClient, TForm5::rows()}};
+    const QString caption = english() ? QStringLiteral("LS") : QStringLiteral("ЛС");
+    const QString legend = QStringLiteral("LS = line signal");
+    for (const auto &d : diagrams) {
+        reach(d.id);
+        auto *screen = static_cast<DiagramScreen *>(window(d.id));
+        EXPECT_EQ(screen->label(d.row)->text(), caption) << "Form" << d.id;
+        const timing_diagram::Picture shown = screen->content();
+        const timing_diagram::Picture made = timing_diagram::pictureOf(
+            d.client, d.rows, shown.data, {kDesktopFace, Qt::black, kDesktopFace});
+        EXPECT_EQ(made.captions.at(static_cast<size_t>(d.row - 1)).text, caption);
+        QAccessibleInterface *table = QAccessible::queryAccessibleInterface(screen->table());
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(table->tableInterface()->rowDescription(d.row - 1), caption);
+        if (!english()) {
+            EXPECT_EQ(screen->legend(), nullptr);
+            EXPECT_EQ(screen->client()->size(), d.client) << "the Russian diagram keeps its size";
+            EXPECT_TRUE(shown.legend.text.isEmpty());
+            EXPECT_TRUE(made.legend.text.isEmpty());
+            EXPECT_EQ(made.size, d.client);
+            EXPECT_FALSE(table->text(QAccessible::Description).contains(QStringLiteral("ЛС")));
+            continue;
+        }
+        ASSERT_NE(screen->legend(), nullptr);
+        const QRect at = screen->legend()->geometry();
+        EXPECT_EQ(screen->legend()->text(), legend);
+        EXPECT_TRUE(screen->client()->rect().contains(at)) << "the legend is on view whole";
+        EXPECT_GT(at.top(), timing_diagram::baselineY(static_cast<int>(d.rows.size())) + 12) << "below the ruler's numbers";
+        EXPECT_GE(screen->legend()->width(), screen->legend()->sizeHint().width());
+        EXPECT_EQ(screen->client()->width(), d.client.width());
+        EXPECT_LE(screen->client()->height(), d.client.height() + at.height() + 4) << "a line taller at most";
+        EXPECT_EQ(shown.legend.text, legend);
+        EXPECT_EQ(shown.legend.rect, at);
+        EXPECT_EQ(made.legend.text, legend);
+        EXPECT_EQ(made.legend.rect, at);
+        EXPECT_EQ(made.size, shown.size);
+        EXPECT_TRUE(table->text(QAccessible::Description).endsWith(legend))
+            << table->text(QAccessible::Description).toStdString();
+    }
+    // The encoder's line node is named with the same letters in the steps'
+    // news, and no name a reader hears of either schematic says "ЛС" in
+    // English.
+    for (ScreenId id : {Form1, Form3}) {
+        reach(id);
+        const auto &nodes = static_cast<SchematicScreen *>(window(id))->readNodes();
+        if (english()) {
+            for (const accessibility::ReadNode &node : nodes) {
+                EXPECT_FALSE(node.name.contains(QStringLiteral("ЛС"))) << node.name.toStdString();
+            }
+        }
+        if (id == Form1) {
+            const bool named = std::any_of(nodes.begin(), nodes.end(), [&](const accessibility::ReadNode &n) {
+                return n.name == (english() ? QStringLiteral("Line signal LS (DD14, output)")
+                                            : QStringLiteral("Сигнал в линии ЛС (DD14, выход)"));
+            });
+            EXPECT_TRUE(named);
+        }
+    }
+    if (english()) {
+        for (const auto &d : diagrams) {
+            EXPECT_EQ(timing_diagram::legendOf(d.rows), legend);
+        }
     }
 }
 

@@ -1064,7 +1064,7 @@
     </message>
     <message>
         <source>- элемент DD14 (ИЛИ) — формирует линейный сигнал ЛС = G или DD11: пока DD11</source>
-        <translation>- gate DD14 (OR) — forms the line signal ЛС = G or DD11:</translation>
+        <translation>- gate DD14 (OR) — forms the line signal LS = G or DD11:</translation>
     </message>
     <message>
         <source>  в нуле, линия повторяет генератор и символ даёт короткий импульс длиной в один</source>
@@ -2635,7 +2635,7 @@ Help: F1</translation>
     </message>
     <message>
         <source>Элемент ИЛИ, формирующий сигнал в линии: ЛС = G или DD11. Пока DD11 в нуле, линия повторяет генератор; пока DD11 в единице, линия удерживается в единице.</source>
-        <translation>OR gate forming the line signal: ЛС = G or DD11. While DD11 is 0, the line follows the generator; while DD11 is 1, the line is held at 1.</translation>
+        <translation>OR gate forming the line signal: LS = G or DD11. While DD11 is 0, the line follows the generator; while DD11 is 1, the line is held at 1.</translation>
     </message>
     <message>
         <source>Элемент ИЛИ на входе установки DD11: его нулевой выход устанавливает кодирующий триггер, когда выбранный разряд равен 1, DD11 ещё в нуле и G = 1.</source>
@@ -2659,7 +2659,7 @@ Help: F1</translation>
     </message>
     <message>
         <source>Сигнал в линии ЛС (DD14, выход)</source>
-        <translation>Line signal ЛС (DD14, output)</translation>
+        <translation>Line signal LS (DD14, output)</translation>
     </message>
     <message>
         <source>«+» питания через резистор</source>
@@ -2984,6 +2984,14 @@ Help: F1</translation>
 </context>
 <context>
     <name>TimingDiagram</name>
+    <message>
+        <source>ЛС</source>
+        <translation>LS</translation>
+    </message>
+    <message>
+        <source>ЛС = линейный сигнал</source>
+        <translation>LS = line signal</translation>
+    </message>
     <message>
         <source>всего %1</source>
         <translation>total %1</translation>

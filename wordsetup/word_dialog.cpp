@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QStringList>
 
 WordDialog::WordDialog(Navigation &nav, ScreenId id, const ScreenDesign &design, WordSetup &words, int valueTop,
                        const Columns &columns)
@@ -59,15 +60,23 @@ BitDigit *WordDialog::digit(int position) const
 
 void WordDialog::showWord()
 {
+    QStringList changed;
     for (int position = 1; position <= 7; ++position) {
         const int32_t now = level(position);
         digit(position)->showLevel(now);
         // A reader on the box hears its new level.
         std::optional<int32_t> &shown = shown_[static_cast<size_t>(position)];
-        if (shown && *shown != now)
+        if (shown && *shown != now) {
             accessibility::tellBitLevel(value(position), now);
+            changed << QStringLiteral("%1 = %2").arg(header(position)->caption()).arg(now);
+        }
         shown = now;
     }
+    // A reader hears no value of a button: the bits that changed, the one
+    // set and the check bits that follow it, are told as news, in the
+    // order of the word.
+    if (!changed.isEmpty())
+        accessibility::announce(this, changed.join(QStringLiteral(", ")) + QLatin1Char('.'));
 }
 
 void WordDialog::markClickable(int position)
