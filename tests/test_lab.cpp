@@ -492,8 +492,9 @@ TEST_F(Lab, TheSignInPageShowsTheWorkFolder)
         << read->text(QAccessible::Name).toStdString();
     EXPECT_TRUE(w.signIn->rect().contains(folder->geometry()));
     for (QWidget *other : w.signIn->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        if (other != folder && other->isVisibleTo(w.signIn))
+        if (other != folder && other->isVisibleTo(w.signIn)) {
             EXPECT_FALSE(other->geometry().intersects(folder->geometry())) << other->metaObject()->className();
+        }
 }
 
 // The optional record book number or e-mail of the first page goes into the
