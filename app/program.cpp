@@ -178,7 +178,7 @@ void Program::saveScenarioFrom(ScreenId circuit)
     lesson::Scenario s = scenarioNow(circuit);
     s.title = notes->title.left(lesson::kLongestTitle);
     s.note = notes->note.left(lesson::kLongestNote);
-    const QStringList filters{QCoreApplication::translate("Program", "Сценарий урока (*.hamming)")};
+    const QStringList filters{QCoreApplication::translate("Program", "Сценарий урока тренажёра кода Хэмминга (*.hamming)")};
     QString name = s.title;
     name.replace(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|]")), QStringLiteral(" "));
     if (name.trimmed().isEmpty())
@@ -206,7 +206,7 @@ void Program::openScenarioFrom(ScreenId circuit)
     QWidget *parent = nav_.screen(circuit);
     const QString folder = scenarioFolder_.isEmpty() ? QDir::homePath() : scenarioFolder_;
     const QString path = askOpenFileName(parent, QCoreApplication::translate("Program", "Открыть сценарий"), folder,
-                                         {QCoreApplication::translate("Program", "Сценарий урока (*.hamming)"),
+                                         {QCoreApplication::translate("Program", "Сценарий урока тренажёра кода Хэмминга (*.hamming)"),
                                           QCoreApplication::translate("Program", "Все файлы (*)")});
     if (path.isEmpty())
         return;

@@ -286,7 +286,7 @@ bool Exerciser::run(long actions, bool trace)
         });
     // "Итоги группы…" on the lab's sign-in page, reached by the keys: the
     // folder dialog is cancelled, as a student who pressed it by mistake would.
-    setFolderHandler([this](QWidget *, const QString &, const QString &) {
+    setFolderHandler([this](QWidget *, const QString &, const QString &, const QStringList &) {
         note("  folder dialog: cancelled");
         return QString();
     });

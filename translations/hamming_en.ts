@@ -233,6 +233,10 @@
         <source>В папке «%1» нет файлов работ (*.json).</source>
         <translation>The folder &apos;%1&apos; holds no work files (*.json).</translation>
     </message>
+    <message>
+        <source>Лабораторная работа тренажёра кода Хэмминга (*.json)</source>
+        <translation>Hamming simulator lab work (*.json)</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -2018,8 +2022,8 @@
         <translation>Save work</translation>
     </message>
     <message>
-        <source>Лабораторная работа (*.json)</source>
-        <translation>Lab work (*.json)</translation>
+        <source>Лабораторная работа тренажёра кода Хэмминга (*.json)</source>
+        <translation>Hamming simulator lab work (*.json)</translation>
     </message>
     <message>
         <source>Вариант %1 — %2%3</source>
@@ -2454,8 +2458,8 @@ The word %1 was sent and the word %2 received: two bits are wrong. What will the
 <context>
     <name>Program</name>
     <message>
-        <source>Сценарий урока (*.hamming)</source>
-        <translation>Lesson scenario (*.hamming)</translation>
+        <source>Сценарий урока тренажёра кода Хэмминга (*.hamming)</source>
+        <translation>Hamming simulator lesson (*.hamming)</translation>
     </message>
     <message>
         <source>Урок</source>
