@@ -531,6 +531,28 @@ void Exerciser::actCircuit(ScreenId id)
         click(box);
         return;
     }
+    if (r >= 60 && r < 64 && !encoder && pick(2) == 0) {
+        // The decoder's "Ошибка в слове…", by key (Ctrl+E) or by menu: the
+        // error vector dialog comes in place of the decoder, showing the
+        // error as clicked (checkWordSetup), and the decoder stays as it
+        // was until the dialog's "Принять".
+        TForm3 &d = program_->form3();
+        const bool byKey = pick(3) != 0;
+        note(std::string("Form3") + (byKey ? ": key Ctrl+E" : ": menu \"" + d.errorItem->text().toStdString() + "\""));
+        const DecoderState before = program_->decoder().state();
+        const int steps = program_->decoder().steps();
+        if (byKey)
+            key(&f, Qt::Key_E, Qt::ControlModifier);
+        else
+            choose(&f, d.errorItem);
+        const std::vector<ScreenId> shown = nav().visibleScreens();
+        expect(std::find(shown.begin(), shown.end(), Form7) != shown.end() &&
+                   std::find(shown.begin(), shown.end(), Form3) == shown.end(),
+               "\"Ошибка в слове…\" puts the error vector dialog in place of the decoder");
+        expect(program_->decoder().state() == before && program_->decoder().steps() == steps,
+               "\"Ошибка в слове…\" leaves the decoder as it was");
+        return;
+    }
     if (r >= 60 && r < 64) {
         // The lesson menu: the word panel, and on the encoder the word handed
         // over to the decoder, by key or by menu.
