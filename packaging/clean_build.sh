@@ -59,9 +59,11 @@ clone() { # FOLDER: a fresh clone of the commit, owned by the build user
 
 clone first
 echo "Build dependencies from debian/control at $(git rev-parse --short "$commit")"
+# (No terminal for dpkg's log inside: the chroot mounts no /dev/pts.)
+apt=(apt-get -y -qq --no-install-recommends -o Dpkg::Use-Pty=0)
 in_root apt-get update -qq
-in_root apt-get install -y -qq --no-install-recommends build-essential </dev/null >/dev/null
-in_root apt-get build-dep -y -qq --no-install-recommends /build/first/hamming </dev/null >/dev/null
+in_root "${apt[@]}" install build-essential </dev/null >/dev/null
+in_root "${apt[@]}" build-dep /build/first/hamming </dev/null >/dev/null
 
 build() { # FOLDER
   echo "dpkg-buildpackage -us -uc -b in /build/$1/hamming (the log: $root/build/$1/build.log)"
