@@ -271,7 +271,12 @@ void Program::openHandedOver(const QString &file)
                                         .arg(shown));
             return;
         }
-        openScenarioFile(file, parent);
+        // The lab on view (at its sign-in, or its work done) is closed as
+        // its "Закрыть" closes it, for the scenario's circuit to take its
+        // place; a file that cannot be read leaves it on view.
+        if (lab_ && lab_->isVisible() && lesson::load(file, nullptr))
+            nav_.go(Move::LeaveLab);
+        openScenarioFile(file);
         return;
     }
     if (work) {

@@ -792,6 +792,29 @@ TEST_F(SecondStartWithFile, AScenarioOpensAsTheLessonUnlessADialogWaits)
     EXPECT_EQ(program->encoder().steps(), 5);
 }
 
+// The lab on view at its sign-in makes way for the scenario's circuit, as
+// its "Закрыть" would; a scenario that cannot be read leaves it on view.
+TEST_F(SecondStartWithFile, AScenarioTakesThePlaceOfTheLabAtItsSignIn)
+{
+    const QString broken = home.filePath(QStringLiteral("broken.hamming"));
+    ASSERT_TRUE(writeFile(broken, "{\"format\": \"hamming-lesson\", \"version\": 99}"));
+    const QString lesson = scenarioFile(QStringLiteral("урок.hamming"));
+    Navigation &nav = program->navigation();
+    nav.go(Move::Enter);
+    nav.go(Move::ChooseEncoder);
+    nav.go(Move::EncoderToLab);
+    ASSERT_EQ(visible(), std::vector<ScreenId>{FormLab});
+    EXPECT_EQ(handOver({broken}), 0);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages.front().contains(broken)) << messages.front().toStdString();
+    EXPECT_EQ(visible(), std::vector<ScreenId>{FormLab});
+    messages.clear();
+    EXPECT_EQ(handOver({lesson}), 0);
+    EXPECT_EQ(messages, std::vector<QString>{});
+    EXPECT_EQ(visible(), std::vector<ScreenId>{Form1});
+    EXPECT_EQ(program->encoder().steps(), 5);
+}
+
 // Only a regular file this user can read is opened: a folder, a device or
 // a pipe given to a second start is named in a message and nothing changes.
 TEST_F(SecondStartWithFile, WhatIsNotAReadableFileIsNotOpened)
