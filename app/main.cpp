@@ -59,7 +59,8 @@ int main(int argc, char *argv[])
     useLanguage(asked.language);
     // One program per desktop session: a second start on the same display
     // brings the running program's screens to the front and ends.
-    SingleInstance single(QGuiApplication::platformName());
+    // A file it was given opens there.
+    SingleInstance single(QGuiApplication::platformName(), asked.lessonFile.isEmpty() ? asked.labFile : asked.lessonFile);
     if (single.handedOver())
         return 0;
     // Work files of earlier versions come over to the data folder once; a
@@ -72,7 +73,7 @@ int main(int argc, char *argv[])
     if (asked.lab)
         lab = LabStart{asked.labFile, asked.student, asked.group, asked.studentId, asked.variant};
     Program program(lab);
-    single.onAsked([&program] { program.comeForward(); });
+    single.onAsked([&program](const QString &file) { program.openHandedOver(file); });
     program.start();
     // A lesson scenario opens over the start screen, which stays when the
     // file cannot be read (a message says why).

@@ -2,6 +2,7 @@
 
 #include "app/operation_choice.h"
 #include "app/pictures.h"
+#include "app/single_instance.h"
 #include "app/start_screen.h"
 #include "decoder/decoder_diagram_screen.h"
 #include "decoder/decoder_screen.h"
@@ -10,6 +11,7 @@
 #include "help/guide_screen.h"
 #include "help/help_screen.h"
 #include "screen/messages.h"
+#include "screen/lesson_scenario.h"
 #include "screen/diagram_file.h"
 #include "draw/fonts.h"
 #include "wordsetup/code_word_dialog.h"
@@ -178,7 +180,7 @@ void Program::saveScenarioFrom(ScreenId circuit)
     lesson::Scenario s = scenarioNow(circuit);
     s.title = notes->title.left(lesson::kLongestTitle);
     s.note = notes->note.left(lesson::kLongestNote);
-    const QStringList filters{QCoreApplication::translate("Program", "Сценарий урока (*.hamming)")};
+    const QStringList filters{QCoreApplication::translate("Program", "Сценарий урока тренажёра кода Хэмминга (*.hamming)")};
     QString name = s.title;
     name.replace(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|]")), QStringLiteral(" "));
     if (name.trimmed().isEmpty())
@@ -206,7 +208,7 @@ void Program::openScenarioFrom(ScreenId circuit)
     QWidget *parent = nav_.screen(circuit);
     const QString folder = scenarioFolder_.isEmpty() ? QDir::homePath() : scenarioFolder_;
     const QString path = askOpenFileName(parent, QCoreApplication::translate("Program", "Открыть сценарий"), folder,
-                                         {QCoreApplication::translate("Program", "Сценарий урока (*.hamming)"),
+                                         {QCoreApplication::translate("Program", "Сценарий урока тренажёра кода Хэмминга (*.hamming)"),
                                           QCoreApplication::translate("Program", "Все файлы (*)")});
     if (path.isEmpty())
         return;
@@ -237,4 +239,83 @@ void Program::comeForward()
     }
     if (active)
         active->activateWindow();
+}
+
+void Program::openHandedOver(const QString &file)
+{
+    comeForward();
+    if (file.isEmpty())
+        return;
+    const QString shown = QDir::toNativeSeparators(file);
+    // Whatever waits for an answer keeps it: the message comes over it.
+    if (QWidget *modal = QApplication::activeModalWidget()) {
+        showInformation(modal, QCoreApplication::translate("Program", "Файл «%1» не открыт: сначала закройте окно «%2».")
+                                   .arg(shown, modal->windowTitle()));
+        return;
+    }
+    QWidget *parent = nullptr;
+    for (ScreenId id : nav_.visibleScreens())
+        parent = nav_.screen(id);
+    if (!SingleInstance::openableFile(file)) {
+        showInformation(parent, QCoreApplication::translate("Program", "Файл «%1» не открыт: это не обычный файл или его "
+                                                            "нельзя прочитать.")
+                                    .arg(shown));
+        return;
+    }
+    const lab::Work *work = lab_ ? lab_->work() : nullptr;
+    if (lesson::isScenarioFile(file)) {
+        // The scenario would set the circuits the lab's task works on.
+        if (work && work->current()) {
+            showInformation(parent, QCoreApplication::translate("Program", "Идёт лабораторная работа, поэтому сценарий «%1» не "
+                                                                "открыт. Откройте его, когда работа будет закончена.")
+                                        .arg(shown));
+            return;
+        }
+        // The lab on view (at its sign-in, or its work done) is closed as
+        // its "Закрыть" closes it, for the scenario's circuit to take its
+        // place; a file that cannot be read leaves it on view.
+        if (lab_ && lab_->isVisible() && lesson::load(file, nullptr))
+            nav_.go(Move::LeaveLab);
+        openScenarioFile(file);
+        return;
+    }
+    if (work) {
+        // The lab keeps one work while the program runs; it stays on view.
+        if (!nav_.screen(FormLab)->isVisible())
+            showLab();
+        showInformation(nav_.screen(FormLab),
+                        QCoreApplication::translate("Program", "В лабораторной работе уже открыта работа из файла «%2», "
+                                                    "поэтому файл «%1» не открыт. Чтобы открыть его, закройте программу "
+                                                    "и откройте файл снова.")
+                            .arg(shown, QDir::toNativeSeparators(lab_->workPath())));
+        return;
+    }
+    // The lab takes the file up as on the command line: made now with it,
+    // or, made already and waiting at the sign-in, given it there and shown
+    // anew, which brings up its work page as opening the lab does.
+    if (lab_) {
+        if (lab_->isVisible())
+            nav_.Hide(FormLab);
+        lab_->takeUp(file);
+    } else {
+        labStart_ = LabStart{file, {}, {}, {}, 0};
+        lab();
+    }
+    showLab();
+}
+
+void Program::showLab()
+{
+    if (nav_.screen(FormLab)->isVisible())
+        return;
+    const std::vector<ScreenId> shown = nav_.visibleScreens();
+    // From a circuit the lab opens as its menu opens it; from anywhere else
+    // it takes the place of the screens on view, as at a start with the lab.
+    if (shown == std::vector<ScreenId>{Form1} || shown == std::vector<ScreenId>{Form3}) {
+        nav_.go(shown.front() == Form1 ? Move::EncoderToLab : Move::DecoderToLab);
+        return;
+    }
+    nav_.Show(FormLab);
+    for (ScreenId id : shown)
+        nav_.Hide(id);
 }

@@ -51,6 +51,15 @@ public:
     // Brings the screens on view (and a message or dialog over them) to the
     // front of the desktop, the current one active.
     void comeForward();
+    // A later start of the program was given `file` (empty when none): the
+    // screens come forward and the file opens as the command line opens it,
+    // a lesson scenario as the lesson, any other file as a work in the lab.
+    // Nothing the user is doing is dropped for it: while a dialog waits for
+    // an answer, while a lab work is under way, or while the lab holds a
+    // work and the file is another work, the file is not opened and a
+    // message names it and says why. A path that is not a regular file this
+    // user can read is not opened either.
+    void openHandedOver(const QString &file);
 
     Navigation &navigation() { return nav_; }
     EncoderCircuit &encoder() { return encoder_; }
@@ -130,4 +139,7 @@ private:
     // saved or opened.
     QString scenarioFolder_;
     std::optional<LabStart> labStart_;
+
+    // The lab on view in place of the screens shown now.
+    void showLab();
 };

@@ -4,8 +4,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QElapsedTimer>
 #include <QSocketNotifier>
 #include <QThread>
+#include <QTimer>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -19,7 +21,11 @@
 
 namespace {
 
+// A request: this word, then, when the asking start was given a file,
+// kOpen and the file's absolute path, its bytes as the file system names
+// them. The asking start then shuts its side: the end of the request.
 constexpr char kAsk[] = "forward\n";
+constexpr char kOpen[] = "open\n";
 
 // The socket's address; false when the path does not fit one.
 bool addressOf(const QByteArray &path, sockaddr_un *address)
@@ -59,7 +65,7 @@ QString SingleInstance::placeFor(const QString &platform)
     return QDir(folder).filePath(QStringLiteral("hamming-") + QString::fromLatin1(key));
 }
 
-SingleInstance::SingleInstance(const QString &platform)
+SingleInstance::SingleInstance(const QString &platform, const QString &file)
 {
     const QString place = placeFor(platform);
     const QByteArray socket = QFile::encodeName(place + QStringLiteral(".socket"));
@@ -75,7 +81,10 @@ SingleInstance::SingleInstance(const QString &platform)
         lock_ = -1;
         // Another program of this user runs on the display: it comes
         // forward. One that does not answer is left be, and this one runs.
-        if (held && askRunning(socket))
+        QByteArray request(kAsk);
+        if (!file.isEmpty())
+            request += kOpen + QFile::encodeName(file);
+        if (held && askRunning(socket, request))
             handedOver_ = true;
         return;
     }
@@ -116,17 +125,60 @@ bool SingleInstance::listen(const QByteArray &socket)
 
 void SingleInstance::answer(int connection)
 {
-    // The asking start writes its one line at once; a peer that does not
-    // is not waited for long.
-    char line[16] = {};
-    pollfd ready{connection, POLLIN, 0};
-    const bool asked = sameUser(connection) && ::poll(&ready, 1, 1000) == 1 &&
-                       ::recv(connection, line, sizeof line - 1, 0) >= static_cast<ssize_t>(std::strlen("forward")) &&
-                       std::strncmp(line, "forward", 7) == 0;
-    if (asked && comeForward_)
-        comeForward_();
+    // The asking start writes its request at once and shuts its side; a
+    // peer that does not is not waited for long, nor one that writes more
+    // than any request holds.
+    QByteArray request;
+    bool whole = false;
+    if (sameUser(connection)) {
+        QElapsedTimer waited;
+        waited.start();
+        char part[1024];
+        while (request.size() <= kLongestRequest) {
+            const qint64 left = 1000 - waited.elapsed();
+            pollfd ready{connection, POLLIN, 0};
+            if (left <= 0 || ::poll(&ready, 1, static_cast<int>(left)) != 1)
+                break;
+            const ssize_t got = ::recv(connection, part, sizeof part, 0);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0) {
+                whole = got == 0;
+                break;
+            }
+            request.append(part, static_cast<qsizetype>(got));
+        }
+    }
     // Hanging up tells the asking start that its request was served.
     ::close(connection);
+    // The word alone, or cut short, brings the program forward with no file.
+    const QByteArray ask(kAsk);
+    if (!request.startsWith(ask) || request.size() > kLongestRequest)
+        return;
+    QString file;
+    const QByteArray rest = request.mid(ask.size());
+    if (whole && rest.startsWith(kOpen)) {
+        const QByteArray path = rest.mid(static_cast<qsizetype>(std::strlen(kOpen)));
+        if (!path.isEmpty() && !path.contains('\0'))
+            file = QFile::decodeName(path);
+    }
+    // The program comes forward from the event loop, not from inside this
+    // answer: what it shows (a message, a dialog) may wait for the user,
+    // and a later start is answered meanwhile.
+    if (comeForward_)
+        QTimer::singleShot(0, this, [this, file] {
+            if (comeForward_)
+                comeForward_(file);
+        });
+}
+
+bool SingleInstance::openableFile(const QString &path)
+{
+    if (path.isEmpty() || !QDir::isAbsolutePath(path) || path.contains(QChar(0)))
+        return false;
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st{};
+    return ::stat(name.constData(), &st) == 0 && S_ISREG(st.st_mode) && ::access(name.constData(), R_OK) == 0;
 }
 
 SingleInstance::~SingleInstance()
@@ -140,9 +192,9 @@ SingleInstance::~SingleInstance()
         ::close(lock_);
 }
 
-void SingleInstance::onAsked(std::function<void()> comeForward) { comeForward_ = std::move(comeForward); }
+void SingleInstance::onAsked(std::function<void(const QString &)> comeForward) { comeForward_ = std::move(comeForward); }
 
-bool SingleInstance::askRunning(const QByteArray &socket)
+bool SingleInstance::askRunning(const QByteArray &socket, const QByteArray &request)
 {
     sockaddr_un address;
     if (!addressOf(socket, &address))
@@ -154,12 +206,21 @@ bool SingleInstance::askRunning(const QByteArray &socket)
         if (fd < 0)
             return false;
         if (::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0) {
-            const bool sent = ::send(fd, kAsk, sizeof kAsk - 1, MSG_NOSIGNAL) == static_cast<ssize_t>(sizeof kAsk - 1);
-            // The running program hangs up once it has come forward.
+            qsizetype sent = 0;
+            while (sent < request.size()) {
+                const ssize_t n = ::send(fd, request.constData() + sent, static_cast<size_t>(request.size() - sent), MSG_NOSIGNAL);
+                if (n < 0 && errno == EINTR)
+                    continue;
+                if (n <= 0)
+                    break;
+                sent += n;
+            }
+            ::shutdown(fd, SHUT_WR);
+            // The running program hangs up once it has read the request.
             pollfd hangUp{fd, POLLIN, 0};
-            ::poll(&hangUp, 1, 1000);
+            ::poll(&hangUp, 1, 2000);
             ::close(fd);
-            return sent;
+            return sent == request.size();
         }
         ::close(fd);
         QThread::msleep(100);

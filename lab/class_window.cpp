@@ -144,7 +144,8 @@ void ClassResultsWindow::save()
 
 ClassResultsWindow *showClassResults(QWidget *parent, const QString &start)
 {
-    const QString folder = askFolder(parent, QCoreApplication::translate("ClassResults", "Папка с файлами работ группы"), start);
+    const QString folder = askFolder(parent, QCoreApplication::translate("ClassResults", "Папка с файлами работ группы"), start,
+                                     {QCoreApplication::translate("ClassResults", "Лабораторная работа тренажёра кода Хэмминга (*.json)")});
     if (folder.isEmpty())
         return nullptr;
     lab::classes::Gathered found = lab::classes::gather({folder}, false);

@@ -355,7 +355,7 @@ void LabScreen::saveAs()
         return;
     const SaveFileChoice choice =
         askSaveFileName(this, QCoreApplication::translate("LabScreen", "Сохранить работу"), path_,
-                        {QCoreApplication::translate("LabScreen", "Лабораторная работа (*.json)")}, {}, KeptFile::Allowed);
+                        {QCoreApplication::translate("LabScreen", "Лабораторная работа тренажёра кода Хэмминга (*.json)")}, {}, KeptFile::Allowed);
     if (choice.path.isEmpty())
         return;
     QString path = choice.path;

@@ -94,6 +94,10 @@ public:
     // "Начать": signs the student in, taking up the work kept for this
     // student and variant, if any.
     void begin();
+    // Takes up the work of a file, as the lab does with the file it starts
+    // with; a file that cannot be taken up is named in a message and the
+    // sign-in stays. Only while no work is under way.
+    void takeUp(const QString &file);
     // "Проверить": the current answer as a try.
     void check();
     // Opens the circuit the current task works on, set to the variant.
@@ -118,7 +122,6 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void takeUp(const QString &file);
     void startWork(lab::Work work, const QString &path);
     void refresh();
     void write();

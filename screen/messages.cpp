@@ -277,15 +277,23 @@ QString savedFileName(const QString &path, const QString &filter, const QStringL
 
 void setSaveFileHandler(SaveFileHandler h) { saveFileHandler() = std::move(h); }
 
-QString askFolder(QWidget *parent, const QString &caption, const QString &start)
+QString askFolder(QWidget *parent, const QString &caption, const QString &start, const QStringList &filters)
 {
     if (folderHandler())
-        return folderHandler()(parent, caption, start);
+        return folderHandler()(parent, caption, start, filters);
     const FocusReturn focus(parent);
     // Qt's own dialog, as the save dialog: the same look and language on
     // every desktop.
-    return QFileDialog::getExistingDirectory(parent, caption, start,
-                                             QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+    QFileDialog dialog(parent, caption, start);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::Directory);
+    if (filters.isEmpty())
+        dialog.setOption(QFileDialog::ShowDirsOnly);
+    else
+        dialog.setNameFilters(filters);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
 }
 
 void setFolderHandler(FolderHandler h) { folderHandler() = std::move(h); }

@@ -57,10 +57,14 @@ using SaveFileHandler = std::function<SaveFileChoice(QWidget *parent, const QStr
 void setSaveFileHandler(SaveFileHandler handler);
 
 // A folder to read, asked in a modal folder dialog starting at `start`;
-// empty when the user cancels. Tests answer it themselves through the
-// handler; an empty handler restores the real dialog.
-QString askFolder(QWidget *parent, const QString &caption, const QString &start);
-using FolderHandler = std::function<QString(QWidget *parent, const QString &caption, const QString &start)>;
+// empty when the user cancels. The dialog lists the files of the given
+// filters ("Лабораторная работа … (*.json)") inside the folders, so the user
+// sees which folder holds them; only a folder is an answer. Tests
+// answer it themselves through the handler; an empty handler restores the
+// real dialog.
+QString askFolder(QWidget *parent, const QString &caption, const QString &start, const QStringList &filters = {});
+using FolderHandler =
+    std::function<QString(QWidget *parent, const QString &caption, const QString &start, const QStringList &filters)>;
 void setFolderHandler(FolderHandler handler);
 
 // The name of a file to open, asked in a modal open dialog that offers the

@@ -286,7 +286,7 @@ bool Exerciser::run(long actions, bool trace)
         });
     // "Итоги группы…" on the lab's sign-in page, reached by the keys: the
     // folder dialog is cancelled, as a student who pressed it by mistake would.
-    setFolderHandler([this](QWidget *, const QString &, const QString &) {
+    setFolderHandler([this](QWidget *, const QString &, const QString &, const QStringList &) {
         note("  folder dialog: cancelled");
         return QString();
     });
@@ -529,6 +529,28 @@ void Exerciser::actCircuit(ScreenId id)
         note("Form1: information bit box " + std::to_string(bit));
         ticks_[static_cast<size_t>(bit)] = !ticks_[static_cast<size_t>(bit)];
         click(box);
+        return;
+    }
+    if (r >= 60 && r < 64 && !encoder && pick(2) == 0) {
+        // The decoder's "Ошибка в слове…", by key (Ctrl+E) or by menu: the
+        // error vector dialog comes in place of the decoder, showing the
+        // error as clicked (checkWordSetup), and the decoder stays as it
+        // was until the dialog's "Принять".
+        TForm3 &d = program_->form3();
+        const bool byKey = pick(3) != 0;
+        note(std::string("Form3") + (byKey ? ": key Ctrl+E" : ": menu \"" + d.errorItem->text().toStdString() + "\""));
+        const DecoderState before = program_->decoder().state();
+        const int steps = program_->decoder().steps();
+        if (byKey)
+            key(&f, Qt::Key_E, Qt::ControlModifier);
+        else
+            choose(&f, d.errorItem);
+        const std::vector<ScreenId> shown = nav().visibleScreens();
+        expect(std::find(shown.begin(), shown.end(), Form7) != shown.end() &&
+                   std::find(shown.begin(), shown.end(), Form3) == shown.end(),
+               "\"Ошибка в слове…\" puts the error vector dialog in place of the decoder");
+        expect(program_->decoder().state() == before && program_->decoder().steps() == steps,
+               "\"Ошибка в слове…\" leaves the decoder as it was");
         return;
     }
     if (r >= 60 && r < 64) {

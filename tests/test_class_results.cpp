@@ -519,7 +519,7 @@ TEST_F(ClassWindow, TheSignInPagesButtonShowsTheFoldersTableSortableAndSavedAsCs
     reach(FormLab);
     LabScreen &lab = program->lab();
     QString asked;
-    setFolderHandler([&](QWidget *, const QString &, const QString &start) {
+    setFolderHandler([&](QWidget *, const QString &, const QString &start, const QStringList &) {
         asked = start;
         return c.folder;
     });
@@ -569,7 +569,7 @@ TEST_F(ClassWindow, TheSignInPagesButtonShowsTheFoldersTableSortableAndSavedAsCs
     // A folder without work files: a message, no window.
     window->close();
     QTemporaryDir empty;
-    setFolderHandler([&](QWidget *, const QString &, const QString &) { return empty.path(); });
+    setFolderHandler([&](QWidget *, const QString &, const QString &, const QStringList &) { return empty.path(); });
     click(lab.classButton);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_TRUE(messages.front().contains(QStringLiteral("нет файлов работ")));

@@ -1,8 +1,18 @@
 #include "app/command_line.h"
+#include "app/program.h"
+#include "app/single_instance.h"
 #include "file_trouble.h"
 #include "lab/lab_paper.h"
 #include "lab/lab_work.h"
+#include "screen/lesson_scenario.h"
+#include "screen/messages.h"
+#include "encoder/encoder_screen.h"
 #include "version/version.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -17,6 +27,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -590,6 +602,269 @@ TEST_F(SecondStart, AKilledProgramDoesNotKeepTheNextFromRunning)
     EXPECT_FALSE(next.waitForFinished(3000)) << "status " << next.exitCode();
     EXPECT_EQ(next.state(), QProcess::Running);
     stop(next);
+}
+
+
+// The running program is this test's own, on the same display as the
+// started ones: a second start hands its file to it, and what it opened is
+// seen here. The test's environment names the fixture's runtime folder and
+// display for as long as it runs.
+class SecondStartWithFile : public SecondStart {
+protected:
+    struct Variable {
+        QByteArray name, was;
+        bool had;
+    };
+    std::vector<Variable> saved;
+    std::unique_ptr<Program> program;
+    std::unique_ptr<SingleInstance> single;
+    std::vector<QString> messages;
+
+    void SetUp() override
+    {
+        for (const char *name : {"XDG_RUNTIME_DIR", "DISPLAY", "WAYLAND_DISPLAY", "HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"})
+            saved.push_back({name, qgetenv(name), qEnvironmentVariableIsSet(name)});
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+        qputenv("DISPLAY", ":97");
+        qunsetenv("WAYLAND_DISPLAY");
+        // Without USER, the home folder tells the user.
+        qputenv("HOME", QFile::encodeName(home.path()));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral("data"))));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
+        setInformationHandler([this](QWidget *, const QString &text) { messages.push_back(text); });
+        program = std::make_unique<Program>();
+        program->navigation().setProgramEnd([] {});
+        program->start();
+        single = std::make_unique<SingleInstance>(QGuiApplication::platformName());
+        ASSERT_FALSE(single->handedOver()) << "another program runs on the test's display";
+        single->onAsked([this](const QString &file) { program->openHandedOver(file); });
+    }
+
+    void TearDown() override
+    {
+        single.reset();
+        program.reset();
+        setInformationHandler({});
+        for (const Variable &v : saved)
+            v.had ? qputenv(v.name.constData(), v.was) : qunsetenv(v.name.constData());
+    }
+
+    // Starts the program with `arguments` (from `folder`, when given) and
+    // serves it until it has ended: its exit status, -1 if it did not end.
+    int handOver(const QStringList &arguments, const QString &folder = {})
+    {
+        QProcess second;
+        if (!folder.isEmpty())
+            second.setWorkingDirectory(folder);
+        start(second, arguments);
+        for (int i = 0; i < 1500 && second.state() != QProcess::NotRunning; ++i) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            second.waitForFinished(10);
+        }
+        if (second.state() != QProcess::NotRunning) {
+            stop(second);
+            ADD_FAILURE() << "the second start did not end: " << second.readAllStandardError().toStdString();
+            return -1;
+        }
+        // The file opens from the event loop, after the answer.
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        return second.exitStatus() == QProcess::NormalExit ? second.exitCode() : -1;
+    }
+
+    QString workFile(const QString &name, const char *student, int variant)
+    {
+        const QString path = home.filePath(name);
+        QString problem;
+        EXPECT_TRUE(lab::save(lab::Work(student, "ТМ-21", variant, lab::now()), path, &problem)) << problem.toStdString();
+        return path;
+    }
+
+    QString scenarioFile(const QString &name)
+    {
+        lesson::Scenario s;
+        s.circuit = lesson::Scenario::Circuit::Encoder;
+        s.info = 0b0101;
+        s.step = 5;
+        const QString path = home.filePath(name);
+        EXPECT_TRUE(writeFile(path, lesson::toJson(s)));
+        return path;
+    }
+
+    std::vector<ScreenId> visible() const { return program->navigation().visibleScreens(); }
+};
+
+// A work file given to a second start (by a relative name, as a terminal
+// gives it) opens in the running program's lab, in place of the start
+// screen; the second start ends with status 0.
+TEST_F(SecondStartWithFile, AWorkFileOpensInTheRunningLab)
+{
+    const QString path = workFile(QStringLiteral("Петров, вариант 7.json"), "Петров Пётр", 7);
+    EXPECT_EQ(handOver({QFileInfo(path).fileName()}, home.path()), 0);
+    EXPECT_EQ(messages, std::vector<QString>{});
+    ASSERT_NE(program->lab().work(), nullptr);
+    EXPECT_EQ(program->lab().work()->variantNumber(), 7);
+    EXPECT_EQ(program->lab().workPath(), path);
+    EXPECT_EQ(visible(), std::vector<ScreenId>{FormLab});
+}
+
+// The lab made already and waiting at its sign-in takes the file up there,
+// its work page then on view; from a circuit screen the lab opens as the
+// circuit's menu opens it.
+TEST_F(SecondStartWithFile, TheLabAtItsSignInTakesTheFileUp)
+{
+    const QString path = workFile(QStringLiteral("work.json"), "Иванова Анна", 12);
+    for (const bool fromEncoder : {false, true}) {
+        SCOPED_TRACE(fromEncoder ? "from the encoder" : "on the lab's sign-in");
+        program = std::make_unique<Program>();
+        program->navigation().setProgramEnd([] {});
+        program->start();
+        Navigation &nav = program->navigation();
+        nav.go(Move::Enter);
+        nav.go(Move::ChooseEncoder);
+        nav.go(Move::EncoderToLab);
+        if (fromEncoder)
+            nav.go(Move::LabToEncoder);
+        ASSERT_EQ(visible(), std::vector<ScreenId>{fromEncoder ? Form1 : FormLab});
+        ASSERT_EQ(program->lab().work(), nullptr);
+        EXPECT_EQ(handOver({path}), 0);
+        EXPECT_EQ(messages, std::vector<QString>{});
+        ASSERT_NE(program->lab().work(), nullptr);
+        EXPECT_EQ(program->lab().work()->variantNumber(), 12);
+        EXPECT_EQ(visible(), std::vector<ScreenId>{FormLab});
+        EXPECT_TRUE(program->lab().checkButton->isVisible()) << "the work page";
+        EXPECT_FALSE(program->lab().studentEdit->isVisible()) << "the sign-in";
+    }
+}
+
+// While the lab holds a work, it is neither replaced by another work file
+// nor are its circuits set by a scenario: each file is named in a message,
+// and the work and its circuit stay as they were.
+TEST_F(SecondStartWithFile, TheLabsWorkIsNeverDroppedForAFile)
+{
+    const QString first = workFile(QStringLiteral("first.json"), "Петров Пётр", 7);
+    ASSERT_EQ(handOver({first}), 0);
+    ASSERT_NE(program->lab().work(), nullptr);
+    const int steps = program->encoder().steps();
+    struct Case {
+        QString file;
+        QString said;
+    };
+    const QString other = workFile(QStringLiteral("other.json"), "Иванова Анна", 12);
+    const QString lesson = scenarioFile(QStringLiteral("урок.hamming"));
+    for (const Case &c : {Case{other, QStringLiteral("уже открыта работа из файла «%1»").arg(first)},
+                          Case{lesson, QStringLiteral("Идёт лабораторная работа")}}) {
+        SCOPED_TRACE(c.file.toStdString());
+        messages.clear();
+        EXPECT_EQ(handOver({c.file}), 0);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_TRUE(messages.front().contains(QStringLiteral("«%1» не").arg(c.file))) << messages.front().toStdString();
+        EXPECT_TRUE(messages.front().contains(c.said)) << messages.front().toStdString();
+        EXPECT_EQ(program->lab().workPath(), first);
+        EXPECT_EQ(program->lab().work()->variantNumber(), 7);
+        EXPECT_EQ(program->encoder().steps(), steps);
+        EXPECT_EQ(visible(), std::vector<ScreenId>{FormLab});
+    }
+}
+
+// A scenario opens as the lesson over the start screen, as on the command
+// line; while a dialog waits for an answer, it is not opened and the message
+// over the dialog names the file and the dialog.
+TEST_F(SecondStartWithFile, AScenarioOpensAsTheLessonUnlessADialogWaits)
+{
+    const QString lesson = scenarioFile(QStringLiteral("урок 5.hamming"));
+    {
+        QDialog waiting(program->navigation().screen(Form10));
+        waiting.setWindowTitle(QStringLiteral("Вопрос"));
+        waiting.setModal(true);
+        waiting.show();
+        ASSERT_EQ(QApplication::activeModalWidget(), &waiting);
+        EXPECT_EQ(handOver({lesson}), 0);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages.front(), QStringLiteral("Файл «%1» не открыт: сначала закройте окно «Вопрос».").arg(lesson));
+        EXPECT_TRUE(waiting.isVisible());
+        EXPECT_EQ(visible(), std::vector<ScreenId>{Form10});
+    }
+    messages.clear();
+    EXPECT_EQ(handOver({lesson}), 0);
+    EXPECT_EQ(messages, std::vector<QString>{});
+    EXPECT_EQ(visible(), std::vector<ScreenId>{Form1});
+    EXPECT_EQ(program->encoder().steps(), 5);
+}
+
+// The lab on view at its sign-in makes way for the scenario's circuit, as
+// its "Закрыть" would; a scenario that cannot be read leaves it on view.
+TEST_F(SecondStartWithFile, AScenarioTakesThePlaceOfTheLabAtItsSignIn)
+{
+    const QString broken = home.filePath(QStringLiteral("broken.hamming"));
+    ASSERT_TRUE(writeFile(broken, "{\"format\": \"hamming-lesson\", \"version\": 99}"));
+    const QString lesson = scenarioFile(QStringLiteral("урок.hamming"));
+    Navigation &nav = program->navigation();
+    nav.go(Move::Enter);
+    nav.go(Move::ChooseEncoder);
+    nav.go(Move::EncoderToLab);
+    ASSERT_EQ(visible(), std::vector<ScreenId>{FormLab});
+    EXPECT_EQ(handOver({broken}), 0);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages.front().contains(broken)) << messages.front().toStdString();
+    EXPECT_EQ(visible(), std::vector<ScreenId>{FormLab});
+    messages.clear();
+    EXPECT_EQ(handOver({lesson}), 0);
+    EXPECT_EQ(messages, std::vector<QString>{});
+    EXPECT_EQ(visible(), std::vector<ScreenId>{Form1});
+    EXPECT_EQ(program->encoder().steps(), 5);
+}
+
+// Only a regular file this user can read is opened: a folder, a device or
+// a pipe given to a second start is named in a message and nothing changes.
+TEST_F(SecondStartWithFile, WhatIsNotAReadableFileIsNotOpened)
+{
+    const QString pipe = home.filePath(QStringLiteral("pipe.json"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    for (const QString &path : {home.filePath(QStringLiteral("folder.json")), pipe, QStringLiteral("/dev/zero")}) {
+        SCOPED_TRACE(path.toStdString());
+        QDir().mkpath(home.filePath(QStringLiteral("folder.json")));
+        messages.clear();
+        EXPECT_EQ(handOver({path}), 0);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages.front(),
+                  QStringLiteral("Файл «%1» не открыт: это не обычный файл или его нельзя прочитать.").arg(path));
+        EXPECT_EQ(visible(), std::vector<ScreenId>{Form10});
+        EXPECT_FALSE(program->navigation().made(FormLab));
+    }
+}
+
+// The check on a path handed over by another process, case by case.
+TEST(HandedOverPath, OnlyAnAbsoluteRegularReadableFile)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("work.json"));
+    ASSERT_TRUE(writeFile(file, "{}"));
+    const QString link = dir.filePath(QStringLiteral("link.json"));
+    ASSERT_TRUE(QFile::link(file, link));
+    const QString hidden = dir.filePath(QStringLiteral("hidden.json"));
+    ASSERT_TRUE(writeFile(hidden, "{}"));
+    ::chmod(QFile::encodeName(hidden).constData(), 0);
+    struct Case {
+        QString path;
+        bool openable;
+    };
+    const std::vector<Case> cases{
+        {file, true},
+        {link, true},
+        {QStringLiteral("work.json"), false},
+        {dir.path(), false},
+        {dir.filePath(QStringLiteral("missing.json")), false},
+        {QStringLiteral("/dev/null"), false},
+        {file + QChar(0) + QStringLiteral("x"), false},
+        {QString(), false},
+        // Root reads whatever it likes.
+        {hidden, ::geteuid() == 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        EXPECT_EQ(SingleInstance::openableFile(c.path), c.openable);
+    }
 }
 
 } // namespace

@@ -233,6 +233,10 @@
         <source>В папке «%1» нет файлов работ (*.json).</source>
         <translation>The folder &apos;%1&apos; holds no work files (*.json).</translation>
     </message>
+    <message>
+        <source>Лабораторная работа тренажёра кода Хэмминга (*.json)</source>
+        <translation>Hamming simulator lab work (*.json)</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -2018,8 +2022,8 @@
         <translation>Save work</translation>
     </message>
     <message>
-        <source>Лабораторная работа (*.json)</source>
-        <translation>Lab work (*.json)</translation>
+        <source>Лабораторная работа тренажёра кода Хэмминга (*.json)</source>
+        <translation>Hamming simulator lab work (*.json)</translation>
     </message>
     <message>
         <source>Вариант %1 — %2%3</source>
@@ -2454,8 +2458,8 @@ The word %1 was sent and the word %2 received: two bits are wrong. What will the
 <context>
     <name>Program</name>
     <message>
-        <source>Сценарий урока (*.hamming)</source>
-        <translation>Lesson scenario (*.hamming)</translation>
+        <source>Сценарий урока тренажёра кода Хэмминга (*.hamming)</source>
+        <translation>Hamming simulator lesson (*.hamming)</translation>
     </message>
     <message>
         <source>Урок</source>
@@ -2472,6 +2476,22 @@ The word %1 was sent and the word %2 received: two bits are wrong. What will the
     <message>
         <source>Все файлы (*)</source>
         <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>Файл «%1» не открыт: сначала закройте окно «%2».</source>
+        <translation>The file &apos;%1&apos; was not opened: close the window &apos;%2&apos; first.</translation>
+    </message>
+    <message>
+        <source>Файл «%1» не открыт: это не обычный файл или его нельзя прочитать.</source>
+        <translation>The file &apos;%1&apos; was not opened: it is not a regular file, or it cannot be read.</translation>
+    </message>
+    <message>
+        <source>Идёт лабораторная работа, поэтому сценарий «%1» не открыт. Откройте его, когда работа будет закончена.</source>
+        <translation>A lab work is under way, so the scenario &apos;%1&apos; was not opened. Open it once the work is finished.</translation>
+    </message>
+    <message>
+        <source>В лабораторной работе уже открыта работа из файла «%2», поэтому файл «%1» не открыт. Чтобы открыть его, закройте программу и откройте файл снова.</source>
+        <translation>The lab already holds the work of the file &apos;%2&apos;, so the file &apos;%1&apos; was not opened. To open it, close the program and open the file again.</translation>
     </message>
 </context>
 <context>
