@@ -459,25 +459,24 @@ void LabScreen::hideAnswers()
     std::set<int> decoder;
     bool steps = false;
     if (work_ && work_->current()) {
-        const Part part = *work_->current();
         // Main memory, and the flip signals that say which bit of the buffer
         // it takes inverted.
         const std::set<int> memory = ids(D::dd8Out, D::dd9Out, D::dd10Out, D::dd11Out, D::dd21Out, D::dd22Out,
                                          D::dd23Out, D::dd24Out);
-        // The syndrome: its triggers, the gates that form it and the
-        // decoder of the error's position that reads it.
-        std::set<int> syndrome = ids(D::dd1Out, D::dd2Out, D::dd3Out, D::dd25Out, D::dd27Out, D::dd29Out,
-                                     D::dd13Out3, D::dd13Out5, D::dd13Out6, D::dd13Out7, D::dd31Out, D::dd32Out);
-        syndrome.insert(memory.begin(), memory.end());
-        switch (lab::taskOf(part)) {
+        switch (lab::info(*work_->current()).kept) {
+        case lab::Kept::Nothing: break;
         // The check bits a4 a2 a1: the check triggers that form them, and
         // the multiplexer that puts each on the line in its turn.
-        case Task::Encoding: encoder = ids(E::dd6Out, E::dd7Out, E::dd8Out, E::dd9Out); break;
-        // The prediction asks its own "?" over the nodes.
-        case Task::Prediction: break;
-        case Task::Decoding: decoder = part == Part::Syndrome ? syndrome : memory; break;
-        case Task::WordLength: steps = true; break;
-        case Task::TwoErrors: decoder = syndrome; break;
+        case lab::Kept::CheckBits: encoder = ids(E::dd6Out, E::dd7Out, E::dd8Out, E::dd9Out); break;
+        case lab::Kept::Memory: decoder = memory; break;
+        // The syndrome: its triggers, the gates that form it and the decoder
+        // of the error's position that reads it; main memory follows from it.
+        case lab::Kept::Syndrome:
+            decoder = ids(D::dd1Out, D::dd2Out, D::dd3Out, D::dd25Out, D::dd27Out, D::dd29Out, D::dd13Out3,
+                          D::dd13Out5, D::dd13Out6, D::dd13Out7, D::dd31Out, D::dd32Out);
+            decoder.insert(memory.begin(), memory.end());
+            break;
+        case lab::Kept::Steps: steps = true; break;
         }
     }
     circuits_.hide(encoder, decoder, steps);

@@ -47,6 +47,12 @@ enum class LastTask { SyndromeAndMemory, MemoryAndVerdict };
 // How an answer is given: bits (a box each), a number, yes or no.
 enum class AnswerKind { Bits, Number, YesNo };
 
+// What the circuits keep from view while a part is open, so that no screen
+// shows its answer: nothing (a prediction asks its own "?" over the nodes),
+// the encoder's check bits, the decoder's main memory, its syndrome (and the
+// memory that follows from it), or its step count.
+enum class Kept { Nothing, CheckBits, Memory, Syndrome, Steps };
+
 // What a task's circuit works on: the encoder with the variant's information
 // bits, or the decoder receiving the variant's word with its one wrong bit or
 // with two.
@@ -73,6 +79,7 @@ struct PartInfo {
     const char *bits; // the names of an answer's bits, blank between ("a4 a2 a1"); "" for the others
     int prediction;   // which of the variant's predictions it asks, from 0; -1 for the others
     std::vector<int> (*right)(const Key &key); // the right answer, from the key
+    Kept kept;        // what the circuits keep from view while it is open
 };
 const PartInfo &info(Part part);
 // The parts of a lab, in the order it asks them.
