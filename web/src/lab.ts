@@ -1,0 +1,521 @@
+// The lab on the page: the sign-in, then the five tasks in their order with
+// the desktop's questions, answer controls, tries, verdicts and score. Every
+// rule (the variant, the key, the marks, the tries, the sealed work file) is
+// the lab core's, compiled to WebAssembly (web/lab_session.h); the page asks
+// and tells. The work is kept in the browser after every answer and taken up
+// on return; it leaves and comes back as the desktop's sealed work file.
+
+import type { LabSession } from "hamming-gen/lab.js";
+import { fill, html, tr, TextKey } from "./texts";
+import { showMessage } from "./message";
+
+// What the lab asks of the circuits' panels.
+export interface LabCircuits {
+  encoderInfo(): number;
+  encoderSteps(): number;
+  setUpEncoder(info: number): void;
+  decoderReceived(): string;
+  decoderSteps(): number;
+  setUpDecoder(info: number, first: number, second: number): void;
+  // Nodes shown "?" on each schematic, and the decoder's step count hidden.
+  hide(encoder: Set<number>, decoder: Set<number>, steps: boolean): void;
+  predicting(): boolean;
+  askPrediction(nodes: number[], done: (values: number[]) => void): void;
+  dropPrediction(): void;
+  encoderNodeName(node: number): string;
+  show(circuit: "encoder" | "decoder"): void;
+}
+
+const STORE = "hamming-lab:";
+const LAST = "hamming-lab-last";
+const MARK_COLOUR: Record<string, string> = { right: "#008000", wrong: "#800080", "try again": "#000", "": "#606060" };
+const MARK_TEXT: Record<string, TextKey> = { right: "labRight", wrong: "labWrong", "try again": "labTryAgain", "": "labNotBegun" };
+const QUESTION: Record<string, TextKey> = {
+  check_bits: "labQCheckBits",
+  syndrome: "labQSyndrome",
+  memory: "labQMemory",
+  decoder_steps: "labQWordLength",
+  two_errors_syndrome: "labQTwoErrorSyndrome",
+  two_errors_memory: "labQTwoErrorMemory",
+  two_errors_memory_is_sent: "labQTwoErrorVerdict",
+};
+const TASK_WORD = ["encoder", "encoder", "one", "one", "two"] as const;
+const PART_COUNT = 10;
+
+const now = () => [Date.now(), -new Date().getTimezoneOffset()] as const;
+const storeKey = (student: string, group: string, variant: number) => `${STORE}${student}\u0000${group}\u0000${variant}`;
+
+export class LabPanel {
+  readonly panel: HTMLElement;
+  private readonly signIn: HTMLFormElement;
+  private readonly page: HTMLElement;
+  private readonly studentEdit: HTMLInputElement;
+  private readonly groupEdit: HTMLInputElement;
+  private readonly studentIdEdit: HTMLInputElement;
+  private readonly variantBox: HTMLInputElement;
+  private readonly title: HTMLElement;
+  private readonly taskList: HTMLOListElement;
+  private readonly question: HTMLElement;
+  private readonly answerRow: HTMLElement;
+  private readonly checkButton: HTMLButtonElement;
+  private readonly feedback: HTMLElement;
+  private readonly score: HTMLElement;
+  private readonly circuitButton: HTMLButtonElement;
+  private readonly fileInput: HTMLInputElement;
+  // The answer being given: the bits ("?" while null), a number, yes or no.
+  private bits: (number | null)[] = [];
+  private shownPart = "";
+  private feedbackText = "";
+  private preparedTask = -1;
+  // Whether a work left in the browser was taken up on opening.
+  readonly resumed: boolean = false;
+
+  constructor(
+    private readonly session: LabSession,
+    private readonly circuits: LabCircuits,
+  ) {
+    this.panel = html("section", { id: "lab-panel", role: "tabpanel", "aria-labelledby": "lab-tab", class: "lab" });
+
+    // The sign-in, as the desktop's.
+    this.signIn = html("form", { class: "sign-in" });
+    const field = (label: string, input: HTMLInputElement) => {
+      const l = html("label", {}, label);
+      l.appendChild(input);
+      return l;
+    };
+    this.studentEdit = html("input", { type: "text", autocomplete: "name", maxlength: "80" });
+    this.groupEdit = html("input", { type: "text", maxlength: "40" });
+    this.studentIdEdit = html("input", { type: "text", maxlength: "80", placeholder: tr("labOptional") });
+    this.variantBox = html("input", { type: "number", min: "1", max: "99", value: "1", required: "" });
+    const begin = html("button", { type: "submit" }, tr("labBegin"));
+    const openFromSignIn = html("button", { type: "button" }, tr("labOpen"));
+    const signInButtons = html("div", { class: "controls" });
+    signInButtons.append(begin, openFromSignIn);
+    this.signIn.append(
+      html("h2", {}, tr("lab")),
+      html("p", {}, tr("labIntro")),
+      field(tr("labStudent"), this.studentEdit),
+      field(tr("labGroup"), this.groupEdit),
+      field(tr("labStudentId"), this.studentIdEdit),
+      field(tr("labVariant"), this.variantBox),
+      signInButtons,
+    );
+    this.signIn.addEventListener("submit", (e) => {
+      e.preventDefault();
+      this.begin();
+    });
+
+    // The task page.
+    this.page = html("div", { class: "task-page", hidden: "" });
+    this.title = html("h2", { id: "lab-title" });
+    this.taskList = html("ol", { class: "tasks", "aria-label": tr("labTasks") });
+    this.question = html("p", { class: "question", id: "lab-question" });
+    this.answerRow = html("div", { class: "controls answer", role: "group", "aria-labelledby": "lab-question" });
+    this.checkButton = html("button", { type: "button" }, tr("labCheck"));
+    this.feedback = html("p", { class: "feedback", role: "status", "aria-live": "polite" });
+    this.score = html("p", { class: "score" });
+    this.circuitButton = html("button", { type: "button" });
+    const download = html("button", { type: "button" }, tr("labDownload"));
+    const open = html("button", { type: "button" }, tr("labOpen"));
+    const close = html("button", { type: "button" }, tr("labClose"));
+    const pageButtons = html("div", { class: "controls" });
+    pageButtons.append(this.circuitButton, download, open, close);
+    const tasksCaption = html("p", { class: "caption" }, tr("labTasks"));
+    this.page.append(this.title, tasksCaption, this.taskList, this.question, this.answerRow, this.feedback, this.score, pageButtons);
+    this.fileInput = html("input", { type: "file", accept: ".json,application/json", hidden: "" });
+    this.panel.append(this.signIn, this.page, this.fileInput);
+
+    this.checkButton.addEventListener("click", () => this.check());
+    this.circuitButton.addEventListener("click", () => this.openCircuit());
+    download.addEventListener("click", () => this.download());
+    open.addEventListener("click", () => this.fileInput.click());
+    openFromSignIn.addEventListener("click", () => this.fileInput.click());
+    this.fileInput.addEventListener("change", () => this.openFile());
+    close.addEventListener("click", () => this.close());
+
+    // The work left in the browser, taken up where it was.
+    const last = localStorage.getItem(LAST);
+    const kept = last ? localStorage.getItem(last) : null;
+    if (kept && this.session.open(kept) === "") {
+      this.feedbackText = tr("labResumed");
+      this.resumed = true;
+    }
+    this.refresh();
+  }
+
+  // The circuits changed (a step, a word, the information bits): a
+  // prediction may be due, and the question's hints follow.
+  circuitChanged() {
+    if (!this.session.started()) return;
+    this.askPredictionIfDue();
+    this.refresh();
+  }
+
+  private begin() {
+    const student = this.studentEdit.value.trim();
+    if (student === "") {
+      showMessage(tr("labNameNeeded"));
+      this.studentEdit.focus();
+      return;
+    }
+    const variant = Number(this.variantBox.value);
+    if (!Number.isInteger(variant) || variant < 1 || variant > 99) {
+      this.variantBox.focus();
+      this.variantBox.reportValidity();
+      return;
+    }
+    const group = this.groupEdit.value.trim();
+    const key = storeKey(student, group, variant);
+    const kept = localStorage.getItem(key);
+    // This student's work on this variant, kept in the browser, goes on.
+    if (kept && this.session.open(kept) === "") {
+      this.feedbackText = tr("labResumed");
+    } else {
+      this.session.start(student, group, this.studentIdEdit.value.trim(), variant, ...now());
+      this.feedbackText = "";
+    }
+    this.preparedTask = -1;
+    this.keep();
+    this.refresh();
+    this.focusAnswer();
+  }
+
+  private close() {
+    this.circuits.dropPrediction();
+    localStorage.removeItem(LAST);
+    this.studentEdit.value = this.session.student();
+    this.groupEdit.value = this.session.group();
+    this.variantBox.value = String(this.session.variant());
+    this.session.close();
+    this.preparedTask = -1;
+    this.refresh();
+    this.studentEdit.focus();
+  }
+
+  // The work into the browser's storage, under its student, group and variant.
+  private keep() {
+    if (!this.session.started()) return;
+    const key = storeKey(this.session.student(), this.session.group(), this.session.variant());
+    localStorage.setItem(key, this.session.toJson());
+    localStorage.setItem(LAST, key);
+  }
+
+  fileName() {
+    const surname = this.session.student().split(/\s+/)[0].replace(/[/\\:*?"<>|\x00-\x1f]/g, "");
+    return `${surname}-${this.session.variant()}.json`;
+  }
+
+  private download() {
+    if (!this.session.started()) return;
+    const blob = new Blob([this.session.toJson()], { type: "application/json" });
+    const a = html("a", { href: URL.createObjectURL(blob), download: this.fileName() });
+    document.body.appendChild(a);
+    a.click();
+    a.remove();
+    setTimeout(() => URL.revokeObjectURL(a.href), 1000);
+  }
+
+  private async openFile() {
+    const file = this.fileInput.files?.[0];
+    this.fileInput.value = "";
+    if (!file) return;
+    const text = await file.text();
+    const problem = this.session.open(text);
+    if (problem === "changed") {
+      showMessage(fill(tr("labChanged"), file.name));
+    } else if (problem !== "") {
+      showMessage(fill(tr("labCannotOpen"), file.name, problem));
+    } else {
+      this.feedbackText = tr("labOpened");
+      this.preparedTask = -1;
+      this.keep();
+    }
+    this.refresh();
+  }
+
+  // The current part's facts.
+  private part() {
+    return this.session.started() ? this.session.current() : "";
+  }
+
+  private words() {
+    const [info, received, sent, twoErrors] = this.session.words().split("|");
+    return { info, received, sent, twoErrors };
+  }
+
+  private showsVariant() {
+    const part = this.part();
+    if (part === "") return true;
+    const w = this.words();
+    switch (TASK_WORD[this.session.task(part)]) {
+      case "encoder":
+        return this.circuits.encoderInfo() === this.session.encoderInfo();
+      case "one":
+        return this.circuits.decoderReceived() === w.received.replace(/ /g, "");
+      case "two":
+        return this.circuits.decoderReceived() === w.twoErrors.replace(/ /g, "");
+    }
+  }
+
+  private setUpCircuit() {
+    const word = this.session.decoderWord();
+    if (word === "") this.circuits.setUpEncoder(this.session.encoderInfo());
+    else {
+      const [info, first, second] = word.split(",").map(Number);
+      this.circuits.setUpDecoder(info, first, second);
+    }
+  }
+
+  // Tasks on one word share it; a task on another sets its word anew.
+  private prepareCircuit() {
+    const part = this.part();
+    if (part === "") return;
+    const task = this.session.task(part);
+    if (task === this.preparedTask) return;
+    const ready = this.preparedTask >= 0 && TASK_WORD[this.preparedTask] === TASK_WORD[task];
+    this.preparedTask = task;
+    if (!ready) this.setUpCircuit();
+  }
+
+  private openCircuit() {
+    const part = this.part();
+    if (part === "") return;
+    const decoder = this.session.decoderWord() !== "";
+    let fresh = !this.showsVariant() || (decoder && this.circuits.decoderSteps() > 0);
+    const k = this.session.prediction(part);
+    if (k >= 0) fresh ||= this.circuits.encoderSteps() >= this.session.predictionStep(k);
+    if (fresh) this.setUpCircuit();
+    this.circuits.show(decoder ? "decoder" : "encoder");
+    this.askPredictionIfDue();
+  }
+
+  private askPredictionIfDue() {
+    const part = this.part();
+    const k = part === "" ? -1 : this.session.prediction(part);
+    if (k < 0 || !this.showsVariant() || this.circuits.encoderSteps() !== this.session.predictionStep(k) - 1) {
+      if (this.circuits.predicting()) this.circuits.dropPrediction();
+      return;
+    }
+    if (this.circuits.predicting()) return;
+    const nodes = this.session.predictionNodes(k).split(",").map(Number);
+    this.circuits.askPrediction(nodes, (values) => {
+      if (this.part() !== part) return;
+      const step = this.circuits.encoderSteps();
+      this.session.answer(part, values.join(","), ...now());
+      this.feedbackText =
+        this.session.mark(part) === "right"
+          ? fill(tr("labPredictionRight"), step)
+          : fill(tr("labPredictionWrong"), step, this.valueText(part, this.session.rightAnswer(part)));
+      this.keep();
+      this.refresh();
+    });
+  }
+
+  private valueText(part: string, value: string) {
+    const v = value.split(",");
+    switch (this.session.kind(part)) {
+      case "number":
+        return v[0];
+      case "yesno":
+        return tr(v[0] === "1" ? "labYes" : "labNo");
+      default:
+        return v.join(" ");
+    }
+  }
+
+  // The answer as given, comma-separated; "" while it is not whole.
+  private answerGiven(): string {
+    const part = this.part();
+    switch (this.session.kind(part)) {
+      case "bits":
+        return this.bits.includes(null) ? "" : this.bits.join(",");
+      case "number": {
+        const box = this.answerRow.querySelector("input")!;
+        const n = Number(box.value);
+        return box.value !== "" && Number.isInteger(n) && n >= this.session.smallest(part) && n <= this.session.largest(part) ? String(n) : "";
+      }
+      case "yesno": {
+        const chosen = this.answerRow.querySelector<HTMLInputElement>("input:checked");
+        return chosen ? chosen.value : "";
+      }
+    }
+    return "";
+  }
+
+  private check() {
+    const part = this.part();
+    if (part === "" || this.session.prediction(part) >= 0) return;
+    const value = this.answerGiven();
+    if (value === "" || !this.session.answer(part, value, ...now())) return;
+    const mark = this.session.mark(part);
+    let text =
+      mark === "right"
+        ? tr("labRightVerdict")
+        : mark === "try again"
+          ? tr("labTryAgainVerdict")
+          : fill(tr("labWrongVerdict"), this.valueText(part, this.session.rightAnswer(part)));
+    const next = this.part();
+    const onwards = mark !== "try again" && next !== "";
+    if (onwards && part === "check_bits") text += tr("labOnwardsEncoder");
+    // Task 5 over: why main memory holds what it does.
+    if (part === "two_errors_memory" && next === "" && mark !== "try again") {
+      const [syndrome, first, second] = this.session.twoErrorBits().split(",");
+      text += " " + fill(tr("labTwoErrorsWhy"), syndrome, first, second);
+    }
+    if (onwards && TASK_WORD[this.session.task(part)] !== "encoder") text += tr("labOnwardsDecoder");
+    this.feedbackText = text;
+    this.keep();
+    this.refresh();
+    this.focusAnswer();
+  }
+
+  private focusAnswer() {
+    const first = this.answerRow.querySelector<HTMLElement>("button, input");
+    (first ?? this.checkButton).focus();
+  }
+
+  private questionText(part: string) {
+    const w = this.words();
+    const k = this.session.prediction(part);
+    if (k >= 0) {
+      const nodes = this.session.predictionNodes(k).split(",").map((n) => this.circuits.encoderNodeName(Number(n)));
+      let q = fill(tr("labQPrediction"), k + 1, w.info, this.session.predictionStep(k), nodes.join("; "));
+      const steps = this.circuits.encoderSteps();
+      if (steps !== this.session.predictionStep(k) - 1) q += fill(tr("labEncoderAt"), steps, this.session.predictionStep(k) - 1);
+      return q;
+    }
+    const pattern = tr(QUESTION[part]);
+    let q: string;
+    switch (TASK_WORD[this.session.task(part)]) {
+      case "encoder":
+        q = fill(pattern, w.info);
+        break;
+      case "one":
+        q = fill(pattern, w.received);
+        break;
+      case "two":
+        q = fill(pattern, w.sent, w.twoErrors);
+        break;
+    }
+    if (part === "check_bits") {
+      const info = this.session.encoderInfo();
+      const bit = (i: number) => (this.bits[i] === null ? "?" : String(this.bits[i]));
+      q += "\n" + fill(tr("labCodeWord"), (info >> 3) & 1, (info >> 2) & 1, (info >> 1) & 1, bit(0), info & 1, bit(1), bit(2));
+    }
+    const tried = this.session.triesMade(part);
+    if (tried > 0) q += fill(tr("labAttempt"), tried + 1, this.session.tries(part));
+    return q;
+  }
+
+  // The answer's controls for a new part: the bits "?" until set, a number,
+  // or yes and no.
+  private buildAnswer(part: string) {
+    this.answerRow.replaceChildren();
+    this.bits = [];
+    if (part === "" || this.session.prediction(part) >= 0) return;
+    switch (this.session.kind(part)) {
+      case "bits": {
+        const names = this.session.bitNames(part).split(" ").filter(Boolean);
+        this.bits = names.map(() => null);
+        names.forEach((name, i) => {
+          const b = html("button", { type: "button", class: "bit-answer", "data-bit": name });
+          const set = (v: number | null) => {
+            this.bits[i] = v;
+            this.showBits();
+          };
+          b.addEventListener("click", () => set(this.bits[i] === null ? 0 : 1 - this.bits[i]!));
+          b.addEventListener("keydown", (e) => {
+            if (e.key === "0" || e.key === "1") set(Number(e.key));
+            else if (e.key === "Enter") this.checkButton.click();
+            else return;
+            e.preventDefault();
+          });
+          this.answerRow.appendChild(b);
+        });
+        break;
+      }
+      case "number": {
+        const box = html("input", {
+          type: "number",
+          min: String(this.session.smallest(part)),
+          max: String(this.session.largest(part)),
+          "aria-label": tr("labAnswer"),
+        });
+        box.addEventListener("input", () => this.showBits());
+        box.addEventListener("keydown", (e) => {
+          if (e.key === "Enter") {
+            e.preventDefault();
+            this.checkButton.click();
+          }
+        });
+        this.answerRow.appendChild(box);
+        break;
+      }
+      case "yesno":
+        for (const [value, key] of [
+          ["1", "labYes"],
+          ["0", "labNo"],
+        ] as const) {
+          const l = html("label");
+          const radio = html("input", { type: "radio", name: "lab-yes-no", value });
+          radio.addEventListener("change", () => this.showBits());
+          l.append(radio, tr(key));
+          this.answerRow.appendChild(l);
+        }
+        break;
+    }
+    this.answerRow.appendChild(this.checkButton);
+  }
+
+  private showBits() {
+    const part = this.part();
+    const names = this.session.bitNames(part).split(" ").filter(Boolean);
+    this.answerRow.querySelectorAll<HTMLButtonElement>(".bit-answer").forEach((b, i) => {
+      const v = this.bits[i];
+      b.textContent = `${names[i]} = ${v === null ? "?" : v}`;
+      if (v === null) b.setAttribute("aria-description", tr("labUnset"));
+      else b.removeAttribute("aria-description");
+    });
+    this.checkButton.disabled = this.answerGiven() === "";
+    if (part !== "") this.question.textContent = this.questionText(part);
+  }
+
+  refresh() {
+    const started = this.session.started();
+    this.signIn.hidden = started;
+    this.page.hidden = !started;
+    if (!started) {
+      this.circuits.hide(new Set(), new Set(), false);
+      return;
+    }
+    this.prepareCircuit();
+    const [encoder, decoder, steps] = this.session.hidden().split("|");
+    const set = (s: string) => new Set(s === "" ? [] : s.split(",").map(Number));
+    this.circuits.hide(set(encoder), set(decoder), steps === "1");
+
+    const group = this.session.group();
+    this.title.textContent = fill(tr("labTitle"), this.session.variant(), this.session.student(), group === "" ? "" : `, ${group}`);
+    this.taskList.replaceChildren(
+      ...[0, 1, 2, 3, 4].map((t) => {
+        const mark = this.session.taskMark(t);
+        const li = html("li", {}, `${tr(`labTask${t}` as TextKey)} — ${tr(MARK_TEXT[mark])}`);
+        li.style.color = MARK_COLOUR[mark];
+        return li;
+      }),
+    );
+    this.score.textContent = fill(tr("labScore"), this.session.score(), PART_COUNT);
+    this.feedback.textContent = this.feedbackText;
+    const part = this.part();
+    if (part !== this.shownPart) {
+      this.shownPart = part;
+      this.buildAnswer(part);
+    }
+    this.circuitButton.hidden = part === "";
+    this.circuitButton.textContent = tr(this.session.decoderWord() === "" ? "labToEncoder" : "labToDecoder");
+    if (part === "") {
+      this.question.textContent = fill(tr("labFinished"), this.session.score(), PART_COUNT, this.fileName());
+      return;
+    }
+    this.showBits();
+  }
+}
