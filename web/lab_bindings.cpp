@@ -42,5 +42,9 @@ EMSCRIPTEN_BINDINGS(hamming_lab)
         .function("predictionNodes", &web::LabSession::predictionNodes)
         .function("twoErrorBits", &web::LabSession::twoErrorBits)
         .function("hidden", &web::LabSession::hidden)
-        .function("decoderWord", &web::LabSession::decoderWord);
+        .function("decoderWord", &web::LabSession::decoderWord)
+        .function("studentId", &web::LabSession::studentId)
+        .function("startedMs", &web::LabSession::startedMs)
+        .function("parts", &web::LabSession::parts)
+        .function("triesOf", &web::LabSession::triesOf);
 }

@@ -250,6 +250,36 @@ public:
         return {};
     }
 
+    // For the report: the record-book number or e-mail, when the work began
+    // (ms since 1970, UTC), this work's parts in the order it asks them, and
+    // a part's tries as "values;ms" joined by "|".
+    std::string studentId() const { return work_ ? work_->studentId() : std::string(); }
+    double startedMs() const { return work_ ? static_cast<double>(work_->started().utcMs) : 0; }
+    std::string parts() const
+    {
+        std::string s;
+        if (work_)
+            for (lab::Part p : work_->parts())
+                s += (s.empty() ? "" : ",") + std::string(lab::partName(p));
+        return s;
+    }
+    std::string triesOf(const std::string &part) const
+    {
+        const auto p = named(part);
+        if (!work_ || !p)
+            return {};
+        std::string s;
+        for (const lab::Try &t : work_->tries(*p)) {
+            if (!s.empty())
+                s += "|";
+            std::string v;
+            for (int x : t.value)
+                v += (v.empty() ? "" : ",") + std::to_string(x);
+            s += v + ";" + std::to_string(t.time.utcMs);
+        }
+        return s;
+    }
+
 private:
     static lab::Time time(double utcMs, int offsetMinutes)
     {

@@ -6,7 +6,7 @@
 // on return; it leaves and comes back as the desktop's sealed work file.
 
 import type { LabSession } from "hamming-gen/lab.js";
-import { fill, html, tr, TextKey } from "./texts";
+import { fill, html, language, tr, TextKey } from "./texts";
 import { showMessage } from "./message";
 
 // What the lab asks of the circuits' panels.
@@ -118,8 +118,9 @@ export class LabPanel {
     const download = html("button", { type: "button" }, tr("labDownload"));
     const open = html("button", { type: "button" }, tr("labOpen"));
     const close = html("button", { type: "button" }, tr("labClose"));
+    const report = html("button", { type: "button", "aria-keyshortcuts": "Control+P" }, tr("labReport"));
     const pageButtons = html("div", { class: "controls" });
-    pageButtons.append(this.circuitButton, download, open, close);
+    pageButtons.append(this.circuitButton, report, download, open, close);
     const tasksCaption = html("p", { class: "caption" }, tr("labTasks"));
     this.page.append(this.title, tasksCaption, this.taskList, this.question, this.answerRow, this.feedback, this.score, pageButtons);
     this.fileInput = html("input", { type: "file", accept: ".json,application/json", hidden: "" });
@@ -132,6 +133,20 @@ export class LabPanel {
     openFromSignIn.addEventListener("click", () => this.fileInput.click());
     this.fileInput.addEventListener("change", () => this.openFile());
     close.addEventListener("click", () => this.close());
+    // The report, printed (or saved as PDF) by the browser: the button, or
+    // the browser's own printing while the lab is on view.
+    this.report = html("article", { id: "lab-report", class: "report" });
+    report.addEventListener("click", () => {
+      this.prepareReport();
+      window.print();
+    });
+    window.addEventListener("beforeprint", () => {
+      if (!this.panel.hidden) this.prepareReport();
+    });
+    window.addEventListener("afterprint", () => {
+      document.body.classList.remove("printing");
+      document.title = tr("appTitle");
+    });
 
     // The work left in the browser, taken up where it was.
     const last = localStorage.getItem(LAST);
@@ -231,6 +246,104 @@ export class LabPanel {
       this.keep();
     }
     this.refresh();
+  }
+
+  readonly report: HTMLElement;
+
+  // The report on the work as it stands, as the desktop's paper has it, put
+  // where the browser prints it in place of the page.
+  prepareReport() {
+    if (!this.session.started()) return;
+    const s = this.session;
+    const when = (ms: number) =>
+      new Date(ms).toLocaleString(language === "ru" ? "ru-RU" : "en-GB", {
+        day: "numeric",
+        month: "long",
+        year: "numeric",
+        hour: "2-digit",
+        minute: "2-digit",
+        second: "2-digit",
+      });
+    const table = () => html("table", { class: "pairs" });
+    const pair = (t: HTMLElement, name: string, value: string, colour?: string, bold = false) => {
+      const row = html("tr");
+      const v = html("td", {}, value);
+      if (colour) v.style.color = colour;
+      if (bold) v.style.fontWeight = "bold";
+      row.append(html("th", { scope: "row" }, name), v);
+      t.appendChild(row);
+    };
+    const head = table();
+    const id = s.studentId();
+    pair(head, tr("reportStudent"), id === "" ? s.student() : `${s.student()} (${id})`, undefined, true);
+    pair(head, tr("reportGroup"), s.group() === "" ? "—" : s.group());
+    pair(head, tr("reportVariant"), String(s.variant()));
+    pair(head, tr("reportBegun"), when(s.startedMs()));
+    pair(head, tr("reportMade"), when(Date.now()));
+    const points = table();
+    pair(points, tr("reportPoints"), fill(tr("reportOf"), s.score(), PART_COUNT), undefined, true);
+    for (let t = 0; t < 5; ++t) {
+      const mark = s.taskMark(t);
+      pair(points, fill(tr("reportTask"), t + 1), `${tr(`labTask${t}` as TextKey)} — ${tr(MARK_TEXT[mark])}`, MARK_COLOUR[mark]);
+    }
+    const body: HTMLElement[] = [html("h1", {}, tr("reportHeading")), head, points];
+    const parts = s.parts().split(",");
+    const w = this.words();
+    for (let t = 0; t < 5; ++t) {
+      const mark = s.taskMark(t);
+      const h = html("h2", {}, fill(tr("reportTaskHead"), t + 1, tr(`labTask${t}` as TextKey), tr(MARK_TEXT[mark])));
+      h.style.color = MARK_COLOUR[mark];
+      const section = html("section");
+      section.appendChild(h);
+      for (const part of parts.filter((p) => s.task(p) === t)) {
+        const k = s.prediction(part);
+        const question =
+          k >= 0
+            ? fill(
+                tr("reportPrediction"),
+                k + 1,
+                w.info,
+                s.predictionStep(k),
+                s.predictionNodes(k).split(",").map((n) => this.circuits.encoderNodeName(Number(n))).join("; "),
+              )
+            : this.questionOf(part).replace(/^[^\n]*\n/, "");
+        section.appendChild(html("p", { class: "question" }, question));
+        const rows = table();
+        const rightNow = s.rightAnswer(part);
+        const tries = s.triesOf(part);
+        const allowed = s.tries(part);
+        tries
+          .split("|")
+          .filter(Boolean)
+          .forEach((entry, n) => {
+            const [value, ms] = entry.split(";");
+            // Whether this try was right: the right answer is given out only
+            // for a part finished, and then a try that matches it was right;
+            // a part still open has had only wrong tries.
+            const isRight = rightNow !== "" && value === rightNow;
+            pair(
+              rows,
+              allowed > 1 ? fill(tr("reportAttempt"), n + 1, allowed) : tr("reportAnswer"),
+              `${this.valueText(part, value)} — ${tr(isRight ? "reportRight" : "reportWrong")} (${when(Number(ms))})`,
+              MARK_COLOUR[isRight ? "right" : "wrong"],
+            );
+          });
+        if (tries === "") pair(rows, tr("reportAnswer"), tr("reportNotGiven"), MARK_COLOUR[""]);
+        pair(rows, tr("reportRightAnswer"), rightNow === "" ? "—" : this.valueText(part, rightNow));
+        const m = s.mark(part);
+        pair(rows, tr("reportGrade"), tr(MARK_TEXT[m]), MARK_COLOUR[m], true);
+        section.appendChild(rows);
+        if (part === "two_errors_memory" && parts[parts.length - 1] === part && (m === "right" || m === "wrong")) {
+          const [syndrome, first, second] = s.twoErrorBits().split(",");
+          section.appendChild(html("p", {}, fill(tr("labTwoErrorsWhy"), syndrome, first, second)));
+        }
+      }
+      body.push(section);
+    }
+    body.push(html("p", { class: "total" }, fill(tr("reportTotal"), s.score(), PART_COUNT)), html("p", { class: "total" }, tr("reportSignature")));
+    this.report.replaceChildren(...body);
+    document.title = fill(tr("labReportTitle"), s.student(), s.variant());
+    document.body.classList.add("printing");
   }
 
   // The current part's facts.
@@ -374,6 +487,20 @@ export class LabPanel {
     (first ?? this.checkButton).focus();
   }
 
+  // A question as the lab asks it, without the page's hints.
+  private questionOf(part: string) {
+    const w = this.words();
+    const pattern = tr(QUESTION[part]);
+    switch (TASK_WORD[this.session.task(part)]) {
+      case "encoder":
+        return fill(pattern, w.info);
+      case "one":
+        return fill(pattern, w.received);
+      case "two":
+        return fill(pattern, w.sent, w.twoErrors);
+    }
+  }
+
   private questionText(part: string) {
     const w = this.words();
     const k = this.session.prediction(part);
@@ -384,19 +511,7 @@ export class LabPanel {
       if (steps !== this.session.predictionStep(k) - 1) q += fill(tr("labEncoderAt"), steps, this.session.predictionStep(k) - 1);
       return q;
     }
-    const pattern = tr(QUESTION[part]);
-    let q: string;
-    switch (TASK_WORD[this.session.task(part)]) {
-      case "encoder":
-        q = fill(pattern, w.info);
-        break;
-      case "one":
-        q = fill(pattern, w.received);
-        break;
-      case "two":
-        q = fill(pattern, w.sent, w.twoErrors);
-        break;
-    }
+    let q = this.questionOf(part);
     if (part === "check_bits") {
       const info = this.session.encoderInfo();
       const bit = (i: number) => (this.bits[i] === null ? "?" : String(this.bits[i]));

@@ -549,6 +549,7 @@ async function start() {
   const header = html("header");
   header.append(html("h1", {}, tr("appTitle")), tabs);
   app.prepend(header, ...panels.map((p) => p.panel));
+  app.append(labPanel.report);
   // A work under way comes back where it was left: on the lab.
   choose(labPanel.resumed ? labTab : encoderPanel, false);
   app.setAttribute("aria-busy", "false");

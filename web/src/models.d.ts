@@ -94,6 +94,10 @@ declare module "hamming-gen/lab.js" {
     twoErrorBits(): string;
     hidden(): string;
     decoderWord(): string;
+    studentId(): string;
+    startedMs(): number;
+    parts(): string;
+    triesOf(part: string): string;
   }
   export interface Lab {
     LabSession: { new (): LabSession };

@@ -652,6 +652,35 @@ await check("the lab: sign-in, the five tasks with tries and verdicts, hidden an
   assert.match(await question.textContent(), new RegExp(`^Работа закончена: все задания выполнены\\. Баллы: ${mirror.score()} из 10\\.`));
   assert.deepEqual(await hiddenOn("decoder"), []);
 
+  // The report, in the browser's printing in place of the page: the
+  // student, every task's mark, each try with its verdict, the right
+  // answers, the total.
+  await page.evaluate(() => {
+    window.print = () => undefined;
+  });
+  await lab.getByRole("button", { name: t("labReport", "ru") }).click();
+  await page.emulateMedia({ media: "print" });
+  const report = page.locator("#lab-report");
+  assert.equal(await report.isVisible(), true);
+  assert.equal(await lab.isVisible(), false);
+  assert.equal(await page.locator("header").isVisible(), false);
+  assert.equal(await report.locator("h1").textContent(), t("reportHeading", "ru"));
+  const markKey = { right: "labRight", wrong: "labWrong", "try again": "labTryAgain", "": "labNotBegun" };
+  assert.deepEqual(
+    await report.locator("h2").allTextContents(),
+    [0, 1, 2, 3, 4].map((i) => `Задание ${i + 1}. ${t(`labTask${i}`, "ru")} — ${t(markKey[mirror.taskMark(i)], "ru")}`),
+  );
+  const rows = await report.locator("tr").evaluateAll((trs) => trs.map((r) => `${r.cells[0].textContent}: ${r.cells[1].textContent}`));
+  assert.ok(rows.includes("Студент: Иванов Иван"));
+  assert.ok(rows.includes(`Баллы: ${mirror.score()} из 10`));
+  // check_bits: wrong, then right; memory: wrong twice, its right answer given.
+  const verdicts = rows.filter((r) => /^(Попытка|Ответ)/.test(r)).map((r) => r.replace(/ \(.*\)$/, ""));
+  assert.deepEqual(verdicts.slice(0, 2), [`Попытка 1 из 2: ${wrong("check_bits").join(" ")} — неверно`, `Попытка 2 из 2: ${right.check_bits.join(" ")} — верно`]);
+  assert.ok(verdicts.includes(`Ответ: ${wrong("prediction_3").join(" ")} — неверно`));
+  assert.equal(rows.filter((r) => r === `Правильный ответ: ${right.memory.join(" ")}`).length, 1);
+  assert.equal(await report.locator("p.total").first().textContent(), `Итого: ${mirror.score()} из 10 баллов.`);
+  await page.emulateMedia({ media: "screen" });
+
   // Downloaded: the sealed work, which the rules take up as it is.
   const [download] = await Promise.all([page.waitForEvent("download"), lab.getByRole("button", { name: t("labDownload", "ru") }).click()]);
   const json = readFileSync(await download.path(), "utf8");

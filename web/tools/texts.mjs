@@ -113,6 +113,27 @@ const wanted = {
   labReportTitle: ["LabScreen", "Отчёт — %1, вариант %2"],
   predictFirst: ["SchematicScreen", "Сначала предскажите уровень каждого узла, отмеченного «?»", undefined, "whole"],
   predictionOf: ["SchematicScreen", "Предсказание: %1"],
+  // The lab's printed report.
+  reportHeading: ["LabPaper", "Отчёт о лабораторной работе «Код Хэмминга (7,4)»"],
+  reportStudent: ["LabPaper", "Студент"],
+  reportGroup: ["LabPaper", "Группа"],
+  reportVariant: ["LabPaper", "Вариант"],
+  reportBegun: ["LabPaper", "Работа начата"],
+  reportMade: ["LabPaper", "Отчёт составлен"],
+  reportPoints: ["LabPaper", "Баллы"],
+  reportOf: ["LabPaper", "%1 из %2"],
+  reportTask: ["LabPaper", "Задание %1"],
+  reportTaskHead: ["LabPaper", "Задание %1. %2 — %3"],
+  reportAttempt: ["LabPaper", "Попытка %1 из %2"],
+  reportAnswer: ["LabPaper", "Ответ"],
+  reportRight: ["LabPaper", "верно"],
+  reportWrong: ["LabPaper", "неверно"],
+  reportNotGiven: ["LabPaper", "не дан"],
+  reportRightAnswer: ["LabPaper", "Правильный ответ"],
+  reportGrade: ["LabPaper", "Оценка"],
+  reportPrediction: ["LabPaper", "Предсказание %1 из 3: уровни узлов кодера (биты %2) после шага %3: %4."],
+  reportTotal: ["LabPaper", "Итого: %1 из %2 баллов."],
+  reportSignature: ["LabPaper", "Оценка: ____________    Проверил: ______________________"],
 };
 
 // The page's own texts, for what the desktop does through its file dialogs
