@@ -87,13 +87,13 @@ lab_module() {
   for f in labcore/*.cpp model/*.cpp web/lab_bindings.cpp; do
     o=$out/lab/obj/$(echo "$f" | tr / _).o
     if [ ! -f "$o" ] || [ -n "$(find labcore model web/lab_session.h "$f" -newer "$o" -print -quit)" ]; then
-      em++ "${emflags[@]}" -Iweb -c "$f" -o "$o"
+      em++ "${emflags[@]}" -Oz -Iweb -c "$f" -o "$o"
     fi
     objects+=("$o")
   done
-  em++ "${emflags[@]}" "${objects[@]}" -lembind \
+  em++ "${emflags[@]}" -Oz "${objects[@]}" -lembind \
     -sMODULARIZE=1 -sEXPORT_NAME=HammingLab -sENVIRONMENT=node -sALLOW_MEMORY_GROWTH=1 -o "$out/lab/lab.js"
-  em++ "${emflags[@]}" "${objects[@]}" -lembind \
+  em++ "${emflags[@]}" -Oz "${objects[@]}" -lembind \
     -sMODULARIZE=1 -sEXPORT_NAME=HammingLab -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 \
     -sDYNAMIC_EXECUTION=0 -sFILESYSTEM=0 -o "$gen/lab.js"
 }
