@@ -61,6 +61,8 @@ export class LabPanel {
   private readonly feedback: HTMLElement;
   private readonly score: HTMLElement;
   private readonly circuitButton: HTMLButtonElement;
+  private readonly restoreButton: HTMLButtonElement;
+  private readonly status: HTMLElement;
   private readonly fileInput: HTMLInputElement;
   // The answer being given: the bits ("?" while null), a number, yes or no.
   private bits: (number | null)[] = [];
@@ -115,19 +117,29 @@ export class LabPanel {
     this.feedback = html("p", { class: "feedback", role: "status", "aria-live": "polite" });
     this.score = html("p", { class: "score" });
     this.circuitButton = html("button", { type: "button" });
+    this.restoreButton = html("button", { type: "button" }, tr("labRestore"));
+    this.status = html("p", { class: "lab-status" });
     const download = html("button", { type: "button" }, tr("labDownload"));
     const open = html("button", { type: "button" }, tr("labOpen"));
     const close = html("button", { type: "button" }, tr("labClose"));
     const report = html("button", { type: "button", "aria-keyshortcuts": "Control+P" }, tr("labReport"));
     const pageButtons = html("div", { class: "controls" });
-    pageButtons.append(this.circuitButton, report, download, open, close);
+    pageButtons.append(this.circuitButton, this.restoreButton, report, download, open, close);
     const tasksCaption = html("p", { class: "caption" }, tr("labTasks"));
-    this.page.append(this.title, tasksCaption, this.taskList, this.question, this.answerRow, this.feedback, this.score, pageButtons);
+    this.page.append(this.title, tasksCaption, this.taskList, this.question, this.answerRow, this.feedback, this.score, this.status, pageButtons);
     this.fileInput = html("input", { type: "file", accept: ".json,application/json", hidden: "" });
     this.panel.append(this.signIn, this.page, this.fileInput);
 
     this.checkButton.addEventListener("click", () => this.check());
     this.circuitButton.addEventListener("click", () => this.openCircuit());
+    // The circuit set to the variant again, without leaving the lab.
+    this.restoreButton.addEventListener("click", () => {
+      if (this.part() === "") return;
+      this.setUpCircuit();
+      this.askPredictionIfDue();
+      this.feedbackText = tr("labRestored");
+      this.refresh();
+    });
     download.addEventListener("click", () => this.download());
     open.addEventListener("click", () => this.fileInput.click());
     openFromSignIn.addEventListener("click", () => this.fileInput.click());
@@ -626,6 +638,9 @@ export class LabPanel {
       this.buildAnswer(part);
     }
     this.circuitButton.hidden = part === "";
+    const lost = part !== "" && !this.showsVariant();
+    this.restoreButton.disabled = !lost;
+    this.status.textContent = lost ? tr(this.session.decoderWord() === "" ? "labEncoderLost" : "labDecoderLost") : "";
     this.circuitButton.textContent = tr(this.session.decoderWord() === "" ? "labToEncoder" : "labToDecoder");
     if (part === "") {
       this.question.textContent = fill(tr("labFinished"), this.session.score(), PART_COUNT, this.fileName());

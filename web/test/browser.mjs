@@ -571,6 +571,17 @@ await check("the lab: sign-in, the five tasks with tries and verdicts, hidden an
   assert.equal(await feedback.textContent(), t("labRightVerdict", "ru") + t("labOnwardsEncoder", "ru"));
   assert.deepEqual(await hiddenOn("encoder"), []);
 
+  // The encoder's bits changed by hand: said, and "Восстановить вариант"
+  // sets them back.
+  const restore = lab.getByRole("button", { name: t("labRestore", "ru") });
+  assert.equal(await restore.isDisabled(), true);
+  await page.locator("#encoder-panel input.bit").first().evaluate((box) => box.click());
+  assert.equal(await lab.locator(".lab-status").textContent(), t("labEncoderLost", "ru"));
+  await restore.click();
+  assert.equal(await feedback.textContent(), t("labRestored", "ru"));
+  assert.equal(await lab.locator(".lab-status").textContent(), "");
+  assert.equal(await restore.isDisabled(), true);
+
   // Taken up after a reload, on the lab.
   await page.reload();
   await page.locator("main[aria-busy=false]").waitFor();
