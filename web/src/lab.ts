@@ -20,7 +20,8 @@ export interface LabCircuits {
   // Nodes shown "?" on each schematic, and the decoder's step count hidden.
   hide(encoder: Set<number>, decoder: Set<number>, steps: boolean): void;
   predicting(): boolean;
-  askPrediction(nodes: number[], done: (values: number[]) => void): void;
+  // done records the prediction and gives the lab's verdict to tell.
+  askPrediction(nodes: number[], done: (values: number[]) => string): void;
   dropPrediction(): void;
   encoderNodeName(node: number): string;
   show(circuit: "encoder" | "decoder"): void;
@@ -424,7 +425,7 @@ export class LabPanel {
     if (this.circuits.predicting()) return;
     const nodes = this.session.predictionNodes(k).split(",").map(Number);
     this.circuits.askPrediction(nodes, (values) => {
-      if (this.part() !== part) return;
+      if (this.part() !== part) return "";
       const step = this.circuits.encoderSteps();
       this.session.answer(part, values.join(","), ...now());
       this.feedbackText =
@@ -433,6 +434,7 @@ export class LabPanel {
           : fill(tr("labPredictionWrong"), step, this.valueText(part, this.session.rightAnswer(part)));
       this.keep();
       this.refresh();
+      return this.feedbackText;
     });
   }
 

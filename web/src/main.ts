@@ -70,8 +70,11 @@ class CircuitPanel {
   // hidden, and a prediction asked over some nodes (null: not yet set).
   private hiddenNodes = new Set<number>();
   private stepsHidden = false;
-  private prediction: { nodes: number[]; values: (number | null)[]; done: (values: number[]) => void } | null = null;
+  private prediction: { nodes: number[]; values: (number | null)[]; done: (values: number[]) => string } | null = null;
   private readonly predictionMarks: SVGElement[] = [];
+  // After the prediction's step, until the next: each predicted node framed
+  // green where the prediction was right, purple where it was wrong.
+  private readonly verdictMarks: SVGElement[] = [];
   // Told after every change of the circuit (a step, a new word).
   onChange: () => void = () => undefined;
 
@@ -165,21 +168,26 @@ class CircuitPanel {
     this.panel.append(this.circuitView, this.diagramView, this.helpView);
 
     this.stepButton.addEventListener("click", () => {
-      let done: ((values: number[]) => void) | undefined;
+      let done: ((values: number[]) => string) | undefined;
       let values: number[] = [];
+      let nodes: number[] = [];
       if (this.prediction) {
         if (this.prediction.values.includes(null)) {
           showMessage(tr("predictFirst"));
           return;
         }
         values = this.prediction.values as number[];
+        nodes = this.prediction.nodes;
         done = this.prediction.done;
         this.dropPrediction();
       }
       if (this.session.step()) {
-        // The answer first, then the step told: as the desktop's screen.
-        done?.(values);
+        // The answer first, then the step told with the lab's verdict, and
+        // the verdicts on the nodes: as the desktop's screen.
+        const verdict = done?.(values);
         this.update(true);
+        if (verdict) this.status.textContent += ` ${verdict}`;
+        this.showVerdicts(nodes, values);
       }
     });
     this.backButton.addEventListener("click", () => {
@@ -260,7 +268,7 @@ class CircuitPanel {
 
   // A prediction of the levels the nodes take on the next step: each shows
   // "?" and takes a level from a click (or Space, 0, 1) until "Шаг".
-  askPrediction(nodes: number[], done: (values: number[]) => void) {
+  askPrediction(nodes: number[], done: (values: number[]) => string) {
     this.dropPrediction();
     this.prediction = { nodes, values: nodes.map(() => null), done };
     for (const [i, node] of nodes.entries()) {
@@ -292,6 +300,21 @@ class CircuitPanel {
       this.predictionMarks.push(target);
     }
     this.update(false);
+  }
+
+  private showVerdicts(nodes: number[], values: number[]) {
+    const levels = this.session.levels();
+    for (const [i, node] of nodes.entries()) {
+      const view = this.indicators.find((v) => v.place.node === node);
+      if (!view) continue;
+      const right = Number(levels[node]) === values[i];
+      const [x, y] = view.place.at;
+      const frame = document.createElementNS("http://www.w3.org/2000/svg", "rect");
+      for (const [k, v] of Object.entries({ x: x - 2, y: y - 2, width: 9, height: 15, fill: "none", stroke: right ? "#008000" : "#800080", "stroke-width": 2, class: "verdict", "data-node": node, "data-right": String(right), "aria-hidden": "true" }))
+        frame.setAttribute(k, String(v));
+      view.group.after(frame);
+      this.verdictMarks.push(frame);
+    }
   }
 
   dropPrediction() {
@@ -412,6 +435,7 @@ class CircuitPanel {
     this.backButton.disabled = steps === 0;
     this.diagramButton.disabled = this.hiding();
     if (!tell) return;
+    for (const m of this.verdictMarks.splice(0)) m.remove();
     this.onChange();
     this.status.textContent =
       steps === 0

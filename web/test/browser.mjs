@@ -610,6 +610,12 @@ await check("the lab: sign-in, the five tasks with tries and verdicts, hidden an
     for (const [i, v] of value.entries()) for (let c = 0; c <= v; ++c) await encoder.locator(`rect.prediction[data-node="${nodes[i]}"]`).click();
     await encoder.getByRole("button", { name: "Шаг", exact: true }).click();
     assert.equal(await marks_.count(), 0);
+    // The verdicts on the nodes and in the step's words, until the next step.
+    assert.deepEqual(
+      await encoder.locator("rect.verdict").evaluateAll((rs, order) => order.map((n) => rs.find((r) => Number(r.dataset.node) === n)?.dataset.right), nodes),
+      value.map((v, i) => String(v === right[part][i])),
+    );
+    assert.match(await encoder.locator("p.status[role=status]").textContent(), new RegExp(`^Шаг ${step}: .* Предсказание на шаге ${step} (верно|неверно)`));
     assert.equal(mirror.answer(part, value.join(","), Date.now(), 0), true);
     assert.equal(
       await feedback.textContent(),
@@ -702,22 +708,25 @@ await check("the lab: sign-in, the five tasks with tries and verdicts, hidden an
   assert.deepEqual(trouble, []);
   await context.close();
 
-  // Opened in a fresh browser; then a copy changed by hand, refused.
-  const fresh = await open("ru-RU");
+  // Opened in a fresh browser (in English); then a copy changed by hand,
+  // refused.
+  const fresh = await open("en-US");
+  fresh.page.setDefaultTimeout(5000);
   const lab2 = fresh.page.locator("#lab-panel");
-  await fresh.page.getByRole("tab", { name: t("lab", "ru") }).click();
+  await fresh.page.getByRole("tab", { name: t("lab", "en") }).click();
   const chooser = async (name, text) => {
-    const [picker] = await Promise.all([fresh.page.waitForEvent("filechooser"), lab2.getByRole("button", { name: t("labOpen", "ru") }).click()]);
+    const [picker] = await Promise.all([fresh.page.waitForEvent("filechooser"), lab2.getByRole("button", { name: t("labOpen", "en") }).click()]);
     await picker.setFiles({ name, mimeType: "application/json", buffer: Buffer.from(text) });
   };
   await chooser("work.json", json);
-  await lab2.locator(".feedback", { hasText: t("labOpened", "ru") }).waitFor();
-  assert.equal(await lab2.locator(".score").textContent(), `Баллы: ${mirror.score()} из 10`);
-  await lab2.getByRole("button", { name: t("labClose", "ru") }).click();
-  assert.equal(await lab2.getByLabel(t("labStudent", "ru")).inputValue(), "Иванов Иван");
+  await lab2.locator(".feedback", { hasText: t("labOpened", "en") }).waitFor();
+  assert.equal(await lab2.locator(".score").textContent(), `Score: ${mirror.score()} of 10`);
+  assert.equal(await lab2.locator(".tasks li").first().textContent(), `${t("labTask0", "en")} — ${t("labRight", "en")}`);
+  await lab2.getByRole("button", { name: t("labClose", "en") }).click();
+  assert.equal(await lab2.getByLabel(t("labStudent", "en")).inputValue(), "Иванов Иван");
   await chooser("changed.json", json.replace("Иванов Иван", "Петров Пётр"));
   await fresh.page.locator("#message").waitFor();
-  assert.equal(await fresh.page.locator("#message p").textContent(), t("labChanged", "ru").replace("%1", "changed.json"));
+  assert.equal(await fresh.page.locator("#message p").textContent(), t("labChanged", "en").replace("%1", "changed.json"));
   assert.deepEqual(fresh.trouble, []);
   await fresh.context.close();
 });
