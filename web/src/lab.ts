@@ -43,6 +43,32 @@ const QUESTION: Record<string, TextKey> = {
 const TASK_WORD = ["encoder", "encoder", "one", "one", "two"] as const;
 const PART_COUNT = 10;
 
+// The browser's storage, where it lets the page have it: a browser that
+// refuses it (storage off, full) leaves the work to "Скачать работу".
+const stored = {
+  get(key: string) {
+    try {
+      return localStorage.getItem(key);
+    } catch {
+      return null;
+    }
+  },
+  set(key: string, value: string) {
+    try {
+      localStorage.setItem(key, value);
+    } catch {
+      // Not kept: the work stays on the page and can be downloaded.
+    }
+  },
+  remove(key: string) {
+    try {
+      localStorage.removeItem(key);
+    } catch {
+      // Nothing kept to remove.
+    }
+  },
+};
+
 const now = () => [Date.now(), -new Date().getTimezoneOffset()] as const;
 const storeKey = (student: string, group: string, variant: number) => `${STORE}${student}\u0000${group}\u0000${variant}`;
 
@@ -162,8 +188,8 @@ export class LabPanel {
     });
 
     // The work left in the browser, taken up where it was.
-    const last = localStorage.getItem(LAST);
-    const kept = last ? localStorage.getItem(last) : null;
+    const last = stored.get(LAST);
+    const kept = last ? stored.get(last) : null;
     if (kept && this.session.open(kept) === "") {
       this.feedbackText = tr("labResumed");
       this.resumed = true;
@@ -194,7 +220,7 @@ export class LabPanel {
     }
     const group = this.groupEdit.value.trim();
     const key = storeKey(student, group, variant);
-    const kept = localStorage.getItem(key);
+    const kept = stored.get(key);
     // This student's work on this variant, kept in the browser, goes on.
     if (kept && this.session.open(kept) === "") {
       this.feedbackText = tr("labResumed");
@@ -210,7 +236,7 @@ export class LabPanel {
 
   private close() {
     this.circuits.dropPrediction();
-    localStorage.removeItem(LAST);
+    stored.remove(LAST);
     this.studentEdit.value = this.session.student();
     this.groupEdit.value = this.session.group();
     this.variantBox.value = String(this.session.variant());
@@ -224,8 +250,8 @@ export class LabPanel {
   private keep() {
     if (!this.session.started()) return;
     const key = storeKey(this.session.student(), this.session.group(), this.session.variant());
-    localStorage.setItem(key, this.session.toJson());
-    localStorage.setItem(LAST, key);
+    stored.set(key, this.session.toJson());
+    stored.set(LAST, key);
   }
 
   fileName() {

@@ -731,6 +731,31 @@ await check("the lab: sign-in, the five tasks with tries and verdicts, hidden an
   await fresh.context.close();
 });
 
+await check("the lab where the browser refuses its storage: the page starts and the lab goes on", async () => {
+  const context = await browser.newContext({ locale: "ru-RU" });
+  await context.addInitScript(() =>
+    Object.defineProperty(window, "localStorage", {
+      get() {
+        throw new DOMException("refused", "SecurityError");
+      },
+    }),
+  );
+  const page = await context.newPage();
+  page.setDefaultTimeout(5000);
+  const errors = [];
+  page.on("pageerror", (e) => errors.push(e.message));
+  await page.goto(`${origin}/`);
+  await page.locator("main[aria-busy=false]").waitFor();
+  await page.getByRole("tab", { name: t("lab", "ru") }).click();
+  await page.getByLabel(t("labStudent", "ru")).fill("Иванов Иван");
+  await page.getByRole("button", { name: t("labBegin", "ru") }).click();
+  for (let i = 0; i < 3; ++i) await page.locator(".bit-answer").nth(i).click();
+  await page.getByRole("button", { name: t("labCheck", "ru") }).click();
+  assert.match(await page.locator("#lab-panel .feedback").textContent(), /^(Верно|Неверно)/);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
 await browser.close();
 server.close();
 if (failures) {
