@@ -76,16 +76,26 @@ models() {
 }
 
 # The lab's rules (labcore, with Debian's nlohmann-json headers) and their
-# bindings, as a module of their own run under Node: the work files it
-# writes and reads are held against the desktop program's.
+# bindings, compiled once and linked twice: for the lab's page (bundled as
+# the models are) and for Node, where the work files it writes and reads are
+# held against the desktop program's.
 lab_module() {
-  mkdir -p "$out/include" "$out/lab"
+  mkdir -p "$out/include" "$out/lab/obj"
   ln -sfn "$PWD/labcore" "$out/include/labcore"
   ln -sfn /usr/include/nlohmann "$out/include/nlohmann"
-  if [ ! -f "$out/lab/lab.js" ] || [ -n "$(find labcore model web/lab_session.h web/lab_bindings.cpp -newer "$out/lab/lab.js" -print -quit)" ]; then
-    em++ "${emflags[@]}" -Iweb labcore/*.cpp model/*.cpp web/lab_bindings.cpp -lembind \
-      -sMODULARIZE=1 -sEXPORT_NAME=HammingLab -sENVIRONMENT=node -sALLOW_MEMORY_GROWTH=1 -o "$out/lab/lab.js"
-  fi
+  local objects=() f o
+  for f in labcore/*.cpp model/*.cpp web/lab_bindings.cpp; do
+    o=$out/lab/obj/$(echo "$f" | tr / _).o
+    if [ ! -f "$o" ] || [ -n "$(find labcore model web/lab_session.h "$f" -newer "$o" -print -quit)" ]; then
+      em++ "${emflags[@]}" -Oz -Iweb -c "$f" -o "$o"
+    fi
+    objects+=("$o")
+  done
+  em++ "${emflags[@]}" -Oz "${objects[@]}" -lembind \
+    -sMODULARIZE=1 -sEXPORT_NAME=HammingLab -sENVIRONMENT=node -sALLOW_MEMORY_GROWTH=1 -o "$out/lab/lab.js"
+  em++ "${emflags[@]}" -Oz "${objects[@]}" -lembind \
+    -sMODULARIZE=1 -sEXPORT_NAME=HammingLab -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 \
+    -sDYNAMIC_EXECUTION=0 -sFILESYSTEM=0 -o "$gen/lab.js"
 }
 
 # The model-only tests (tests/model) compiled with em++ against GoogleTest
@@ -135,8 +145,8 @@ build() {
   setup
   native
   models
-  model_tests
   lab_module
+  model_tests
   page
   echo "Built $site ($(du -sh "$site" | cut -f1); gzip: $(cat "$site"/* | gzip -9 | wc -c) bytes)"
 }

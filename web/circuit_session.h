@@ -194,6 +194,22 @@ public:
             acceptWord();
         }
     }
+    // "Выход", then the code word of info set in the dialog, and the decoder
+    // made to receive it with the bits a<first> and a<second> wrong (0: none)
+    // whatever the error dialog allows: the lab's word with two errors.
+    void holdWord(int info, int first, int second)
+    {
+        exit();
+        constexpr int kPositionOfBit[] = {1, 2, 3, 5}; // a7, a6, a5, a3
+        for (int i = 0; i < 4; ++i)
+            if ((info >> (3 - i)) & 1)
+                clickCodeBit(kPositionOfBit[i]);
+        DecoderCircuit::Transmission t{words_.shownWord(), {}};
+        for (int bit : {first, second})
+            if (bit >= 1 && bit <= 7)
+                t.error[static_cast<size_t>(hamming::positionOf(bit))] = 1;
+        c_.holdWord(t);
+    }
     // The word on the line, a7 ... a1 as digits: the one under way, or else
     // the one the dialogs hold now.
     std::string received() const { return digitsOf(c_.wordOnTheLine().received()); }

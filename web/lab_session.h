@@ -7,6 +7,8 @@
 // answers leave only for a part that is finished, as on the desktop.
 
 #include "labcore/work.h"
+#include "model/decoder_circuit.h"
+#include "model/encoder_circuit.h"
 
 #include <optional>
 #include <string>
@@ -40,6 +42,8 @@ public:
     }
 
     bool started() const { return work_.has_value(); }
+    // The work put away (kept by the page where it keeps it).
+    void close() { work_.reset(); }
     std::string toJson() const { return work_ ? work_->toJson() : std::string(); }
     // "kept", "none" (a first-format file) or "broken".
     std::string seal() const
@@ -118,6 +122,161 @@ public:
         std::string s;
         for (int v : lab::rightAnswer(work_->key(), *p))
             s += (s.empty() ? "" : ",") + std::to_string(v);
+        return s;
+    }
+
+    // How a part is answered: "bits", "number" or "yesno"; its task (0 ... 4),
+    // the smallest number offered, the names of its bits ("a4 a2 a1").
+    std::string kind(const std::string &part) const
+    {
+        const auto p = named(part);
+        if (!p)
+            return {};
+        switch (lab::info(*p).kind) {
+        case lab::AnswerKind::Number: return "number";
+        case lab::AnswerKind::YesNo: return "yesno";
+        case lab::AnswerKind::Bits: break;
+        }
+        return "bits";
+    }
+    int task(const std::string &part) const { return named(part) ? static_cast<int>(lab::taskOf(*named(part))) : -1; }
+    int smallest(const std::string &part) const { return named(part) ? lab::info(*named(part)).smallest : 0; }
+    std::string bitNames(const std::string &part) const { return named(part) ? lab::info(*named(part)).bits : ""; }
+    int prediction(const std::string &part) const { return named(part) ? lab::info(*named(part)).prediction : -1; }
+    int triesMade(const std::string &part) const
+    {
+        return work_ && named(part) ? static_cast<int>(work_->tries(*named(part)).size()) : 0;
+    }
+    // A task's mark (0 ... 4), as mark() gives a part's; "" not begun.
+    std::string taskMark(int task) const
+    {
+        if (!work_ || task < 0 || task >= lab::kTaskCount)
+            return {};
+        switch (work_->mark(static_cast<lab::Task>(task))) {
+        case lab::Mark::TryAgain: return "try again";
+        case lab::Mark::Right: return "right";
+        case lab::Mark::Wrong: return "wrong";
+        case lab::Mark::NotAnswered: break;
+        }
+        return {};
+    }
+
+    // The words the questions name, bits blank between: the encoder's
+    // information bits, the word the decoder receives (one error at most),
+    // the decoder's sent word and the word received with two errors.
+    int encoderInfo() const { return work_ ? work_->variant().encoderInfo : 0; }
+    std::string words() const
+    {
+        if (!work_)
+            return {};
+        const lab::Variant &v = work_->variant();
+        const lab::Key &k = work_->key();
+        return lab::bitString(lab::infoBits(v.encoderInfo)) + "|" + lab::bitString(lab::wordBits(k.received)) + "|" +
+               lab::bitString(lab::wordBits(v.decoderSent())) + "|" + lab::bitString(lab::wordBits(k.receivedTwoErrors));
+    }
+    // A prediction (0 ... 2): the step it asks about, and its three nodes
+    // (the encoder's node numbers, comma-separated).
+    int predictionStep(int k) const { return work_ && k >= 0 && k < 3 ? work_->variant().predictions[static_cast<size_t>(k)].step : 0; }
+    std::string predictionNodes(int k) const
+    {
+        if (!work_ || k < 0 || k >= 3)
+            return {};
+        std::string s;
+        for (auto n : work_->variant().predictions[static_cast<size_t>(k)].nodes)
+            s += (s.empty() ? "" : ",") + std::to_string(static_cast<int>(n));
+        return s;
+    }
+    // The two wrong bits of task 5 and the syndrome the decoder takes for one.
+    std::string twoErrorBits() const
+    {
+        if (!work_)
+            return {};
+        const lab::Variant &v = work_->variant();
+        return std::to_string(work_->key().twoErrorSyndrome) + "," + std::to_string(v.twoErrorBits[0]) + "," +
+               std::to_string(v.twoErrorBits[1]);
+    }
+
+    // What the circuits keep hidden while the current part waits, as the
+    // desktop's lab hides it: "encoder nodes|decoder nodes|steps" (node
+    // numbers comma-separated; steps "1" when the decoder's step count is
+    // hidden). Task 1: the check triggers forming a4 a2 a1 and the
+    // multiplexer that puts each on the line; the syndrome's part of task 3:
+    // the syndrome's triggers and gates, the error position's decoder and
+    // main memory with its flip signals; the memory's part: main memory and
+    // its flip signals; task 4: the step count; task 5: as the syndrome.
+    std::string hidden() const
+    {
+        using E = EncoderState::Node;
+        using D = DecoderState::Node;
+        const auto list = [](std::initializer_list<int> nodes) {
+            std::string s;
+            for (int n : nodes)
+                s += (s.empty() ? "" : ",") + std::to_string(n);
+            return s;
+        };
+        const auto n = [](auto node) { return static_cast<int>(node); };
+        const std::string memory = list({n(D::dd8Out), n(D::dd9Out), n(D::dd10Out), n(D::dd11Out), n(D::dd21Out),
+                                         n(D::dd22Out), n(D::dd23Out), n(D::dd24Out)});
+        const std::string syndrome =
+            list({n(D::dd1Out), n(D::dd2Out), n(D::dd3Out), n(D::dd25Out), n(D::dd27Out), n(D::dd29Out), n(D::dd13Out3),
+                  n(D::dd13Out5), n(D::dd13Out6), n(D::dd13Out7), n(D::dd31Out), n(D::dd32Out)}) +
+            "," + memory;
+        if (!work_ || !work_->current())
+            return "||";
+        const lab::Part part = *work_->current();
+        switch (lab::taskOf(part)) {
+        case lab::Task::Encoding: return list({n(E::dd6Out), n(E::dd7Out), n(E::dd8Out), n(E::dd9Out)}) + "||";
+        case lab::Task::Prediction: break;
+        case lab::Task::Decoding: return "|" + (part == lab::Part::Syndrome ? syndrome : memory) + "|";
+        case lab::Task::WordLength: return "||1";
+        case lab::Task::TwoErrors: return "|" + syndrome + "|";
+        }
+        return "||";
+    }
+    // The decoder's word of the current task: "info,errorBit,errorBit"
+    // (bit numbers 7 ... 1, 0 for none); "" on the encoder's tasks.
+    std::string decoderWord() const
+    {
+        if (!work_ || !work_->current())
+            return {};
+        const lab::Variant &v = work_->variant();
+        switch (lab::info(lab::taskOf(*work_->current())).word) {
+        case lab::TaskWord::OneError: return std::to_string(v.decoderInfo) + "," + std::to_string(v.errorBit) + ",0";
+        case lab::TaskWord::TwoErrors:
+            return std::to_string(v.decoderInfo) + "," + std::to_string(v.twoErrorBits[0]) + "," +
+                   std::to_string(v.twoErrorBits[1]);
+        case lab::TaskWord::EncoderBits: break;
+        }
+        return {};
+    }
+
+    // For the report: the record-book number or e-mail, when the work began
+    // (ms since 1970, UTC), this work's parts in the order it asks them, and
+    // a part's tries as "values;ms" joined by "|".
+    std::string studentId() const { return work_ ? work_->studentId() : std::string(); }
+    double startedMs() const { return work_ ? static_cast<double>(work_->started().utcMs) : 0; }
+    std::string parts() const
+    {
+        std::string s;
+        if (work_)
+            for (lab::Part p : work_->parts())
+                s += (s.empty() ? "" : ",") + std::string(lab::partName(p));
+        return s;
+    }
+    std::string triesOf(const std::string &part) const
+    {
+        const auto p = named(part);
+        if (!work_ || !p)
+            return {};
+        std::string s;
+        for (const lab::Try &t : work_->tries(*p)) {
+            if (!s.empty())
+                s += "|";
+            std::string v;
+            for (int x : t.value)
+                v += (v.empty() ? "" : ",") + std::to_string(x);
+            s += v + ";" + std::to_string(t.time.utcMs);
+        }
         return s;
     }
 

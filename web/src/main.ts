@@ -17,6 +17,9 @@ import { WordDialogs } from "./word_dialogs";
 import helpJson from "hamming-gen/help.json";
 import { helpArticle } from "./help";
 import { showMessage } from "./message";
+import HammingLab from "hamming-gen/lab.js";
+import labWasm from "hamming-gen/lab.wasm";
+import { LabPanel } from "./lab";
 
 // The schematics as the native export wrote them, checked against the types
 // the drawing reads.
@@ -63,6 +66,17 @@ class CircuitPanel {
   private readColumn = 0;
   // The level last told for each node, to tell only what changed.
   private heard = new Map<number, number>();
+  // The lab's: nodes shown "?" until their answer is in, the step count
+  // hidden, and a prediction asked over some nodes (null: not yet set).
+  private hiddenNodes = new Set<number>();
+  private stepsHidden = false;
+  private prediction: { nodes: number[]; values: (number | null)[]; done: (values: number[]) => string } | null = null;
+  private readonly predictionMarks: SVGElement[] = [];
+  // After the prediction's step, until the next: each predicted node framed
+  // green where the prediction was right, purple where it was wrong.
+  private readonly verdictMarks: SVGElement[] = [];
+  // Told after every change of the circuit (a step, a new word).
+  onChange: () => void = () => undefined;
 
   constructor(
     readonly id: "encoder" | "decoder",
@@ -154,7 +168,27 @@ class CircuitPanel {
     this.panel.append(this.circuitView, this.diagramView, this.helpView);
 
     this.stepButton.addEventListener("click", () => {
-      if (this.session.step()) this.update(true);
+      let done: ((values: number[]) => string) | undefined;
+      let values: number[] = [];
+      let nodes: number[] = [];
+      if (this.prediction) {
+        if (this.prediction.values.includes(null)) {
+          showMessage(tr("predictFirst"));
+          return;
+        }
+        values = this.prediction.values as number[];
+        nodes = this.prediction.nodes;
+        done = this.prediction.done;
+        this.dropPrediction();
+      }
+      if (this.session.step()) {
+        // The answer first, then the step told with the lab's verdict, and
+        // the verdicts on the nodes: as the desktop's screen.
+        const verdict = done?.(values);
+        this.update(true);
+        if (verdict) this.status.textContent += ` ${verdict}`;
+        this.showVerdicts(nodes, values);
+      }
     });
     this.backButton.addEventListener("click", () => {
       if (this.session.stepBack()) this.update(true);
@@ -208,6 +242,87 @@ class CircuitPanel {
 
   private helpArticles: HTMLElement[] = [];
 
+  // The name of a node as its indicator reads it.
+  nodeName(node: number) {
+    return this.indicators.find((v) => v.place.node === node)?.name ?? String(node);
+  }
+
+  // What the lab keeps from view until it has its answer.
+  hide(nodes: Set<number>, steps: boolean) {
+    const same = nodes.size === this.hiddenNodes.size && [...nodes].every((n) => this.hiddenNodes.has(n)) && steps === this.stepsHidden;
+    if (same) return;
+    this.hiddenNodes = nodes;
+    this.stepsHidden = steps;
+    // The diagram would show what is hidden: it waits for the answer.
+    if (this.hiding() && !this.diagramView.hidden) this.closeDiagram();
+    this.update(false);
+  }
+
+  private hiding() {
+    return this.hiddenNodes.size > 0 || this.stepsHidden;
+  }
+
+  get predicting() {
+    return this.prediction !== null;
+  }
+
+  // A prediction of the levels the nodes take on the next step: each shows
+  // "?" and takes a level from a click (or Space, 0, 1) until "Шаг".
+  askPrediction(nodes: number[], done: (values: number[]) => string) {
+    this.dropPrediction();
+    this.prediction = { nodes, values: nodes.map(() => null), done };
+    for (const [i, node] of nodes.entries()) {
+      const view = this.indicators.find((v) => v.place.node === node);
+      if (!view) continue;
+      const set = (v: number) => {
+        this.prediction!.values[i] = v;
+        this.update(false);
+      };
+      // A pointer target over the indicator, focusable.
+      const [x, y] = view.place.at;
+      const target = document.createElementNS("http://www.w3.org/2000/svg", "rect");
+      for (const [k, v] of Object.entries({ x: x - 2, y: y - 2, width: 9, height: 15, fill: "transparent", stroke: "#f00", tabindex: "0", role: "button", class: "prediction", "data-node": node }))
+        target.setAttribute(k, String(v));
+      target.setAttribute("aria-label", fill(tr("predictionOf"), view.name));
+      target.addEventListener("click", () => {
+        const v = this.prediction?.values[i];
+        set(v === null || v === undefined ? 0 : 1 - v);
+      });
+      target.addEventListener("keydown", (e) => {
+        const v = this.prediction?.values[i];
+        if (e.key === "0" || e.key === "1") set(Number(e.key));
+        else if (e.key === " ") set(v === null || v === undefined ? 0 : 1 - v);
+        else return;
+        e.preventDefault();
+        e.stopPropagation();
+      });
+      view.group.after(target);
+      this.predictionMarks.push(target);
+    }
+    this.update(false);
+  }
+
+  private showVerdicts(nodes: number[], values: number[]) {
+    const levels = this.session.levels();
+    for (const [i, node] of nodes.entries()) {
+      const view = this.indicators.find((v) => v.place.node === node);
+      if (!view) continue;
+      const right = Number(levels[node]) === values[i];
+      const [x, y] = view.place.at;
+      const frame = document.createElementNS("http://www.w3.org/2000/svg", "rect");
+      for (const [k, v] of Object.entries({ x: x - 2, y: y - 2, width: 9, height: 15, fill: "none", stroke: right ? "#008000" : "#800080", "stroke-width": 2, class: "verdict", "data-node": node, "data-right": String(right), "aria-hidden": "true" }))
+        frame.setAttribute(k, String(v));
+      view.group.after(frame);
+      this.verdictMarks.push(frame);
+    }
+  }
+
+  dropPrediction() {
+    this.prediction = null;
+    for (const m of this.predictionMarks.splice(0)) m.remove();
+    this.update(false);
+  }
+
   // The help in the circuit's place, on this circuit's description.
   openHelp() {
     this.circuitView.hidden = true;
@@ -234,6 +349,7 @@ class CircuitPanel {
   // The diagram in the circuit's place, drawn from the traces as they stand;
   // the traces do not change while it is open.
   openDiagram() {
+    if (this.hiding()) return;
     const rows = this.session.traces().split(",");
     this.diagram.show(rows, this.session.steps());
     this.readColumn = 0;
@@ -295,6 +411,17 @@ class CircuitPanel {
     const ones: string[] = [];
     for (const v of this.indicators) {
       const level = v.place.node >= 0 ? Number(levels[v.place.node]) : 0;
+      const asked = this.prediction ? this.prediction.nodes.indexOf(v.place.node) : -1;
+      if (asked >= 0) {
+        const value = this.prediction!.values[asked];
+        const text = value === null ? "?" : String(value);
+        v.ask(text, `${fill(tr("predictionOf"), v.name)} = ${text}`);
+        continue;
+      }
+      if (this.hiddenNodes.has(v.place.node)) {
+        v.ask("?", `${v.name} = ?`);
+        continue;
+      }
       v.show(level);
       if (level === 1 && v.place.node >= 0 && !ones.includes(v.name)) ones.push(v.name);
       if (v.place.node < 0 || this.heard.get(v.place.node) === level) continue;
@@ -302,20 +429,24 @@ class CircuitPanel {
       this.heard.set(v.place.node, level);
     }
     const steps = this.session.steps();
-    this.stepCount.textContent = `${tr("stepsCount")}: ${steps}`;
+    const shownSteps = this.stepsHidden ? "?" : steps;
+    this.stepCount.textContent = `${tr("stepsCount")}: ${shownSteps}`;
     this.stepButton.disabled = !this.session.stepEnabled();
     this.backButton.disabled = steps === 0;
+    this.diagramButton.disabled = this.hiding();
     if (!tell) return;
+    for (const m of this.verdictMarks.splice(0)) m.remove();
+    this.onChange();
     this.status.textContent =
       steps === 0
         ? tr("wordStart")
         : run
           ? ones.length === 0
-            ? fill(tr("runEndedAllZero"), steps)
-            : fill(tr("runEnded"), steps, ones.join(", "))
+            ? fill(tr("runEndedAllZero"), shownSteps)
+            : fill(tr("runEnded"), shownSteps, ones.join(", "))
         : changed.length === 0
-          ? fill(tr("stepUnchanged"), steps)
-          : fill(tr("stepChanged"), steps, changed.join(", "));
+          ? fill(tr("stepUnchanged"), shownSteps)
+          : fill(tr("stepChanged"), shownSteps, changed.join(", "));
   }
 }
 
@@ -328,7 +459,7 @@ const BITS = [
 ];
 
 async function start() {
-  const models = await HammingModels({ wasmBinary });
+  const [models, lab] = await Promise.all([HammingModels({ wasmBinary }), HammingLab({ wasmBinary: labWasm })]);
   document.documentElement.lang = language;
   document.title = tr("appTitle");
   const app = document.getElementById("app")!;
@@ -380,10 +511,45 @@ async function start() {
   dialogs = new WordDialogs(decoder, decoderPanel.controls, (started) => decoderPanel.update(started));
   app.append(dialogs.codeWord, dialogs.errorVector);
 
-  // The choice of circuit, as tabs.
+  // The lab, over both circuits: it sets them to the variant's words, hides
+  // on them what it has not had the answer to yet, and asks the encoder's
+  // predictions on its schematic.
+  const setEncoderBoxes = (info: number) =>
+    encoderBoxes.forEach((box, i) => (box.checked = (info & BITS.find((b) => b.name === `a${rows[i].digit}`)!.weight) !== 0));
+  const labPanel = new LabPanel(new lab.LabSession(), {
+    encoderInfo: () => encoder.information(),
+    encoderSteps: () => encoder.steps(),
+    setUpEncoder: (info) => {
+      setEncoderBoxes(info);
+      encoder.setInformation(info);
+      encoder.reset();
+      encoderPanel.update(true);
+    },
+    decoderReceived: () => decoder.received(),
+    decoderSteps: () => decoder.steps(),
+    setUpDecoder: (info, first, second) => {
+      decoder.holdWord(info, first, second);
+      dialogs?.showWord();
+      decoderPanel.update(true);
+    },
+    hide: (encoderNodes, decoderNodes, steps) => {
+      encoderPanel.hide(encoderNodes, false);
+      decoderPanel.hide(decoderNodes, steps);
+    },
+    predicting: () => encoderPanel.predicting,
+    askPrediction: (nodes, done) => encoderPanel.askPrediction(nodes, done),
+    dropPrediction: () => encoderPanel.dropPrediction(),
+    encoderNodeName: (node) => encoderPanel.nodeName(node),
+    show: (circuit) => choose(circuit === "encoder" ? encoderPanel : decoderPanel, false),
+  });
+  encoderPanel.onChange = decoderPanel.onChange = () => labPanel.circuitChanged();
+  for (const box of encoderBoxes) box.addEventListener("change", () => labPanel.circuitChanged());
+
+  // The choice of circuit, or the lab, as tabs.
   const tabs = html("div", { role: "tablist", "aria-label": tr("appTitle") });
-  const panels = [encoderPanel, decoderPanel];
-  const choose = (chosen: CircuitPanel, focus: boolean) => {
+  const labTab = { id: "lab", title: tr("lab"), panel: labPanel.panel };
+  const panels: { id: string; title: string; panel: HTMLElement }[] = [encoderPanel, decoderPanel, labTab];
+  const choose = (chosen: { id: string; panel: HTMLElement }, focus: boolean) => {
     for (const p of panels) {
       const tab = document.getElementById(`${p.id}-tab`)!;
       const on = p === chosen;
@@ -407,7 +573,9 @@ async function start() {
   const header = html("header");
   header.append(html("h1", {}, tr("appTitle")), tabs);
   app.prepend(header, ...panels.map((p) => p.panel));
-  choose(encoderPanel, false);
+  app.append(labPanel.report);
+  // A work under way comes back where it was left: on the lab.
+  choose(labPanel.resumed ? labTab : encoderPanel, false);
   app.setAttribute("aria-busy", "false");
   performance.mark("hamming-ready");
 }

@@ -30,6 +30,9 @@ declare module "hamming-gen/models.js" {
     errorVector(): string;
     newerWordWaits(): boolean;
     received(): string;
+    // "Выход", then the code word of info with the bits a<first>, a<second>
+    // wrong (0: none) held for the next word: the lab's words.
+    holdWord(info: number, first: number, second: number): void;
     step(): boolean;
     stepBack(): boolean;
     automaticRun(): boolean;
@@ -52,6 +55,58 @@ declare module "hamming-gen/models.js" {
 
 // The WebAssembly, bundled as bytes.
 declare module "hamming-gen/models.wasm" {
+  const bytes: Uint8Array;
+  export default bytes;
+}
+
+// The lab's rules as web/lab_bindings.cpp binds them (web/lab_session.h).
+declare module "hamming-gen/lab.js" {
+  export interface LabSession {
+    delete(): void;
+    start(student: string, group: string, studentId: string, variant: number, utcMs: number, offsetMinutes: number): boolean;
+    open(json: string): string;
+    started(): boolean;
+    close(): void;
+    toJson(): string;
+    seal(): string;
+    student(): string;
+    group(): string;
+    variant(): number;
+    score(): number;
+    current(): string;
+    values(part: string): number;
+    largest(part: string): number;
+    tries(part: string): number;
+    answer(part: string, values: string, utcMs: number, offsetMinutes: number): boolean;
+    mark(part: string): string;
+    rightAnswer(part: string): string;
+    kind(part: string): "bits" | "number" | "yesno" | "";
+    task(part: string): number;
+    smallest(part: string): number;
+    bitNames(part: string): string;
+    prediction(part: string): number;
+    triesMade(part: string): number;
+    taskMark(task: number): string;
+    encoderInfo(): number;
+    words(): string;
+    predictionStep(k: number): number;
+    predictionNodes(k: number): string;
+    twoErrorBits(): string;
+    hidden(): string;
+    decoderWord(): string;
+    studentId(): string;
+    startedMs(): number;
+    parts(): string;
+    triesOf(part: string): string;
+  }
+  export interface Lab {
+    LabSession: { new (): LabSession };
+  }
+  const HammingLab: (options: { wasmBinary: Uint8Array }) => Promise<Lab>;
+  export default HammingLab;
+}
+
+declare module "hamming-gen/lab.wasm" {
   const bytes: Uint8Array;
   export default bytes;
 }

@@ -107,6 +107,17 @@ export class IndicatorView {
     this.show(0);
   }
 
+  // In place of the level: "?" (an answer the lab has not had yet), or a
+  // predicted level, in the indicator's black.
+  ask(text: string, label: string) {
+    this.level = -1;
+    this.box.setAttribute("width", "5");
+    this.digit.setAttribute("x", String(this.place.at[0] + 2.5));
+    this.digit.setAttribute("fill", "#000");
+    this.digit.textContent = text;
+    this.group.setAttribute("aria-label", label);
+  }
+
   show(level: number) {
     if (level === this.level) return;
     this.level = level;

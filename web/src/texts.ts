@@ -11,8 +11,9 @@ export type TextKey = keyof typeof texts;
 const preferred = (navigator.languages && navigator.languages[0]) || navigator.language || "";
 export const language: Language = preferred === "" || preferred.toLowerCase().startsWith("ru") ? "ru" : "en";
 export const tr = (key: TextKey) => texts[key][language];
+// Every %1, %2 … filled, as Qt's arg() fills them.
 export const fill = (pattern: string, ...args: (string | number)[]) =>
-  args.reduce<string>((s, a, i) => s.replace(`%${i + 1}`, String(a)), pattern);
+  pattern.replace(/%(\d)/g, (m, n: string) => (Number(n) >= 1 && Number(n) <= args.length ? String(args[Number(n) - 1]) : m));
 
 export function html<K extends keyof HTMLElementTagNameMap>(name: K, attributes: Record<string, string> = {}, text?: string) {
   const e = document.createElement(name);

@@ -6,13 +6,14 @@
 // (web_expected_levels); steps taken back; both languages; the page loaded
 // from a plain folder too, with nothing asked of any other address.
 //
-//   node test/browser.mjs --chromium PATH --site DIR --expected FILE [--shots DIR]
+//   node test/browser.mjs --chromium PATH --site DIR --expected FILE [--shots DIR] [--only WORDS]
 import { chromium } from "playwright-core";
 import { createServer } from "node:http";
 import { readFileSync, mkdirSync } from "node:fs";
 import { join, extname, resolve } from "node:path";
 import { pathToFileURL } from "node:url";
 import assert from "node:assert/strict";
+import { createRequire } from "node:module";
 
 const options = {};
 for (let i = 2; i < process.argv.length; i += 2) options[process.argv[i].replace(/^--/, "")] = process.argv[i + 1];
@@ -39,7 +40,9 @@ const origin = `http://127.0.0.1:${server.address().port}`;
 
 const browser = await chromium.launch({ executablePath: options.chromium, headless: true, args: ["--no-sandbox"] });
 let failures = 0;
+// --only WORDS runs the checks whose names hold them (while working on one).
 const check = async (name, body) => {
+  if (options.only && !name.includes(options.only)) return;
   const started = Date.now();
   try {
     await body();
@@ -467,6 +470,289 @@ await check("the page from a plain folder (file://), the keys, and nothing sent 
   await page.keyboard.press("ArrowLeft");
   assert.equal(await shownLevels(page, "encoder", first[0].length), first[1]);
   assert.deepEqual(trouble, []);
+  await context.close();
+});
+
+// The lab through the page, all five tasks, against the lab's rules run
+// here beside it (the same module, given the same answers): every mark and
+// the score as the rules have them; what is hidden while a part waits; the
+// predictions on the encoder's schematic; the work kept over a reload;
+// downloaded, opened again, and refused when changed by hand.
+await check("the lab: sign-in, the five tasks with tries and verdicts, hidden answers, the work kept, downloaded and opened", async () => {
+  const HammingLab = createRequire(import.meta.url)(join(site, "..", "lab", "lab.js"));
+  const rules = await HammingLab({ wasmBinary: readFileSync(join(site, "..", "lab", "lab.wasm")) });
+  const variant = 7;
+  // The key of the variant, part by part.
+  const key = new rules.LabSession();
+  key.start("K", "", "", variant, Date.now(), 0);
+  const right = {};
+  for (let part = key.current(); part !== ""; part = key.current()) {
+    const guess = Array(key.values(part)).fill(key.smallest(part)).join(",");
+    for (let i = 0; i < key.tries(part) && key.current() === part; ++i) key.answer(part, guess, Date.now(), 0);
+    right[part] = key.rightAnswer(part).split(",").map(Number);
+  }
+  const mirror = new rules.LabSession();
+  mirror.start("Иванов Иван", "ИВТ-21", "", variant, Date.now(), 0);
+  const wrong = (part) => {
+    const v = [...right[part]];
+    v[0] = mirror.kind(part) === "number" ? (v[0] + 1 > mirror.largest(part) ? v[0] - 1 : v[0] + 1) : 1 - v[0];
+    return v;
+  };
+
+  const { page, context, trouble } = await open("ru-RU");
+  page.setDefaultTimeout(5000);
+  const lab = page.locator("#lab-panel");
+  const message = page.locator("#message");
+  const closeMessage = async (text) => {
+    await message.waitFor();
+    assert.equal(await message.locator("p").textContent(), text);
+    await message.getByRole("button", { name: "OK" }).click();
+  };
+  await page.getByRole("tab", { name: t("lab", "ru") }).click();
+  await lab.getByRole("button", { name: t("labBegin", "ru") }).click();
+  await closeMessage(t("labNameNeeded", "ru"));
+  await lab.getByLabel(t("labStudent", "ru")).fill("Иванов Иван");
+  await lab.getByLabel(t("labGroup", "ru")).fill("ИВТ-21");
+  await lab.getByLabel(t("labVariant", "ru")).fill(String(variant));
+  await lab.getByRole("button", { name: t("labBegin", "ru") }).click();
+  assert.equal(await lab.locator("h2#lab-title").textContent(), `Вариант ${variant} — Иванов Иван, ИВТ-21`);
+
+  const question = lab.locator(".question");
+  const feedback = lab.locator(".feedback");
+  const checkButton = lab.getByRole("button", { name: t("labCheck", "ru") });
+  // The page's marks and score against the rules'.
+  const marks = async () => {
+    const shown = await lab.locator(".tasks li").allTextContents();
+    const markKey = { right: "labRight", wrong: "labWrong", "try again": "labTryAgain", "": "labNotBegun" };
+    assert.deepEqual(
+      shown,
+      [0, 1, 2, 3, 4].map((i) => `${t(`labTask${i}`, "ru")} — ${t(markKey[mirror.taskMark(i)], "ru")}`),
+    );
+    assert.equal(await lab.locator(".score").textContent(), `Баллы: ${mirror.score()} из 10`);
+  };
+  // An answer given on the task page and checked, and the same to the rules.
+  const give = async (part, value) => {
+    if (mirror.kind(part) === "number") {
+      await lab.locator(".answer input").fill(String(value[0]));
+    } else {
+      const bits = lab.locator(".bit-answer");
+      for (let i = 0; i < value.length; ++i)
+        while (!(await bits.nth(i).textContent()).endsWith(`= ${value[i]}`)) await bits.nth(i).click();
+    }
+    assert.equal(await checkButton.isEnabled(), true);
+    await checkButton.click();
+    assert.equal(mirror.answer(part, value.join(","), Date.now(), 0), true);
+    await marks();
+  };
+  const hiddenOn = async (panel) =>
+    page.locator(`#${panel}-panel g[data-node]`).evaluateAll((gs) => gs.filter((g) => g.getAttribute("aria-label").endsWith("= ?")).map((g) => Number(g.dataset.node)));
+  const setOf = (list) => [...new Set(list)].sort((a, b) => a - b);
+  const expectHidden = async () => {
+    const [encoder, decoder, steps] = mirror.hidden().split("|");
+    const nodes = (s) => setOf(s === "" ? [] : s.split(",").map(Number));
+    assert.deepEqual(setOf(await hiddenOn("encoder")), nodes(encoder));
+    assert.deepEqual(setOf(await hiddenOn("decoder")), nodes(decoder));
+    return steps === "1";
+  };
+
+  // Task 1: the check bits "?" until set, "Проверить" off till then; the
+  // encoder's check triggers and multiplexer "?" and its diagram shut.
+  assert.match(await question.textContent(), /^Задание 1\. Кодирование\.\nКодер передаёт информационные биты a7 a6 a5 a3 = 0 1 0 0\..*\nКодовое слово a7 … a1: 0 1 0 \? 0 \? \?$/s);
+  assert.deepEqual(await lab.locator(".bit-answer").allTextContents(), ["a4 = ?", "a2 = ?", "a1 = ?"]);
+  assert.equal(await checkButton.isDisabled(), true);
+  await marks();
+  await expectHidden();
+  assert.ok((await hiddenOn("encoder")).length > 0);
+  assert.equal(await page.locator("#encoder-panel").getByRole("button", { name: t("diagram", "ru"), includeHidden: true }).isDisabled(), true);
+  await give("check_bits", wrong("check_bits"));
+  assert.equal(await feedback.textContent(), t("labTryAgainVerdict", "ru"));
+  assert.match(await question.textContent(), /\(попытка 2 из 2\)$/);
+  await give("check_bits", right.check_bits);
+  assert.equal(await feedback.textContent(), t("labRightVerdict", "ru") + t("labOnwardsEncoder", "ru"));
+  assert.deepEqual(await hiddenOn("encoder"), []);
+
+  // The encoder's bits changed by hand: said, and "Восстановить вариант"
+  // sets them back.
+  const restore = lab.getByRole("button", { name: t("labRestore", "ru") });
+  assert.equal(await restore.isDisabled(), true);
+  await page.locator("#encoder-panel input.bit").first().evaluate((box) => box.click());
+  assert.equal(await lab.locator(".lab-status").textContent(), t("labEncoderLost", "ru"));
+  await restore.click();
+  assert.equal(await feedback.textContent(), t("labRestored", "ru"));
+  assert.equal(await lab.locator(".lab-status").textContent(), "");
+  assert.equal(await restore.isDisabled(), true);
+
+  // Taken up after a reload, on the lab.
+  await page.reload();
+  await page.locator("main[aria-busy=false]").waitFor();
+  assert.equal(await lab.isVisible(), true);
+  assert.equal(await feedback.textContent(), t("labResumed", "ru"));
+  await marks();
+
+  // Task 2: on the encoder, three "?" before the prediction's step; "Шаг"
+  // refused until each is set; the two first right, the third wrong.
+  const encoder = page.locator("#encoder-panel");
+  for (const [k, part] of ["prediction_1", "prediction_2", "prediction_3"].entries()) {
+    if (k === 0) {
+      await lab.getByRole("button", { name: t("labToEncoder", "ru") }).click();
+      assert.equal(await encoder.isVisible(), true);
+    }
+    const step = mirror.predictionStep(k);
+    const marks_ = encoder.locator("rect.prediction");
+    while ((await marks_.count()) === 0) await encoder.getByRole("button", { name: "Шаг", exact: true }).click();
+    assert.equal(await encoder.locator(".steps").textContent(), `Шагов: ${step - 1}`);
+    assert.equal(await marks_.count(), 3);
+    const nodes = mirror.predictionNodes(k).split(",").map(Number);
+    for (const n of nodes) assert.match(await encoder.locator(`g[data-node="${n}"]`).getAttribute("aria-label"), /= \?$/);
+    await encoder.getByRole("button", { name: "Шаг", exact: true }).click();
+    await closeMessage(t("predictFirst", "ru"));
+    const value = k === 2 ? wrong(part) : right[part];
+    for (const [i, v] of value.entries()) for (let c = 0; c <= v; ++c) await encoder.locator(`rect.prediction[data-node="${nodes[i]}"]`).click();
+    await encoder.getByRole("button", { name: "Шаг", exact: true }).click();
+    assert.equal(await marks_.count(), 0);
+    // The verdicts on the nodes and in the step's words, until the next step.
+    assert.deepEqual(
+      await encoder.locator("rect.verdict").evaluateAll((rs, order) => order.map((n) => rs.find((r) => Number(r.dataset.node) === n)?.dataset.right), nodes),
+      value.map((v, i) => String(v === right[part][i])),
+    );
+    assert.match(await encoder.locator("p.status[role=status]").textContent(), new RegExp(`^Шаг ${step}: .* Предсказание на шаге ${step} (верно|неверно)`));
+    assert.equal(mirror.answer(part, value.join(","), Date.now(), 0), true);
+    assert.equal(
+      await feedback.textContent(),
+      k === 2 ? `Предсказание на шаге ${step} неверно: уровни после шага — ${right[part].join(" ")}.` : `Предсказание на шаге ${step} верно.`,
+    );
+  }
+  await page.getByRole("tab", { name: t("lab", "ru") }).click();
+  await marks();
+
+  // Task 3: the decoder set to the variant's word; syndrome and memory "?".
+  const decoder = page.locator("#decoder-panel");
+  const [, received, sent, twoErrors] = mirror.words().split("|");
+  await lab.getByRole("button", { name: t("labToDecoder", "ru") }).click();
+  assert.equal(await decoder.isVisible(), true);
+  assert.equal(await decoder.locator(".received").textContent(), `${t("received", "ru")}: ${received.replace(/ /g, "")}`);
+  await expectHidden();
+  assert.ok((await hiddenOn("decoder")).length > 0);
+  assert.equal(await decoder.getByRole("button", { name: t("diagram", "ru"), includeHidden: true }).isDisabled(), true);
+  await page.getByRole("tab", { name: t("lab", "ru") }).click();
+  assert.match(await question.textContent(), new RegExp(`= ${received}`));
+  await give("syndrome", right.syndrome);
+  await expectHidden();
+  await give("memory", wrong("memory"));
+  await give("memory", wrong("memory"));
+  assert.match(await feedback.textContent(), new RegExp(`^Неверно\\. Правильный ответ: ${right.memory.join(" ")}\\. «К декодеру»`));
+
+  // Task 4: the decoder's step count "?".
+  assert.equal(await expectHidden(), true);
+  await lab.getByRole("button", { name: t("labToDecoder", "ru") }).click();
+  await decoder.getByRole("button", { name: "Шаг", exact: true }).click();
+  assert.equal(await decoder.locator(".steps").textContent(), "Шагов: ?");
+  assert.match(await decoder.locator("p.status[role=status]").textContent(), /^Шаг \?/);
+  await page.getByRole("tab", { name: t("lab", "ru") }).click();
+  await give("decoder_steps", right.decoder_steps);
+
+  // Task 5: two bits wrong on the decoder, which its dialogs would refuse.
+  await lab.getByRole("button", { name: t("labToDecoder", "ru") }).click();
+  assert.equal(await decoder.locator(".received").textContent(), `${t("received", "ru")}: ${twoErrors.replace(/ /g, "")}`);
+  await expectHidden();
+  await page.getByRole("tab", { name: t("lab", "ru") }).click();
+  assert.match(await question.textContent(), new RegExp(`Передано слово ${sent}, а принято слово ${twoErrors}`));
+  await give("two_errors_syndrome", wrong("two_errors_syndrome"));
+  await give("two_errors_syndrome", right.two_errors_syndrome);
+  await give("two_errors_memory", right.two_errors_memory);
+  const [syndrome, first, second] = mirror.twoErrorBits().split(",");
+  assert.equal(
+    await feedback.textContent(),
+    `Верно. Синдром ${syndrome} принят за номер единственной ошибки: инвертирован бит a${syndrome}, хотя неверны a${first} и a${second}.`,
+  );
+  assert.equal(mirror.current(), "");
+  assert.match(await question.textContent(), new RegExp(`^Работа закончена: все задания выполнены\\. Баллы: ${mirror.score()} из 10\\.`));
+  assert.deepEqual(await hiddenOn("decoder"), []);
+
+  // The report, in the browser's printing in place of the page: the
+  // student, every task's mark, each try with its verdict, the right
+  // answers, the total.
+  await page.evaluate(() => {
+    window.print = () => undefined;
+  });
+  await lab.getByRole("button", { name: t("labReport", "ru") }).click();
+  await page.emulateMedia({ media: "print" });
+  const report = page.locator("#lab-report");
+  assert.equal(await report.isVisible(), true);
+  assert.equal(await lab.isVisible(), false);
+  assert.equal(await page.locator("header").isVisible(), false);
+  assert.equal(await report.locator("h1").textContent(), t("reportHeading", "ru"));
+  const markKey = { right: "labRight", wrong: "labWrong", "try again": "labTryAgain", "": "labNotBegun" };
+  assert.deepEqual(
+    await report.locator("h2").allTextContents(),
+    [0, 1, 2, 3, 4].map((i) => `Задание ${i + 1}. ${t(`labTask${i}`, "ru")} — ${t(markKey[mirror.taskMark(i)], "ru")}`),
+  );
+  const rows = await report.locator("tr").evaluateAll((trs) => trs.map((r) => `${r.cells[0].textContent}: ${r.cells[1].textContent}`));
+  assert.ok(rows.includes("Студент: Иванов Иван"));
+  assert.ok(rows.includes(`Баллы: ${mirror.score()} из 10`));
+  // check_bits: wrong, then right; memory: wrong twice, its right answer given.
+  const verdicts = rows.filter((r) => /^(Попытка|Ответ)/.test(r)).map((r) => r.replace(/ \(.*\)$/, ""));
+  assert.deepEqual(verdicts.slice(0, 2), [`Попытка 1 из 2: ${wrong("check_bits").join(" ")} — неверно`, `Попытка 2 из 2: ${right.check_bits.join(" ")} — верно`]);
+  assert.ok(verdicts.includes(`Ответ: ${wrong("prediction_3").join(" ")} — неверно`));
+  assert.equal(rows.filter((r) => r === `Правильный ответ: ${right.memory.join(" ")}`).length, 1);
+  assert.equal(await report.locator("p.total").first().textContent(), `Итого: ${mirror.score()} из 10 баллов.`);
+  await page.emulateMedia({ media: "screen" });
+
+  // Downloaded: the sealed work, which the rules take up as it is.
+  const [download] = await Promise.all([page.waitForEvent("download"), lab.getByRole("button", { name: t("labDownload", "ru") }).click()]);
+  const json = readFileSync(await download.path(), "utf8");
+  const back = new rules.LabSession();
+  assert.equal(back.open(json), "");
+  assert.equal(back.seal(), "kept");
+  assert.equal(back.score(), mirror.score());
+  assert.deepEqual(trouble, []);
+  await context.close();
+
+  // Opened in a fresh browser (in English); then a copy changed by hand,
+  // refused.
+  const fresh = await open("en-US");
+  fresh.page.setDefaultTimeout(5000);
+  const lab2 = fresh.page.locator("#lab-panel");
+  await fresh.page.getByRole("tab", { name: t("lab", "en") }).click();
+  const chooser = async (name, text) => {
+    const [picker] = await Promise.all([fresh.page.waitForEvent("filechooser"), lab2.getByRole("button", { name: t("labOpen", "en") }).click()]);
+    await picker.setFiles({ name, mimeType: "application/json", buffer: Buffer.from(text) });
+  };
+  await chooser("work.json", json);
+  await lab2.locator(".feedback", { hasText: t("labOpened", "en") }).waitFor();
+  assert.equal(await lab2.locator(".score").textContent(), `Score: ${mirror.score()} of 10`);
+  assert.equal(await lab2.locator(".tasks li").first().textContent(), `${t("labTask0", "en")} — ${t("labRight", "en")}`);
+  await lab2.getByRole("button", { name: t("labClose", "en") }).click();
+  assert.equal(await lab2.getByLabel(t("labStudent", "en")).inputValue(), "Иванов Иван");
+  await chooser("changed.json", json.replace("Иванов Иван", "Петров Пётр"));
+  await fresh.page.locator("#message").waitFor();
+  assert.equal(await fresh.page.locator("#message p").textContent(), t("labChanged", "en").replace("%1", "changed.json"));
+  assert.deepEqual(fresh.trouble, []);
+  await fresh.context.close();
+});
+
+await check("the lab where the browser refuses its storage: the page starts and the lab goes on", async () => {
+  const context = await browser.newContext({ locale: "ru-RU" });
+  await context.addInitScript(() =>
+    Object.defineProperty(window, "localStorage", {
+      get() {
+        throw new DOMException("refused", "SecurityError");
+      },
+    }),
+  );
+  const page = await context.newPage();
+  page.setDefaultTimeout(5000);
+  const errors = [];
+  page.on("pageerror", (e) => errors.push(e.message));
+  await page.goto(`${origin}/`);
+  await page.locator("main[aria-busy=false]").waitFor();
+  await page.getByRole("tab", { name: t("lab", "ru") }).click();
+  await page.getByLabel(t("labStudent", "ru")).fill("Иванов Иван");
+  await page.getByRole("button", { name: t("labBegin", "ru") }).click();
+  for (let i = 0; i < 3; ++i) await page.locator(".bit-answer").nth(i).click();
+  await page.getByRole("button", { name: t("labCheck", "ru") }).click();
+  assert.match(await page.locator("#lab-panel .feedback").textContent(), /^(Верно|Неверно)/);
+  assert.deepEqual(errors, []);
   await context.close();
 });
 

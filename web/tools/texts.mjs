@@ -5,8 +5,9 @@
 //   node tools/texts.mjs ../translations/hamming_en.ts OUT.json
 import { readFileSync, writeFileSync, renameSync } from "node:fs";
 
-// key: [context, source] or [context, source, line, "label"] for the label
-// before the colon of one line of a multi-line text (the key hints).
+// key: [context, source], [context, source, line, "label"] for the label
+// before the colon of one line of a multi-line text (the key hints), or
+// [context, beginning, undefined, "whole"] for the one message that begins so.
 const wanted = {
   appTitle: ["TForm10", "Кодер и декодер кода Хэмминга"],
   encoderTitle: ["TForm1", "Кодер кода Хэмминга"],
@@ -50,6 +51,100 @@ const wanted = {
   weightRefusal: ["TForm7", "Вес вектора ошибки не должен быть больше единицы !"],
   errorInWord: ["TForm3", "Ошибка в слове…"],
   newWordWaits: ["TForm3", "Новое слово будет принято после «Выход»"],
+  // The lab: its sign-in, its task page, its verdicts.
+  lab: ["LabScreen", "Лабораторная работа"],
+  labIntro: ["LabScreen", "Лабораторная работа по коду Хэмминга (7,4): кодирование,", undefined, "whole"],
+  labStudent: ["LabScreen", "Фамилия и имя:"],
+  labGroup: ["LabScreen", "Группа:"],
+  labStudentId: ["LabScreen", "Номер зачётной книжки или e-mail:"],
+  labOptional: ["LabScreen", "необязательно"],
+  labVariant: ["LabScreen", "Вариант (1–99):"],
+  labBegin: ["LabScreen", "Начать"],
+  labClose: ["LabScreen", "Закрыть"],
+  labNameNeeded: ["LabScreen", "Укажите фамилию и имя."],
+  labTitle: ["LabScreen", "Вариант %1 — %2%3"],
+  labTasks: ["LabScreen", "Задания:"],
+  labTask0: ["LabScreen", "Кодирование"],
+  labTask1: ["LabScreen", "Предсказание"],
+  labTask2: ["LabScreen", "Декодирование"],
+  labTask3: ["LabScreen", "Длина слова"],
+  labTask4: ["LabScreen", "Две ошибки"],
+  labRight: ["LabScreen", "верно"],
+  labWrong: ["LabScreen", "неверно"],
+  labTryAgain: ["LabScreen", "выполняется"],
+  labNotBegun: ["LabScreen", "не начато"],
+  labYes: ["LabScreen", "да"],
+  labNo: ["LabScreen", "нет"],
+  labAnswer: ["LabScreen", "Ответ"],
+  labUnset: ["LabScreen", "не задано: пробел, 0 или 1"],
+  labCheck: ["LabScreen", "Проверить"],
+  labScore: ["LabScreen", "Баллы: %1 из %2"],
+  labAttempt: ["LabScreen", "\n(попытка %1 из %2)"],
+  labCodeWord: ["LabScreen", "Кодовое слово a7 … a1: %1 %2 %3 %4 %5 %6 %7"],
+  labQCheckBits: ["LabScreen", "Задание 1. Кодирование.\n", undefined, "whole"],
+  labQPrediction: ["LabScreen", "Задание 2. Предсказание (%1 из 3).\n", undefined, "whole"],
+  labQSyndrome: ["LabScreen", "Задание 3. Декодирование.\nДекодер принимает слово a7 … a1 = %1 (", undefined, "whole"],
+  labQMemory: ["LabScreen", "Задание 3. Декодирование.\nДекодер принимает слово a7 … a1 = %1. ", undefined, "whole"],
+  labQWordLength: ["LabScreen", "Задание 4. Длина слова.\n", undefined, "whole"],
+  labQTwoErrorSyndrome: ["LabScreen", "Задание 5. Две ошибки.\nПередано слово %1, а принято слово %2: два бита неверны. Каким", undefined, "whole"],
+  labQTwoErrorMemory: ["LabScreen", "Задание 5. Две ошибки.\nПередано слово %1, а принято слово %2: два бита неверны. Что", undefined, "whole"],
+  labQTwoErrorVerdict: ["LabScreen", "Задание 5. Две ошибки.\nПередано слово %1, принято %2.", undefined, "whole"],
+  labRightVerdict: ["LabScreen", "Верно."],
+  labTryAgainVerdict: ["LabScreen", "Неверно. Осталась ещё одна попытка."],
+  labWrongVerdict: ["LabScreen", "Неверно. Правильный ответ: %1."],
+  labPredictionRight: ["LabScreen", "Предсказание на шаге %1 верно."],
+  labPredictionWrong: ["LabScreen", "Предсказание на шаге %1 неверно: уровни после шага — %2."],
+  labTwoErrorsWhy: ["LabScreen", "Синдром %1 принят за номер единственной ошибки", undefined, "whole"],
+  labResumed: ["LabScreen", "Работа продолжена с того места, где она была прервана."],
+  labOpened: ["LabScreen", "Работа открыта из файла."],
+  labChanged: ["LabScreen", "Файл работы «%1» изменён вне программы. Он оставлен как есть; укажите студента и вариант, чтобы начать работу заново."],
+  labCannotOpen: ["LabScreen", "Файл работы «%1» не удаётся открыть: %2.", undefined, "whole"],
+  labFinished: ["LabScreen", "Работа закончена: все задания выполнены.", undefined, "whole"],
+  labSaveAs: ["LabScreen", "Сохранить как…"],
+  labSaveWork: ["LabScreen", "Сохранить работу"],
+  labSaved: ["LabScreen", "Работа сохранена: %1"],
+  labRestore: ["LabScreen", "Восстановить вариант"],
+  labRestored: ["LabScreen", "Схема снова показывает ваш вариант."],
+  labDecoderLost: ["LabScreen", "Декодер больше не принимает слово вашего варианта.", undefined, "whole"],
+  labEncoderLost: ["LabScreen", "Кодер больше не показывает информационные биты вашего варианта.", undefined, "whole"],
+  labToEncoder: ["LabScreen", "К кодеру"],
+  labToDecoder: ["LabScreen", "К декодеру"],
+  labOnwardsEncoder: ["LabScreen", " Откройте кодер («К кодеру»)", undefined, "whole"],
+  labOnwardsDecoder: ["LabScreen", " «К декодеру» покажет приём этого слова."],
+  labEncoderAt: ["LabScreen", "\nКодер сейчас на шаге %1", undefined, "whole"],
+  labReport: ["LabScreen", "Отчёт"],
+  labPrint: ["LabScreen", "Печать отчёта…"],
+  labReportTitle: ["LabScreen", "Отчёт — %1, вариант %2"],
+  predictFirst: ["SchematicScreen", "Сначала предскажите уровень каждого узла, отмеченного «?»", undefined, "whole"],
+  predictionOf: ["SchematicScreen", "Предсказание: %1"],
+  // The lab's printed report.
+  reportHeading: ["LabPaper", "Отчёт о лабораторной работе «Код Хэмминга (7,4)»"],
+  reportStudent: ["LabPaper", "Студент"],
+  reportGroup: ["LabPaper", "Группа"],
+  reportVariant: ["LabPaper", "Вариант"],
+  reportBegun: ["LabPaper", "Работа начата"],
+  reportMade: ["LabPaper", "Отчёт составлен"],
+  reportPoints: ["LabPaper", "Баллы"],
+  reportOf: ["LabPaper", "%1 из %2"],
+  reportTask: ["LabPaper", "Задание %1"],
+  reportTaskHead: ["LabPaper", "Задание %1. %2 — %3"],
+  reportAttempt: ["LabPaper", "Попытка %1 из %2"],
+  reportAnswer: ["LabPaper", "Ответ"],
+  reportRight: ["LabPaper", "верно"],
+  reportWrong: ["LabPaper", "неверно"],
+  reportNotGiven: ["LabPaper", "не дан"],
+  reportRightAnswer: ["LabPaper", "Правильный ответ"],
+  reportGrade: ["LabPaper", "Оценка"],
+  reportPrediction: ["LabPaper", "Предсказание %1 из 3: уровни узлов кодера (биты %2) после шага %3: %4."],
+  reportTotal: ["LabPaper", "Итого: %1 из %2 баллов."],
+  reportSignature: ["LabPaper", "Оценка: ____________    Проверил: ______________________"],
+};
+
+// The page's own texts, for what the desktop does through its file dialogs
+// and has no words for: taking a work file out of the browser and into it.
+const pageOwn = {
+  labDownload: { ru: "Скачать работу", en: "Download the work" },
+  labOpen: { ru: "Открыть работу", en: "Open a work" },
 };
 
 const [tsPath, outPath] = process.argv.slice(2);
@@ -95,7 +190,8 @@ for (const [key, [context, source, line, part]] of Object.entries(wanted)) {
     console.error(`no English for ${context}: ${JSON.stringify(source)}`);
     process.exit(1);
   }
-  out[key] = part ? { ru: labelOf(found.ru, line), en: labelOf(found.en, line) } : found;
+  out[key] = part && part !== "whole" ? { ru: labelOf(found.ru, line), en: labelOf(found.en, line) } : found;
 }
+Object.assign(out, pageOwn);
 writeFileSync(`${outPath}.part`, JSON.stringify(out, null, 1));
 renameSync(`${outPath}.part`, outPath);
