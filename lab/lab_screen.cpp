@@ -47,48 +47,26 @@ LabScreen::LabScreen(Navigation &nav, EncoderCircuit &encoder, DecoderCircuit &d
     pages_->addWidget(signIn);
     pages_->addWidget(taskPage);
 
-    studentEdit = signIn->studentEdit;
-    groupEdit = signIn->groupEdit;
-    studentIdEdit = signIn->studentIdEdit;
-    variantBox = signIn->variantBox;
-    beginButton = signIn->beginButton;
-    classButton = signIn->classButton;
     connect(signIn, &LabSignIn::beginAsked, this, &LabScreen::begin);
     connect(signIn, &LabSignIn::closeAsked, this, [this] { this->nav.go(Move::LeaveLab); });
 
-    titleLabel = taskPage->titleLabel;
-    taskLabels = taskPage->taskLabels;
-    questionLabel = taskPage->questionLabel;
-    bitButtons = taskPage->bitButtons;
-    numberBox = taskPage->numberBox;
-    yesButton = taskPage->yesButton;
-    noButton = taskPage->noButton;
-    checkButton = taskPage->checkButton;
-    feedbackLabel = taskPage->feedbackLabel;
-    scoreLabel = taskPage->scoreLabel;
-    statusLabel = taskPage->statusLabel;
-    circuitButton = taskPage->circuitButton;
-    restoreButton = taskPage->restoreButton;
-    saveAsButton = taskPage->saveAsButton;
-    closeButton = taskPage->closeButton;
-    reportButton = taskPage->reportButton;
-    connect(checkButton, &QPushButton::clicked, this, &LabScreen::check);
-    connect(circuitButton, &QPushButton::clicked, this, &LabScreen::openCircuit);
-    connect(restoreButton, &QPushButton::clicked, this, &LabScreen::restoreVariant);
-    connect(saveAsButton, &QPushButton::clicked, this, &LabScreen::saveAs);
-    connect(closeButton, &QPushButton::clicked, this, [this] { this->nav.go(Move::LeaveLab); });
-    connect(reportButton, &QPushButton::clicked, this, &LabScreen::writeReport);
+    connect(taskPage->checkButton, &QPushButton::clicked, this, &LabScreen::check);
+    connect(taskPage->circuitButton, &QPushButton::clicked, this, &LabScreen::openCircuit);
+    connect(taskPage->restoreButton, &QPushButton::clicked, this, &LabScreen::restoreVariant);
+    connect(taskPage->saveAsButton, &QPushButton::clicked, this, &LabScreen::saveAs);
+    connect(taskPage->closeButton, &QPushButton::clicked, this, [this] { this->nav.go(Move::LeaveLab); });
+    connect(taskPage->reportButton, &QPushButton::clicked, this, &LabScreen::writeReport);
     printItem = new QAction(QCoreApplication::translate("LabScreen", "Печать отчёта…"), this);
     printItem->setShortcut(QKeySequence::Print);
     printItem->setShortcutContext(Qt::WindowShortcut);
     addAction(printItem);
     connect(printItem, &QAction::triggered, this, &LabScreen::printReport);
 
-    studentEdit->setText(start.student);
-    groupEdit->setText(start.group);
-    studentIdEdit->setText(start.studentId);
+    signIn->studentEdit->setText(start.student);
+    signIn->groupEdit->setText(start.group);
+    signIn->studentIdEdit->setText(start.studentId);
     if (lab::isVariant(start.variant))
-        variantBox->setValue(start.variant);
+        signIn->variantBox->setValue(start.variant);
     if (!start.file.isEmpty())
         takeUp(start.file);
     refresh();
@@ -96,15 +74,15 @@ LabScreen::LabScreen(Navigation &nav, EncoderCircuit &encoder, DecoderCircuit &d
 
 void LabScreen::begin()
 {
-    const QString student = studentEdit->text().trimmed();
+    const QString student = signIn->studentEdit->text().trimmed();
     if (student.isEmpty()) {
         showInformation(this, QCoreApplication::translate("LabScreen", "Укажите фамилию и имя."));
-        studentEdit->setFocus();
+        signIn->studentEdit->setFocus();
         return;
     }
-    const QString group = groupEdit->text().trimmed();
-    const QString studentId = studentIdEdit->text().trimmed();
-    const int variant = variantBox->value();
+    const QString group = signIn->groupEdit->text().trimmed();
+    const QString studentId = signIn->studentIdEdit->text().trimmed();
+    const int variant = signIn->variantBox->value();
     const QString kept = lab::defaultWorkPath(student, group, variant);
     // The student's file, or the first of its free names after it: a file
     // there that is not this student's work on this variant (another's, one
@@ -340,9 +318,9 @@ void LabScreen::write()
         return;
     QString problem;
     if (lab::save(*work_, path_, &problem)) {
-        statusLabel->setText(QCoreApplication::translate("LabScreen", "Работа сохранена: %1").arg(QDir::toNativeSeparators(path_)));
+        taskPage->statusLabel->setText(QCoreApplication::translate("LabScreen", "Работа сохранена: %1").arg(QDir::toNativeSeparators(path_)));
     } else {
-        statusLabel->setText(QCoreApplication::translate("LabScreen", "Работа не сохранена! Сохраните её в другое место («Сохранить как…»)."));
+        taskPage->statusLabel->setText(QCoreApplication::translate("LabScreen", "Работа не сохранена! Сохраните её в другое место («Сохранить как…»)."));
         showInformation(this, problem + QCoreApplication::translate("LabScreen", " Ответы не потеряны: сохраните работу в другое место "
                                                        "(«Сохранить как…»)."));
     }
@@ -368,7 +346,7 @@ void LabScreen::saveAs()
     }
     path_ = path;
     setKeptFile(path_);
-    statusLabel->setText(QCoreApplication::translate("LabScreen", "Работа сохранена: %1").arg(QDir::toNativeSeparators(path_)));
+    taskPage->statusLabel->setText(QCoreApplication::translate("LabScreen", "Работа сохранена: %1").arg(QDir::toNativeSeparators(path_)));
 }
 
 void LabScreen::writeReport()
@@ -394,7 +372,7 @@ void LabScreen::writeReport()
         showInformation(this, failure);
         return;
     }
-    statusLabel->setText(QCoreApplication::translate("LabScreen", "Отчёт сохранён: %1").arg(QDir::toNativeSeparators(path)));
+    taskPage->statusLabel->setText(QCoreApplication::translate("LabScreen", "Отчёт сохранён: %1").arg(QDir::toNativeSeparators(path)));
 }
 
 void LabScreen::printReport()
@@ -421,9 +399,9 @@ void LabScreen::showEvent(QShowEvent *event)
     refresh();
     quiet_ = false;
     if (!work_)
-        studentEdit->setFocus();
-    else if (checkButton->isVisible())
-        (bitButtons.front()->isVisible() ? static_cast<QWidget *>(bitButtons.front()) : numberBox)->setFocus();
+        signIn->studentEdit->setFocus();
+    else if (taskPage->checkButton->isVisible())
+        (taskPage->bitButtons.front()->isVisible() ? static_cast<QWidget *>(taskPage->bitButtons.front()) : taskPage->numberBox)->setFocus();
     // The page on view is told after the focus has landed in it.
     pageShown_ = true;
     tellReader();

@@ -5,9 +5,7 @@
 
 #include <QString>
 
-#include <array>
 #include <optional>
-#include <vector>
 
 class DecoderCircuit;
 class EncoderCircuit;
@@ -15,11 +13,6 @@ class LabCircuits;
 class LabSignIn;
 class LabTaskPage;
 class QAction;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QSpinBox;
 class QStackedWidget;
 
 // How the lab is to start: a work file to take up, or the student, group and
@@ -50,39 +43,9 @@ public:
     // The work's file is no longer kept from the save dialogs.
     ~LabScreen() override;
 
+    // The two pages; their controls are reached through them.
     LabSignIn *signIn;
     LabTaskPage *taskPage;
-
-    // The sign-in page's controls (LabSignIn).
-    QLineEdit *studentEdit;
-    QLineEdit *groupEdit;
-    QLineEdit *studentIdEdit;
-    QSpinBox *variantBox;
-    QPushButton *beginButton; // "Начать"
-    QPushButton *classButton; // "Итоги группы…": the teacher's table of a folder of work files
-
-    // The task page's controls (LabTaskPage).
-    QLabel *titleLabel;
-    std::array<QLabel *, lab::kTaskCount> taskLabels{};
-    QLabel *questionLabel;
-    // Up to four bits, each "?" until the student sets it: a click (or Space)
-    // gives 0, then turns it over; the keys 0 and 1 set it.
-    std::vector<QPushButton *> bitButtons;
-    // Empty until the student gives a number.
-    QSpinBox *numberBox;
-    QRadioButton *yesButton;
-    QRadioButton *noButton;
-    // "Проверить": on once the answer is whole; Enter in an answer control
-    // presses it.
-    QPushButton *checkButton;
-    QLabel *feedbackLabel;
-    QLabel *scoreLabel;
-    QLabel *statusLabel;
-    QPushButton *circuitButton; // "К кодеру" / "К декодеру"
-    QPushButton *restoreButton; // "Восстановить вариант"
-    QPushButton *saveAsButton;  // "Сохранить как…"
-    QPushButton *closeButton;   // "Закрыть"
-    QPushButton *reportButton;  // "Отчёт"
 
     QAction *printItem;         // Ctrl+P: the report printed
 

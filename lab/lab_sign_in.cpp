@@ -1,6 +1,7 @@
 #include "lab/lab_sign_in.h"
 
 #include "lab/class_window.h"
+#include "lab/lab_widgets.h"
 #include "lab/lab_work.h"
 
 #include <QCoreApplication>
@@ -11,23 +12,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 
-namespace {
-
-QLabel *label(QWidget *parent, const QRect &geometry, const QString &text)
-{
-    auto *l = new QLabel(text, parent);
-    l->setGeometry(geometry);
-    return l;
-}
-
-QPushButton *button(QWidget *parent, const QRect &geometry, const QString &text)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setGeometry(geometry);
-    return b;
-}
-
-} // namespace
+using lab::button;
+using lab::label;
 
 LabSignIn::LabSignIn(QWidget *parent) : QWidget(parent)
 {

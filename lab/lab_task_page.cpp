@@ -1,6 +1,7 @@
 #include "lab/lab_task_page.h"
 
 #include "lab/lab_texts.h"
+#include "lab/lab_widgets.h"
 
 #include "draw/fonts.h"
 #include "model/encoder_circuit.h"
@@ -18,23 +19,8 @@ using lab::Mark;
 using lab::Part;
 using lab::Task;
 
-namespace {
-
-QLabel *label(QWidget *parent, const QRect &geometry, const QString &text = {})
-{
-    auto *l = new QLabel(text, parent);
-    l->setGeometry(geometry);
-    return l;
-}
-
-QPushButton *button(QWidget *parent, const QRect &geometry, const QString &text)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setGeometry(geometry);
-    return b;
-}
-
-} // namespace
+using lab::button;
+using lab::label;
 
 LabTaskPage::LabTaskPage(const EncoderCircuit &encoder, QWidget *parent) : QWidget(parent), encoder_(encoder)
 {

@@ -32,6 +32,8 @@
 #include "help/guide_screen.h"
 #include "help/help_screen.h"
 #include "lab/lab_screen.h"
+#include "lab/lab_sign_in.h"
+#include "lab/lab_task_page.h"
 #include "lab/lab_work.h"
 #include "screen/lesson_scenario.h"
 #include "screen/message_texts.h"
@@ -857,25 +859,25 @@ void Exerciser::actLab()
                                                QStringLiteral("   "), QStringLiteral("مريم \u05E9\u05DC\u05D5\u05DD"),
                                                QStringLiteral("Ёж 😀 \t\u0007"), QString(500, QChar(0x44F))});
             note("FormLab: name of " + std::to_string(name.size()) + " characters");
-            f.studentEdit->setText(name);
+            f.signIn->studentEdit->setText(name);
         } else if (r < 40) {
             note("FormLab: group typed");
             if (chance(500))
-                QTest::keyClicks(f.groupEdit, QStringLiteral("x-21"));
+                QTest::keyClicks(f.signIn->groupEdit, QStringLiteral("x-21"));
             else
-                f.groupEdit->insert(QStringLiteral("ИВТ-21"));
+                f.signIn->groupEdit->insert(QStringLiteral("ИВТ-21"));
         } else if (r < 60) {
             const int variant = 1 + pick(99);
             note("FormLab: variant " + std::to_string(variant));
-            f.variantBox->setValue(variant);
+            f.signIn->variantBox->setValue(variant);
         } else {
             note("FormLab: \"Начать\"");
-            click(f.beginButton);
+            click(f.signIn->beginButton);
         }
         return;
     }
     std::vector<QPushButton *> bits;
-    for (QPushButton *b : f.bitButtons)
+    for (QPushButton *b : f.taskPage->bitButtons)
         if (b->isVisible())
             bits.push_back(b);
     const std::optional<lab::Part> part = f.work()->current();
@@ -883,50 +885,50 @@ void Exerciser::actLab()
         // A student who knows: the right answer set, then "Проверить".
         const std::vector<int> right = lab::rightAnswer(f.work()->key(), *part);
         note("FormLab: the right answer, \"Проверить\"");
-        if (f.numberBox->isVisible())
-            f.numberBox->setValue(right.front());
-        else if (f.yesButton->isVisible())
-            click(right.front() == 1 ? f.yesButton : f.noButton);
+        if (f.taskPage->numberBox->isVisible())
+            f.taskPage->numberBox->setValue(right.front());
+        else if (f.taskPage->yesButton->isVisible())
+            click(right.front() == 1 ? f.taskPage->yesButton : f.taskPage->noButton);
         else
             for (size_t i = 0; i < bits.size() && i < right.size(); ++i)
                 while (f.bit(i) != right[i])
                     click(bits[i]);
-        click(f.checkButton);
+        click(f.taskPage->checkButton);
         return;
     }
     if (r < 30 && !bits.empty()) {
         const size_t i = static_cast<size_t>(pick(static_cast<int>(bits.size())));
         note("FormLab: bit button " + std::to_string(i));
         click(bits[i]);
-    } else if (r < 40 && f.numberBox->isVisible()) {
-        const int value = f.numberBox->minimum() + pick(f.numberBox->maximum() - f.numberBox->minimum() + 1);
+    } else if (r < 40 && f.taskPage->numberBox->isVisible()) {
+        const int value = f.taskPage->numberBox->minimum() + pick(f.taskPage->numberBox->maximum() - f.taskPage->numberBox->minimum() + 1);
         note("FormLab: number " + std::to_string(value));
-        f.numberBox->setValue(value);
-    } else if (r < 48 && f.yesButton->isVisible()) {
+        f.taskPage->numberBox->setValue(value);
+    } else if (r < 48 && f.taskPage->yesButton->isVisible()) {
         const bool yes = chance(500);
         note(std::string("FormLab: ") + (yes ? "\"да\"" : "\"нет\""));
-        click(yes ? f.yesButton : f.noButton);
+        click(yes ? f.taskPage->yesButton : f.taskPage->noButton);
     } else if (r < 75) {
-        if (f.checkButton->isVisible() && f.checkButton->isEnabled()) {
+        if (f.taskPage->checkButton->isVisible() && f.taskPage->checkButton->isEnabled()) {
             note("FormLab: \"Проверить\"");
-            click(f.checkButton);
+            click(f.taskPage->checkButton);
         }
     } else if (r < 87) {
-        if (f.circuitButton->isEnabled()) {
-            note("FormLab: \"" + f.circuitButton->text().toStdString() + "\"");
-            click(f.circuitButton);
+        if (f.taskPage->circuitButton->isEnabled()) {
+            note("FormLab: \"" + f.taskPage->circuitButton->text().toStdString() + "\"");
+            click(f.taskPage->circuitButton);
         }
     } else if (r < 91) {
-        if (f.restoreButton->isEnabled()) {
+        if (f.taskPage->restoreButton->isEnabled()) {
             note("FormLab: \"Восстановить вариант\"");
-            click(f.restoreButton);
+            click(f.taskPage->restoreButton);
         }
     } else if (r < 96) {
         note("FormLab: \"Сохранить как…\"");
-        click(f.saveAsButton);
+        click(f.taskPage->saveAsButton);
     } else {
         note("FormLab: \"Закрыть\"");
-        click(f.closeButton);
+        click(f.taskPage->closeButton);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "draw/schematic_painter.h"
 #include "lab/lab_screen.h"
 #include "lab/lab_sign_in.h"
+#include "lab/lab_task_page.h"
 #include "labcore/work.h"
 #include "screen/accessibility.h"
 #include "wordsetup/bit_box.h"
@@ -561,12 +562,12 @@ TEST_F(AccessibleTest, TheLabTellsItsQuestionsAndVerdicts)
     ASSERT_EQ(g_news.size(), 1) << g_news.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(g_news.front(), lab.signIn->introLabel->text().simplified());
 
-    lab.studentEdit->setText(QStringLiteral("Иванов Иван"));
+    lab.signIn->studentEdit->setText(QStringLiteral("Иванов Иван"));
     g_news.clear();
-    lab.beginButton->click();
+    lab.signIn->beginButton->click();
     ASSERT_EQ(g_news.size(), 1) << g_news.join(QLatin1Char('|')).toStdString();
-    const QString question = lab.questionLabel->text();
-    EXPECT_EQ(g_news.front(), (lab.titleLabel->text() + QStringLiteral(". ") + question).simplified());
+    const QString question = lab.taskPage->questionLabel->text();
+    EXPECT_EQ(g_news.front(), (lab.taskPage->titleLabel->text() + QStringLiteral(". ") + question).simplified());
     ASSERT_TRUE(lab.work() && lab.work()->current());
     const lab::Part part = *lab.work()->current();
     const std::vector<int> right = lab::rightAnswer(lab.work()->key(), part);
@@ -577,7 +578,7 @@ TEST_F(AccessibleTest, TheLabTellsItsQuestionsAndVerdicts)
     // page says nothing of it beside (a reader hears the button's name).
     lab.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&lab));
-    QPushButton *first = lab.bitButtons.front();
+    QPushButton *first = lab.taskPage->bitButtons.front();
     first->setFocus();
     g_news.clear();
     QTest::keyClick(first, Qt::Key_Space);
@@ -595,7 +596,7 @@ TEST_F(AccessibleTest, TheLabTellsItsQuestionsAndVerdicts)
         for (size_t i = 0; i < right.size(); ++i)
             lab.setBit(i, i == 0 ? 1 - right[0] : right[i]);
         g_news.clear();
-        lab.checkButton->click();
+        lab.taskPage->checkButton->click();
     };
     const QString rightText = QStringLiteral("Правильный ответ");
     answerWrong();
@@ -605,9 +606,9 @@ TEST_F(AccessibleTest, TheLabTellsItsQuestionsAndVerdicts)
         answerWrong();
         ASSERT_EQ(g_news.size(), 1) << g_news.join(QLatin1Char('|')).toStdString();
         EXPECT_TRUE(g_news.front().startsWith(QStringLiteral("Неверно. Правильный ответ: "))) << g_news.front().toStdString();
-        EXPECT_TRUE(g_news.front().endsWith(lab.questionLabel->text().simplified())) << "then the next question";
-        EXPECT_NE(lab.questionLabel->text(), question);
-        EXPECT_FALSE(lab.questionLabel->text().contains(rightText));
+        EXPECT_TRUE(g_news.front().endsWith(lab.taskPage->questionLabel->text().simplified())) << "then the next question";
+        EXPECT_NE(lab.taskPage->questionLabel->text(), question);
+        EXPECT_FALSE(lab.taskPage->questionLabel->text().contains(rightText));
     }
     QFile::remove(lab.workPath());
 }
@@ -676,9 +677,9 @@ TEST_F(AccessibleTest, EveryControlOfEveryScreenHasAName)
     useOwnDataFolder();
     LabScreen &lab = program->lab();
     nav().Show(FormLab);
-    lab.studentEdit->setText(QStringLiteral("Иванов Иван"));
-    lab.groupEdit->setText(QStringLiteral("ТМ-11"));
-    lab.beginButton->click();
+    lab.signIn->studentEdit->setText(QStringLiteral("Иванов Иван"));
+    lab.signIn->groupEdit->setText(QStringLiteral("ТМ-11"));
+    lab.signIn->beginButton->click();
     QStringList unnamed;
     collectUnnamed(of(&lab), lab.windowTitle(), unnamed);
     EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(QLatin1Char('\n')).toStdString();

@@ -7,6 +7,7 @@
 #include "lab/lab_paper.h"
 #include "lab/class_window.h"
 #include "lab/lab_screen.h"
+#include "lab/lab_sign_in.h"
 #include "lab/lab_work.h"
 
 #include <QDir>
@@ -523,7 +524,7 @@ TEST_F(ClassWindow, TheSignInPagesButtonShowsTheFoldersTableSortableAndSavedAsCs
         asked = start;
         return c.folder;
     });
-    click(lab.classButton);
+    click(lab.signIn->classButton);
     EXPECT_FALSE(asked.isEmpty());
     auto *window = lab.findChild<ClassResultsWindow *>();
     ASSERT_NE(window, nullptr);
@@ -570,7 +571,7 @@ TEST_F(ClassWindow, TheSignInPagesButtonShowsTheFoldersTableSortableAndSavedAsCs
     window->close();
     QTemporaryDir empty;
     setFolderHandler([&](QWidget *, const QString &, const QString &, const QStringList &) { return empty.path(); });
-    click(lab.classButton);
+    click(lab.signIn->classButton);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_TRUE(messages.front().contains(QStringLiteral("нет файлов работ")));
 }

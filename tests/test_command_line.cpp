@@ -3,6 +3,8 @@
 #include "app/single_instance.h"
 #include "file_trouble.h"
 #include "lab/lab_paper.h"
+#include "lab/lab_sign_in.h"
+#include "lab/lab_task_page.h"
 #include "lab/lab_work.h"
 #include "screen/lesson_scenario.h"
 #include "screen/messages.h"
@@ -732,8 +734,8 @@ TEST_F(SecondStartWithFile, TheLabAtItsSignInTakesTheFileUp)
         ASSERT_NE(program->lab().work(), nullptr);
         EXPECT_EQ(program->lab().work()->variantNumber(), 12);
         EXPECT_EQ(visible(), std::vector<ScreenId>{FormLab});
-        EXPECT_TRUE(program->lab().checkButton->isVisible()) << "the work page";
-        EXPECT_FALSE(program->lab().studentEdit->isVisible()) << "the sign-in";
+        EXPECT_TRUE(program->lab().taskPage->checkButton->isVisible()) << "the work page";
+        EXPECT_FALSE(program->lab().signIn->studentEdit->isVisible()) << "the sign-in";
     }
 }
 

@@ -8,6 +8,7 @@
 #include "app/language.h"
 #include "lab/class_window.h"
 #include "lab/lab_screen.h"
+#include "lab/lab_sign_in.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -89,8 +90,8 @@ TEST_F(FileDialogs, NameTheFileTypesInTheProgramsLanguage)
     // A work under way, for the lab's own dialogs.
     reach(FormLab);
     LabScreen &lab = program->lab();
-    lab.studentEdit->setText(QStringLiteral("Петров Пётр"));
-    lab.groupEdit->setText(QStringLiteral("ТМ-21"));
+    lab.signIn->studentEdit->setText(QStringLiteral("Петров Пётр"));
+    lab.signIn->groupEdit->setText(QStringLiteral("ТМ-21"));
     lab.begin();
     ASSERT_NE(lab.work(), nullptr);
     for (const Expected &c : cases) {

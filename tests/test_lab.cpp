@@ -3,6 +3,7 @@
 
 #include "lab/lab_screen.h"
 #include "lab/lab_sign_in.h"
+#include "lab/lab_task_page.h"
 #include "lab/lab_work.h"
 #include "draw/indicator.h"
 #include "draw/schematic.h"
@@ -52,10 +53,10 @@ protected:
         reach(Form1);
         choose(program->form1().labItem);
         ASSERT_EQ(visible(), std::vector<ScreenId>{FormLab});
-        window().studentEdit->setText(student);
-        window().groupEdit->setText(group);
-        window().variantBox->setValue(variant);
-        click(window().beginButton);
+        window().signIn->studentEdit->setText(student);
+        window().signIn->groupEdit->setText(group);
+        window().signIn->variantBox->setValue(variant);
+        click(window().signIn->beginButton);
     }
 
     // Gives an answer through the window's controls and presses "Проверить".
@@ -64,13 +65,13 @@ protected:
         LabScreen &w = window();
         const Part part = *w.work()->current();
         if (lab::info(part).kind == lab::AnswerKind::Number)
-            w.numberBox->setValue(value.at(0));
+            w.taskPage->numberBox->setValue(value.at(0));
         else if (lab::info(part).kind == lab::AnswerKind::YesNo)
-            (value.at(0) ? w.yesButton : w.noButton)->setChecked(true);
+            (value.at(0) ? w.taskPage->yesButton : w.taskPage->noButton)->setChecked(true);
         else
             for (size_t i = 0; i < value.size(); ++i)
                 w.setBit(i, value[i]);
-        click(w.checkButton);
+        click(w.taskPage->checkButton);
     }
 
     std::vector<int> right(Part p) { return lab::rightAnswer(window().work()->key(), p); }
@@ -87,7 +88,7 @@ protected:
     {
         LabScreen &w = window();
         const Part part = *w.work()->current();
-        click(w.circuitButton);
+        click(w.taskPage->circuitButton);
         TForm1 &e = program->form1();
         ASSERT_EQ(visible(), std::vector<ScreenId>{Form1});
         const size_t k = static_cast<size_t>(part) - static_cast<size_t>(Part::Prediction1);
@@ -161,7 +162,7 @@ TEST_F(Lab, AWholeLabIsMarkedAndEveryAnswerIsOnDisk)
     LabScreen &w = window();
     ASSERT_NE(w.work(), nullptr);
     EXPECT_EQ(w.workPath(), lab::defaultWorkPath("Иванова Мария", "ТМ-31", 12));
-    EXPECT_TRUE(w.titleLabel->text().contains(QStringLiteral("Вариант 12")));
+    EXPECT_TRUE(w.taskPage->titleLabel->text().contains(QStringLiteral("Вариант 12")));
     EXPECT_TRUE(w.circuitShowsVariant()) << "the encoder shows the variant's bits";
 
     give(wrong(Part::CheckBits));
@@ -180,26 +181,26 @@ TEST_F(Lab, AWholeLabIsMarkedAndEveryAnswerIsOnDisk)
     give(wrong(Part::Syndrome));
     give(wrong(Part::Syndrome));
     EXPECT_EQ(w.work()->mark(Part::Syndrome), Mark::Wrong);
-    EXPECT_TRUE(w.feedbackLabel->text().contains(QStringLiteral("Правильный ответ")));
+    EXPECT_TRUE(w.taskPage->feedbackLabel->text().contains(QStringLiteral("Правильный ответ")));
     give(right(Part::Memory));
     give(right(Part::WordLength));
     give(right(Part::TwoErrorSyndrome));
     give(right(Part::TwoErrorMemory));
     EXPECT_FALSE(w.work()->current());
     // Task 5 ends with why main memory holds what it does.
-    EXPECT_TRUE(w.feedbackLabel->text().contains(
+    EXPECT_TRUE(w.taskPage->feedbackLabel->text().contains(
         QStringLiteral("Синдром %1 принят за номер единственной ошибки: инвертирован бит a%1").arg(w.work()->key().twoErrorSyndrome)))
-        << w.feedbackLabel->text().toStdString();
+        << w.taskPage->feedbackLabel->text().toStdString();
     EXPECT_EQ(w.work()->score(), lab::kPartCount - 2);
-    EXPECT_EQ(w.scoreLabel->text(), QStringLiteral("Баллы: 7 из 9"));
+    EXPECT_EQ(w.taskPage->scoreLabel->text(), QStringLiteral("Баллы: 7 из 9"));
     EXPECT_TRUE(onDisk() == *w.work());
     EXPECT_TRUE(messages.empty());
     // The closing words speak of the finished lab, not of a circuit to open.
-    EXPECT_FALSE(w.feedbackLabel->text().contains(QStringLiteral("декодер")))
-        << w.feedbackLabel->text().toStdString();
-    EXPECT_TRUE(w.questionLabel->text().startsWith(QStringLiteral("Работа закончена")));
-    EXPECT_TRUE(w.questionLabel->text().contains(QStringLiteral("«Отчёт»")));
-    EXPECT_FALSE(w.circuitButton->isEnabled());
+    EXPECT_FALSE(w.taskPage->feedbackLabel->text().contains(QStringLiteral("декодер")))
+        << w.taskPage->feedbackLabel->text().toStdString();
+    EXPECT_TRUE(w.taskPage->questionLabel->text().startsWith(QStringLiteral("Работа закончена")));
+    EXPECT_TRUE(w.taskPage->questionLabel->text().contains(QStringLiteral("«Отчёт»")));
+    EXPECT_FALSE(w.taskPage->circuitButton->isEnabled());
 }
 
 // Every part asked in the window starts with its controls empty: a "?" for
@@ -220,35 +221,35 @@ TEST_F(Lab, AnswersStartEmptyAndOnlyAWholeOneIsChecked)
             continue;
         }
         SCOPED_TRACE(static_cast<int>(part));
-        EXPECT_FALSE(w.checkButton->isEnabled());
-        EXPECT_FALSE(w.yesButton->isChecked());
-        EXPECT_FALSE(w.noButton->isChecked());
+        EXPECT_FALSE(w.taskPage->checkButton->isEnabled());
+        EXPECT_FALSE(w.taskPage->yesButton->isChecked());
+        EXPECT_FALSE(w.taskPage->noButton->isChecked());
         const std::vector<int> answer = right(part);
         const int key = presses++ % 2 == 0 ? Qt::Key_Return : Qt::Key_Enter;
         QWidget *typedIn = nullptr;
-        if (w.numberBox->isVisible()) {
-            EXPECT_EQ(w.numberBox->text().trimmed(), QString());
-            EXPECT_LT(w.numberBox->value(), answer[0]);
-            QTest::keyClicks(w.numberBox, QString::number(answer[0]));
-            typedIn = w.numberBox;
-        } else if (w.yesButton->isVisible()) {
-            click(answer[0] ? w.yesButton : w.noButton);
-            typedIn = answer[0] ? w.yesButton : w.noButton;
+        if (w.taskPage->numberBox->isVisible()) {
+            EXPECT_EQ(w.taskPage->numberBox->text().trimmed(), QString());
+            EXPECT_LT(w.taskPage->numberBox->value(), answer[0]);
+            QTest::keyClicks(w.taskPage->numberBox, QString::number(answer[0]));
+            typedIn = w.taskPage->numberBox;
+        } else if (w.taskPage->yesButton->isVisible()) {
+            click(answer[0] ? w.taskPage->yesButton : w.taskPage->noButton);
+            typedIn = answer[0] ? w.taskPage->yesButton : w.taskPage->noButton;
         } else {
             const size_t n = answer.size();
             for (size_t i = 0; i < n; ++i) {
-                EXPECT_TRUE(w.bitButtons[i]->text().endsWith(QStringLiteral("= ?"))) << i;
+                EXPECT_TRUE(w.taskPage->bitButtons[i]->text().endsWith(QStringLiteral("= ?"))) << i;
                 EXPECT_FALSE(w.bit(i));
             }
             // Each bit by its key; the answer is whole only with the last.
             for (size_t i = 0; i < n; ++i) {
-                EXPECT_FALSE(w.checkButton->isEnabled()) << i;
-                QTest::keyClick(w.bitButtons[i], answer[i] ? Qt::Key_1 : Qt::Key_0);
+                EXPECT_FALSE(w.taskPage->checkButton->isEnabled()) << i;
+                QTest::keyClick(w.taskPage->bitButtons[i], answer[i] ? Qt::Key_1 : Qt::Key_0);
                 EXPECT_EQ(w.bit(i), answer[i]);
             }
-            typedIn = w.bitButtons[n - 1];
+            typedIn = w.taskPage->bitButtons[n - 1];
         }
-        EXPECT_TRUE(w.checkButton->isEnabled());
+        EXPECT_TRUE(w.taskPage->checkButton->isEnabled());
         QTest::keyClick(typedIn, static_cast<Qt::Key>(key));
         EXPECT_EQ(w.work()->mark(part), Mark::Right);
     }
@@ -263,27 +264,27 @@ TEST_F(Lab, ABitGoesFromUnknownToZeroAndOver)
     LabScreen &w = window();
     const QString word = QStringLiteral("a7 … a1: ");
     const auto codeWord = [&] {
-        const QString q = w.questionLabel->text();
+        const QString q = w.taskPage->questionLabel->text();
         return q.mid(q.indexOf(word) + word.size(), 13);
     };
     const int info = w.work()->variant().encoderInfo;
     const QString i7 = QString::number(info >> 3 & 1), i6 = QString::number(info >> 2 & 1),
                   i5 = QString::number(info >> 1 & 1), i3 = QString::number(info & 1);
     EXPECT_EQ(codeWord(), QStringList({i7, i6, i5, "?", i3, "?", "?"}).join(' '));
-    click(w.bitButtons[1]);
+    click(w.taskPage->bitButtons[1]);
     EXPECT_EQ(w.bit(1), 0);
-    click(w.bitButtons[1]);
+    click(w.taskPage->bitButtons[1]);
     EXPECT_EQ(w.bit(1), 1);
-    EXPECT_EQ(w.bitButtons[1]->text(), QStringLiteral("a2 = 1"));
+    EXPECT_EQ(w.taskPage->bitButtons[1]->text(), QStringLiteral("a2 = 1"));
     EXPECT_EQ(codeWord(), QStringList({i7, i6, i5, "?", i3, "1", "?"}).join(' '));
-    click(w.bitButtons[1]);
+    click(w.taskPage->bitButtons[1]);
     EXPECT_EQ(w.bit(1), 0);
-    EXPECT_FALSE(w.checkButton->isEnabled());
+    EXPECT_FALSE(w.taskPage->checkButton->isEnabled());
     // A wrong try keeps the answer in view for the second.
     give(wrong(Part::CheckBits));
     EXPECT_EQ(w.work()->mark(Part::CheckBits), Mark::TryAgain);
     EXPECT_EQ(w.bit(0), wrong(Part::CheckBits)[0]);
-    EXPECT_TRUE(w.checkButton->isEnabled());
+    EXPECT_TRUE(w.taskPage->checkButton->isEnabled());
 }
 
 // The prediction's "?" stand over their nodes' indicators before the step,
@@ -293,7 +294,7 @@ TEST_F(Lab, PredictionMarksShowBeforeTheStepAndTellAfterIt)
     signIn(QStringLiteral("Петров"), QString(), 3);
     give(right(Part::CheckBits));
     LabScreen &w = window();
-    click(w.circuitButton);
+    click(w.taskPage->circuitButton);
     TForm1 &e = program->form1();
     const lab::Prediction p = w.work()->variant().predictions[0];
     while (program->encoder().steps() < p.step - 1)
@@ -342,7 +343,7 @@ TEST_F(Lab, PredictionMarksShowBeforeTheStepAndTellAfterIt)
     // The verdicts stay through a visit to the lab window; the next step
     // takes them away.
     choose(e.labItem);
-    click(w.circuitButton);
+    click(w.taskPage->circuitButton);
     EXPECT_EQ(e.verdictMarks().size(), 3u);
     EXPECT_TRUE(e.verdictMarks()[0]->isVisible());
     click(e.Button1);
@@ -366,7 +367,7 @@ TEST_F(Lab, AnOpenTaskHidesItsAnswerOnEveryScreen)
 
     signIn(QStringLiteral("Смирнов"), QStringLiteral("ТМ-31"), 33);
     LabScreen &w = window();
-    click(w.circuitButton);
+    click(w.taskPage->circuitButton);
     TForm1 &e = program->form1();
     ASSERT_EQ(visible(), std::vector<ScreenId>{Form1});
     choose(e.N4); // the whole word: every check bit formed and sent
@@ -394,7 +395,7 @@ TEST_F(Lab, AnOpenTaskHidesItsAnswerOnEveryScreen)
 
     // The third task: the syndrome and main memory, then main memory alone.
     ASSERT_EQ(w.work()->current(), Part::Syndrome);
-    click(w.circuitButton);
+    click(w.taskPage->circuitButton);
     TForm3 &d = program->form3();
     ASSERT_EQ(visible(), std::vector<ScreenId>{Form3});
     choose(d.N5);
@@ -503,11 +504,11 @@ TEST_F(Lab, TheStudentsNumberGoesIntoTheWork)
 {
     reach(Form1);
     choose(program->form1().labItem);
-    window().studentEdit->setText(QStringLiteral("Иванова Мария"));
-    window().groupEdit->setText(QStringLiteral("ТМ-31"));
-    window().studentIdEdit->setText(QStringLiteral("  m.ivanova@example.org "));
-    window().variantBox->setValue(5);
-    click(window().beginButton);
+    window().signIn->studentEdit->setText(QStringLiteral("Иванова Мария"));
+    window().signIn->groupEdit->setText(QStringLiteral("ТМ-31"));
+    window().signIn->studentIdEdit->setText(QStringLiteral("  m.ivanova@example.org "));
+    window().signIn->variantBox->setValue(5);
+    click(window().signIn->beginButton);
     ASSERT_NE(window().work(), nullptr);
     EXPECT_EQ(window().work()->studentId(), "m.ivanova@example.org");
     EXPECT_EQ(onDisk().studentId(), "m.ivanova@example.org");
@@ -534,8 +535,8 @@ TEST_F(Lab, ALabOfTheEarlierTaskFiveKeepsIt)
     ASSERT_NE(window().work(), nullptr);
     EXPECT_EQ(window().work()->lastTask(), lab::LastTask::MemoryAndVerdict);
     ASSERT_EQ(window().work()->current(), Part::TwoErrorVerdict);
-    EXPECT_TRUE(window().yesButton->isVisible());
-    EXPECT_FALSE(window().numberBox->isVisible());
+    EXPECT_TRUE(window().taskPage->yesButton->isVisible());
+    EXPECT_FALSE(window().taskPage->numberBox->isVisible());
     give({0});
     EXPECT_FALSE(window().work()->current());
     EXPECT_EQ(window().work()->score(), lab::kPartCount);
@@ -557,7 +558,7 @@ TEST_F(Lab, AResumedLabContinuesWhereItStopped)
     ASSERT_NE(window().work(), nullptr);
     EXPECT_TRUE(*window().work() == before);
     EXPECT_EQ(window().work()->current(), Part::CheckBits);
-    EXPECT_TRUE(window().questionLabel->text().contains(QStringLiteral("попытка 2 из 2")));
+    EXPECT_TRUE(window().taskPage->questionLabel->text().contains(QStringLiteral("попытка 2 из 2")));
 }
 
 // Taken up at any task, the lab sets that task's circuit to the variant at
@@ -578,7 +579,7 @@ TEST_F(Lab, ALabTakenUpAtEachTaskShowsTheVariant)
         signIn(QStringLiteral("Орлова"), QStringLiteral("ТМ-33"), 17);
         ASSERT_EQ(window().work()->current(), stop);
         EXPECT_TRUE(window().circuitShowsVariant()) << static_cast<int>(stop);
-        EXPECT_FALSE(window().restoreButton->isEnabled()) << static_cast<int>(stop);
+        EXPECT_FALSE(window().taskPage->restoreButton->isEnabled()) << static_cast<int>(stop);
         give(right(stop));
     }
 }
@@ -594,7 +595,7 @@ TEST_F(Lab, ANewWordForTheDecoderEnablesItsStepWhileHidden)
     give(right(Part::Syndrome));
     give(right(Part::Memory));
     ASSERT_EQ(window().work()->current(), Part::WordLength);
-    click(window().circuitButton);
+    click(window().taskPage->circuitButton);
     TForm3 &d = program->form3();
     ASSERT_EQ(visible(), std::vector<ScreenId>{Form3});
     choose(d.N5);
@@ -613,14 +614,14 @@ TEST_F(Lab, BadNamesAndFilesAreRefusedAndLeftAlone)
 {
     reach(Form1);
     choose(program->form1().labItem);
-    click(window().beginButton);
+    click(window().signIn->beginButton);
     EXPECT_EQ(window().work(), nullptr);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_TRUE(messages[0].contains(QStringLiteral("фамилию")));
-    window().variantBox->setValue(0);
-    EXPECT_EQ(window().variantBox->value(), 1);
-    window().variantBox->setValue(100);
-    EXPECT_EQ(window().variantBox->value(), 99);
+    window().signIn->variantBox->setValue(0);
+    EXPECT_EQ(window().signIn->variantBox->value(), 1);
+    window().signIn->variantBox->setValue(100);
+    EXPECT_EQ(window().signIn->variantBox->value(), 99);
 
     const QString kept = lab::defaultWorkPath("Пётр 🙂", "ТМ", 7);
     QDir().mkpath(QFileInfo(kept).absolutePath());
@@ -631,10 +632,10 @@ TEST_F(Lab, BadNamesAndFilesAreRefusedAndLeftAlone)
         f.write(junk);
     }
     messages.clear();
-    window().studentEdit->setText(QStringLiteral("Пётр 🙂"));
-    window().groupEdit->setText(QStringLiteral("ТМ"));
-    window().variantBox->setValue(7);
-    click(window().beginButton);
+    window().signIn->studentEdit->setText(QStringLiteral("Пётр 🙂"));
+    window().signIn->groupEdit->setText(QStringLiteral("ТМ"));
+    window().signIn->variantBox->setValue(7);
+    click(window().signIn->beginButton);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_TRUE(messages[0].contains(QDir::toNativeSeparators(kept))) << messages[0].toStdString();
     ASSERT_NE(window().work(), nullptr);
@@ -705,16 +706,16 @@ TEST_F(Lab, ACircuitThatNoLongerShowsTheVariantIsOfferedBack)
 {
     signIn(QStringLiteral("Кузнецова"), QStringLiteral("ТМ-31"), 21);
     LabScreen &w = window();
-    EXPECT_FALSE(w.restoreButton->isEnabled());
-    click(w.circuitButton);
+    EXPECT_FALSE(w.taskPage->restoreButton->isEnabled());
+    click(w.taskPage->circuitButton);
     click(program->form1().CheckBox1);
     choose(program->form1().labItem);
     EXPECT_FALSE(w.circuitShowsVariant());
-    EXPECT_TRUE(w.restoreButton->isEnabled());
-    EXPECT_TRUE(w.statusLabel->text().contains(QStringLiteral("Восстановить вариант")));
-    click(w.restoreButton);
+    EXPECT_TRUE(w.taskPage->restoreButton->isEnabled());
+    EXPECT_TRUE(w.taskPage->statusLabel->text().contains(QStringLiteral("Восстановить вариант")));
+    click(w.taskPage->restoreButton);
     EXPECT_TRUE(w.circuitShowsVariant());
-    EXPECT_FALSE(w.restoreButton->isEnabled());
+    EXPECT_FALSE(w.taskPage->restoreButton->isEnabled());
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "app/language.h"
 #include "draw/look.h"
 #include "lab/lab_paper.h"
+#include "lab/lab_sign_in.h"
+#include "lab/lab_task_page.h"
 #include "lab/lab_texts.h"
 #include "lab/lab_screen.h"
 #include "lab/lab_work.h"
@@ -620,10 +622,10 @@ protected:
     {
         reach(FormLab);
         LabScreen &lab = program->lab();
-        lab.studentEdit->setText(QStringLiteral("Петров Пётр"));
-        lab.groupEdit->setText(QStringLiteral("ТМ-22"));
-        lab.variantBox->setValue(12);
-        click(lab.beginButton);
+        lab.signIn->studentEdit->setText(QStringLiteral("Петров Пётр"));
+        lab.signIn->groupEdit->setText(QStringLiteral("ТМ-22"));
+        lab.signIn->variantBox->setValue(12);
+        click(lab.signIn->beginButton);
         return lab;
     }
     // Answers the print preview: the pages go into a PDF.
@@ -644,7 +646,7 @@ protected:
 TEST_F(PaperFromTheScreens, ReportButtonWritesThePdfWhereTheDialogSays)
 {
     LabScreen &lab = signedIn();
-    ASSERT_TRUE(lab.reportButton->isVisible());
+    ASSERT_TRUE(lab.taskPage->reportButton->isVisible());
     QTemporaryDir dir;
     // A name without its suffix gets ".pdf"; a folder that cannot be written
     // is named in a message.
@@ -656,7 +658,7 @@ TEST_F(PaperFromTheScreens, ReportButtonWritesThePdfWhereTheDialogSays)
         EXPECT_EQ(filters, QStringList{QCoreApplication::translate("LabScreen", "Документ PDF (*.pdf)")});
         return SaveFileChoice{answer, filters.value(0)};
     });
-    click(lab.reportButton);
+    click(lab.taskPage->reportButton);
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_TRUE(asked[0].endsWith(QStringLiteral("/Отчёт — Петров, вариант 12.pdf")))
         << asked[0].toStdString();
@@ -665,12 +667,12 @@ TEST_F(PaperFromTheScreens, ReportButtonWritesThePdfWhereTheDialogSays)
     ASSERT_TRUE(QFileInfo::exists(written));
     const QString text = QString::fromUtf8(poppler(QStringLiteral("pdftotext"), {written, QStringLiteral("-")}));
     EXPECT_TRUE(text.contains(QStringLiteral("Петров Пётр")));
-    EXPECT_TRUE(lab.statusLabel->text().contains(written));
+    EXPECT_TRUE(lab.taskPage->statusLabel->text().contains(written));
 
     // A name taken by a folder.
     answer = dir.filePath(QStringLiteral("taken.pdf"));
     QDir(dir.path()).mkdir(QStringLiteral("taken.pdf"));
-    click(lab.reportButton);
+    click(lab.taskPage->reportButton);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_TRUE(messages[0].contains(QStringLiteral("«%1»").arg(answer))) << messages[0].toStdString();
 }
@@ -695,9 +697,9 @@ TEST_F(PaperFromTheScreens, NoDiagramOrReportIsSavedOverTheWork)
         return next;
     });
     answers = {{work, {}}};
-    click(lab.saveAsButton);
+    click(lab.taskPage->saveAsButton);
     ASSERT_EQ(lab.workPath(), work);
-    click(lab.saveAsButton); // onto itself
+    click(lab.taskPage->saveAsButton); // onto itself
     EXPECT_TRUE(messages.empty());
     const QByteArray saved = [&] {
         QFile f(work);
@@ -721,7 +723,7 @@ TEST_F(PaperFromTheScreens, NoDiagramOrReportIsSavedOverTheWork)
          {dir.filePath("d.svg"), svg}, dir.filePath("d.svg")},
         {"diagram, the suffix added", [&] { program->form2().saveItem->trigger(); }, {noSuffix, svg},
          {dir.filePath("e"), svg}, dir.filePath("e.svg")},
-        {"report", [&] { click(lab.reportButton); }, {work, {}}, {dir.filePath("r.pdf"), {}}, dir.filePath("r.pdf")},
+        {"report", [&] { click(lab.taskPage->reportButton); }, {work, {}}, {dir.filePath("r.pdf"), {}}, dir.filePath("r.pdf")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

@@ -5,6 +5,8 @@
 #include "draw/schematic_reading.h"
 #include "lab/lab_screen.h"
 #include "labcore/lab_key.h"
+#include "lab/lab_sign_in.h"
+#include "lab/lab_task_page.h"
 #include "lab/lab_work.h"
 #include "screen/prediction_mark.h"
 #include "screen/accessibility.h"
@@ -169,10 +171,10 @@ TEST_P(Screens, EveryTextFitsItsControl)
         if (id == FormLab) {
             // The sign-in page, then the tasks.
             expectTextsFit(w, name + " sign-in");
-            program->lab().studentEdit->setText(QStringLiteral("Ivanova Maria"));
-            program->lab().groupEdit->setText(QStringLiteral("TM-31"));
-            program->lab().variantBox->setValue(12);
-            click(program->lab().beginButton);
+            program->lab().signIn->studentEdit->setText(QStringLiteral("Ivanova Maria"));
+            program->lab().signIn->groupEdit->setText(QStringLiteral("TM-31"));
+            program->lab().signIn->variantBox->setValue(12);
+            click(program->lab().signIn->beginButton);
             expectTextsFit(w, name + " tasks");
         } else if (auto *help = qobject_cast<HelpScreen *>(w)) {
             for (int page = 0; page < help->PageControl1->count(); ++page) {
@@ -222,10 +224,10 @@ TEST_P(Screens, LabFitsThroughAWholeVariant)
 {
     reach(FormLab);
     LabScreen &w = program->lab();
-    w.studentEdit->setText(QStringLiteral("Ivanova Maria"));
-    w.groupEdit->setText(QStringLiteral("TM-31"));
-    w.variantBox->setValue(12);
-    click(w.beginButton);
+    w.signIn->studentEdit->setText(QStringLiteral("Ivanova Maria"));
+    w.signIn->groupEdit->setText(QStringLiteral("TM-31"));
+    w.signIn->variantBox->setValue(12);
+    click(w.signIn->beginButton);
     ASSERT_NE(w.work(), nullptr);
     const std::string name = std::string("lab (") + GetParam() + ")";
     for (int turn = 0; w.work()->current() && turn < 40; ++turn) {
@@ -238,7 +240,7 @@ TEST_P(Screens, LabFitsThroughAWholeVariant)
         if (wrongFirst)
             answer[0] = number ? (answer[0] == 1 ? 2 : 1) : answer[0] == 0 ? 1 : 0;
         if (part >= lab::Part::Prediction1 && part <= lab::Part::Prediction3) {
-            click(w.circuitButton);
+            click(w.taskPage->circuitButton);
             TForm1 &e = program->form1();
             const auto k = static_cast<size_t>(part) - static_cast<size_t>(lab::Part::Prediction1);
             while (program->encoder().steps() < w.work()->variant().predictions[k].step - 1)
@@ -250,15 +252,15 @@ TEST_P(Screens, LabFitsThroughAWholeVariant)
             click(e.Button1);
             choose(e.labItem);
         } else if (lab::info(part).kind == lab::AnswerKind::Number) {
-            w.numberBox->setValue(answer[0]);
-            click(w.checkButton);
+            w.taskPage->numberBox->setValue(answer[0]);
+            click(w.taskPage->checkButton);
         } else if (lab::info(part).kind == lab::AnswerKind::YesNo) {
-            (answer[0] ? w.yesButton : w.noButton)->setChecked(true);
-            click(w.checkButton);
+            (answer[0] ? w.taskPage->yesButton : w.taskPage->noButton)->setChecked(true);
+            click(w.taskPage->checkButton);
         } else {
             for (size_t i = 0; i < answer.size(); ++i)
                 w.setBit(i, answer[i]);
-            click(w.checkButton);
+            click(w.taskPage->checkButton);
         }
         expectTextsFit(&w, name + " after part " + std::to_string(static_cast<int>(part)));
     }
@@ -302,8 +304,8 @@ TEST_P(Screens, CaptionsAndControlsSpeakTheLanguage)
         {Form8, "О программе", "About", [](Program &p) { return p.form8().PageControl1->tabText(2); }},
         {Form9, "Справка", "Help", [](Program &p) { return p.form9().windowTitle(); }},
         {FormLab, "Лабораторная работа", "Lab work", [](Program &p) { return p.lab().windowTitle(); }},
-        {FormLab, "Начать", "Begin", [](Program &p) { return p.lab().beginButton->text(); }},
-        {FormLab, "Отчёт", "Report", [](Program &p) { return p.lab().reportButton->text(); }},
+        {FormLab, "Начать", "Begin", [](Program &p) { return p.lab().signIn->beginButton->text(); }},
+        {FormLab, "Отчёт", "Report", [](Program &p) { return p.lab().taskPage->reportButton->text(); }},
     };
     for (const auto &c : cases) {
         reach(c.id);

@@ -2,6 +2,8 @@
 
 #include "draw/indicator.h"
 #include "lab/lab_screen.h"
+#include "lab/lab_sign_in.h"
+#include "lab/lab_task_page.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -87,9 +89,9 @@ public:
     }
     void signInToLab()
     {
-        program->lab().studentEdit->setText(QStringLiteral("Иванов"));
-        program->lab().groupEdit->setText(QStringLiteral("ТМ-1"));
-        click(program->lab().beginButton);
+        program->lab().signIn->studentEdit->setText(QStringLiteral("Иванов"));
+        program->lab().signIn->groupEdit->setText(QStringLiteral("ТМ-1"));
+        click(program->lab().signIn->beginButton);
     }
     // What the steps of `move` do to the screens on view and the close log.
     static void workOut(Move move, std::set<ScreenId> &onView, std::vector<ScreenId> &closed, int &ends)
@@ -152,9 +154,9 @@ TEST_F(MoveTable, EveryMoveDoesWhatItsStepsSay)
          [this] {
              signInToLab();
              nav().clearCloseLog();
-             click(program->lab().circuitButton);
+             click(program->lab().taskPage->circuitButton);
          }},
-        {Move::LeaveLab, FormLab, [this] { Program &p = *program; click(p.lab().closeButton); }},
+        {Move::LeaveLab, FormLab, [this] { Program &p = *program; click(p.lab().taskPage->closeButton); }},
         {Move::LabClosed, FormLab, [this] { nav().screen(FormLab)->close(); }, true},
         {Move::EncoderGuide, Form1, [this] { Program &p = *program; choose(p.form1().guideItem); }},
         {Move::EncoderGuideOff, FormGuide1, [this] { Program &p = *program; choose(p.guide(Form1).N1); }},
