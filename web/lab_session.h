@@ -61,6 +61,8 @@ public:
     std::string group() const { return work_ ? work_->group() : std::string(); }
     int variant() const { return work_ ? work_->variantNumber() : 0; }
     int score() const { return work_ ? work_->score() : 0; }
+    // What a whole lab scores: one for each part it asks.
+    int outOf() const { return lab::kPartCount; }
 
     // The name of the part waiting for an answer ("" when the lab is over),
     // and how an answer to a part is given.

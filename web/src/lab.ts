@@ -41,7 +41,6 @@ const QUESTION: Record<string, TextKey> = {
   two_errors_memory_is_sent: "labQTwoErrorVerdict",
 };
 const TASK_WORD = ["encoder", "encoder", "one", "one", "two"] as const;
-const PART_COUNT = 10;
 
 // The browser's storage, where it lets the page have it: a browser that
 // refuses it (storage off, full) leaves the work to "Скачать работу".
@@ -320,7 +319,7 @@ export class LabPanel {
     pair(head, tr("reportBegun"), when(s.startedMs()));
     pair(head, tr("reportMade"), when(Date.now()));
     const points = table();
-    pair(points, tr("reportPoints"), fill(tr("reportOf"), s.score(), PART_COUNT), undefined, true);
+    pair(points, tr("reportPoints"), fill(tr("reportOf"), s.score(), s.outOf()), undefined, true);
     for (let t = 0; t < 5; ++t) {
       const mark = s.taskMark(t);
       pair(points, fill(tr("reportTask"), t + 1), `${tr(`labTask${t}` as TextKey)} — ${tr(MARK_TEXT[mark])}`, MARK_COLOUR[mark]);
@@ -379,7 +378,7 @@ export class LabPanel {
       }
       body.push(section);
     }
-    body.push(html("p", { class: "total" }, fill(tr("reportTotal"), s.score(), PART_COUNT)), html("p", { class: "total" }, tr("reportSignature")));
+    body.push(html("p", { class: "total" }, fill(tr("reportTotal"), s.score(), s.outOf())), html("p", { class: "total" }, tr("reportSignature")));
     this.report.replaceChildren(...body);
     document.title = fill(tr("labReportTitle"), s.student(), s.variant());
     document.body.classList.add("printing");
@@ -658,7 +657,7 @@ export class LabPanel {
         return li;
       }),
     );
-    this.score.textContent = fill(tr("labScore"), this.session.score(), PART_COUNT);
+    this.score.textContent = fill(tr("labScore"), this.session.score(), this.session.outOf());
     this.feedback.textContent = this.feedbackText;
     const part = this.part();
     if (part !== this.shownPart) {
@@ -671,7 +670,7 @@ export class LabPanel {
     this.status.textContent = lost ? tr(this.session.decoderWord() === "" ? "labEncoderLost" : "labDecoderLost") : "";
     this.circuitButton.textContent = tr(this.session.decoderWord() === "" ? "labToEncoder" : "labToDecoder");
     if (part === "") {
-      this.question.textContent = fill(tr("labFinished"), this.session.score(), PART_COUNT, this.fileName());
+      this.question.textContent = fill(tr("labFinished"), this.session.score(), this.session.outOf(), this.fileName());
       return;
     }
     this.showBits();

@@ -73,6 +73,7 @@ declare module "hamming-gen/lab.js" {
     group(): string;
     variant(): number;
     score(): number;
+    outOf(): number;
     current(): string;
     values(part: string): number;
     largest(part: string): number;

@@ -528,7 +528,7 @@ await check("the lab: sign-in, the five tasks with tries and verdicts, hidden an
       shown,
       [0, 1, 2, 3, 4].map((i) => `${t(`labTask${i}`, "ru")} — ${t(markKey[mirror.taskMark(i)], "ru")}`),
     );
-    assert.equal(await lab.locator(".score").textContent(), `Баллы: ${mirror.score()} из 10`);
+    assert.equal(await lab.locator(".score").textContent(), `Баллы: ${mirror.score()} из 9`);
   };
   // An answer given on the task page and checked, and the same to the rules.
   const give = async (part, value) => {
@@ -666,7 +666,7 @@ await check("the lab: sign-in, the five tasks with tries and verdicts, hidden an
     `Верно. Синдром ${syndrome} принят за номер единственной ошибки: инвертирован бит a${syndrome}, хотя неверны a${first} и a${second}.`,
   );
   assert.equal(mirror.current(), "");
-  assert.match(await question.textContent(), new RegExp(`^Работа закончена: все задания выполнены\\. Баллы: ${mirror.score()} из 10\\.`));
+  assert.match(await question.textContent(), new RegExp(`^Работа закончена: все задания выполнены\\. Баллы: ${mirror.score()} из 9\\.`));
   assert.deepEqual(await hiddenOn("decoder"), []);
 
   // The report, in the browser's printing in place of the page: the
@@ -689,13 +689,13 @@ await check("the lab: sign-in, the five tasks with tries and verdicts, hidden an
   );
   const rows = await report.locator("tr").evaluateAll((trs) => trs.map((r) => `${r.cells[0].textContent}: ${r.cells[1].textContent}`));
   assert.ok(rows.includes("Студент: Иванов Иван"));
-  assert.ok(rows.includes(`Баллы: ${mirror.score()} из 10`));
+  assert.ok(rows.includes(`Баллы: ${mirror.score()} из 9`));
   // check_bits: wrong, then right; memory: wrong twice, its right answer given.
   const verdicts = rows.filter((r) => /^(Попытка|Ответ)/.test(r)).map((r) => r.replace(/ \(.*\)$/, ""));
   assert.deepEqual(verdicts.slice(0, 2), [`Попытка 1 из 2: ${wrong("check_bits").join(" ")} — неверно`, `Попытка 2 из 2: ${right.check_bits.join(" ")} — верно`]);
   assert.ok(verdicts.includes(`Ответ: ${wrong("prediction_3").join(" ")} — неверно`));
   assert.equal(rows.filter((r) => r === `Правильный ответ: ${right.memory.join(" ")}`).length, 1);
-  assert.equal(await report.locator("p.total").first().textContent(), `Итого: ${mirror.score()} из 10 баллов.`);
+  assert.equal(await report.locator("p.total").first().textContent(), `Итого: ${mirror.score()} из 9 баллов.`);
   await page.emulateMedia({ media: "screen" });
 
   // Downloaded: the sealed work, which the rules take up as it is.
@@ -720,7 +720,7 @@ await check("the lab: sign-in, the five tasks with tries and verdicts, hidden an
   };
   await chooser("work.json", json);
   await lab2.locator(".feedback", { hasText: t("labOpened", "en") }).waitFor();
-  assert.equal(await lab2.locator(".score").textContent(), `Score: ${mirror.score()} of 10`);
+  assert.equal(await lab2.locator(".score").textContent(), `Score: ${mirror.score()} of 9`);
   assert.equal(await lab2.locator(".tasks li").first().textContent(), `${t("labTask0", "en")} — ${t("labRight", "en")}`);
   await lab2.getByRole("button", { name: t("labClose", "en") }).click();
   assert.equal(await lab2.getByLabel(t("labStudent", "en")).inputValue(), "Иванов Иван");
