@@ -223,6 +223,15 @@ if (options.shots) {
     const svg = await decoder.locator(".diagram svg").boundingBox();
     await page.mouse.move(svg.x + svg.width * 0.45, svg.y + svg.height * 0.3);
     await page.screenshot({ path: join(options.shots, `decoder-diagram-${name}.png`) });
+    await page.keyboard.press("Escape");
+    await page.getByRole("tab", { name: t("lab", "ru") }).click();
+    const lab = page.locator("#lab-panel");
+    await lab.getByLabel(t("labStudent", "ru")).fill("Иванов Иван");
+    await lab.getByLabel(t("labGroup", "ru")).fill("ИВТ-21");
+    await lab.getByLabel(t("labVariant", "ru")).fill("7");
+    await page.screenshot({ path: join(options.shots, `lab-sign-in-${name}.png`) });
+    await lab.getByRole("button", { name: t("labBegin", "ru") }).click();
+    await page.screenshot({ path: join(options.shots, `lab-task-${name}.png`) });
     await context.close();
   }
   await browser.close();
