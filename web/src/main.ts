@@ -111,13 +111,17 @@ class CircuitPanel {
 
     // The diagram, hidden until asked for.
     const size = DIAGRAM_SIZE[id];
-    this.diagram = new Diagram(captions, [size[0], size[1]], drawing.face, { step: tr("readingStep"), total: tr("total") });
+    // The line signal's caption is a Russian abbreviation: written in the
+    // page's language, with a legend where that is not Russian.
+    const shown = captions.map((caption) => (caption === "ЛС" ? tr("lineSignal") : caption));
+    const legend = shown.some((caption, i) => caption !== captions[i]) ? ` ${tr("lineSignalLegend")}.` : "";
+    this.diagram = new Diagram(shown, [size[0], size[1]], drawing.face, { step: tr("readingStep"), total: tr("total") });
     this.diagramView = html("div", { class: "view diagram-view", hidden: "" });
     const diagramControls = html("div", { class: "controls" });
     const heading = html("h2", { id: `${id}-diagram-title` }, diagramTitle);
     const remove = html("button", { type: "button", "aria-keyshortcuts": "Escape" }, tr("removeDiagram"));
     diagramControls.append(heading, remove);
-    const description = html("p", { id: `${id}-diagram-description`, class: "status" }, tr("diagramDescription"));
+    const description = html("p", { id: `${id}-diagram-description`, class: "status" }, tr("diagramDescription") + (legend ? `.${legend}` : ""));
     this.diagramFigure = html("div", {
       class: "board diagram",
       tabindex: "0",

@@ -255,6 +255,11 @@ check("encoder: all 16 words, every node after every step, and back (Russian)", 
   // Each step is told in the live region, as the desktop tells it.
   const status = await panel.getByRole("status").textContent();
   assert.match(status, /^Шаг \d+: /);
+  // In Russian the line signal keeps its own abbreviation and needs no legend.
+  await page.keyboard.press("F2");
+  assert.ok((await panel.locator(".diagram svg").textContent()).includes("ЛС"));
+  assert.doesNotMatch(await panel.locator("#encoder-diagram-description").textContent(), /=/);
+  await page.keyboard.press("Escape");
   assert.deepEqual(trouble, []);
   await context.close();
 }),
@@ -272,6 +277,12 @@ check("decoder: no error and each bit wrong, every node after every step, and ba
     await stepWord(page, "decoder", "en", word.levels, what);
     await checkDiagram(page, "decoder", "en", word.traces, word.levels.length - 4, what);
   }
+  // The line signal's Russian abbreviation is written LS, with its legend.
+  await page.keyboard.press("F2");
+  const captions = await panel.locator(".diagram svg").textContent();
+  assert.ok(captions.includes("LS") && !captions.includes("ЛС"), "the English diagram captions the line signal LS");
+  assert.match(await panel.locator("#decoder-diagram-description").textContent(), / LS = line signal\.$/);
+  await page.keyboard.press("Escape");
   assert.match(await panel.getByRole("status").textContent(), /^Step \d+: /);
   assert.match(await page.locator("g[data-node]").first().getAttribute("aria-label"), /output|Signal/);
   assert.deepEqual(trouble, []);

@@ -35,6 +35,8 @@ const wanted = {
   diagramDescription: ["Accessibility", "Строка на сигнал, столбец на шаг; в клетке уровень 0 или 1"],
   readingStep: ["Accessibility", "Шаг %1"],
   total: ["TimingDiagram", "всего %1"],
+  lineSignal: ["TimingDiagram", "ЛС"],
+  lineSignalLegend: ["TimingDiagram", "ЛС = линейный сигнал"],
   // The help.
   help: ["HelpScreen", "Справка"],
   removeHelp: ["HelpScreen", "Убрать справку"],
