@@ -1,6 +1,7 @@
 #include "screen/prediction_mark.h"
 
 #include "draw/fonts.h"
+#include "screen/accessibility.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -53,7 +54,21 @@ void PredictionMark::reveal(int32_t level)
 
 void PredictionMark::toggle()
 {
-    setValue(value_ ? std::optional<int32_t>(1 - *value_) : std::optional<int32_t>(0));
+    setByStudent(value_ ? 1 - *value_ : 0);
+}
+
+void PredictionMark::setByStudent(int32_t value)
+{
+    setValue(value);
+    // A focused label's description change is not spoken by every reader:
+    // the node and the value just set are told as news.
+    accessibility::announce(window(), spokenText() + QLatin1Char('.'));
+}
+
+QString PredictionMark::spokenText() const
+{
+    return accessibleName().isEmpty() ? accessibleDescription()
+                                      : QStringLiteral("%1, %2").arg(accessibleName(), accessibleDescription());
 }
 
 void PredictionMark::mousePressEvent(QMouseEvent *event)
@@ -68,8 +83,8 @@ void PredictionMark::keyPressEvent(QKeyEvent *event)
         return QLabel::keyPressEvent(event);
     switch (event->key()) {
     case Qt::Key_Space: toggle(); return;
-    case Qt::Key_0: setValue(0); return;
-    case Qt::Key_1: setValue(1); return;
+    case Qt::Key_0: setByStudent(0); return;
+    case Qt::Key_1: setByStudent(1); return;
     default: QLabel::keyPressEvent(event);
     }
 }

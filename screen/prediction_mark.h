@@ -21,6 +21,9 @@ public:
     // After the step: right or wrong against the level the step left.
     void reveal(int32_t level);
     bool revealed() const { return revealed_; }
+    // What a reader hears of the mark: its node (the accessible name the
+    // screen gives it) and what it holds, e.g. "Предсказание: G, предсказано 1".
+    QString spokenText() const;
 
 signals:
     void changed();
@@ -34,6 +37,7 @@ protected:
 
 private:
     void toggle();
+    void setByStudent(int32_t value);
     void redraw();
 
     std::optional<int32_t> value_;

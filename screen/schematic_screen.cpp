@@ -274,6 +274,8 @@ void SchematicScreen::announceLevels(News news)
         announcement_ = QCoreApplication::translate("SchematicScreen", "Шаг %1: без изменений.").arg(stepsText());
     else
         announcement_ = QCoreApplication::translate("SchematicScreen", "Шаг %1: %2.").arg(stepsText(), changed.join(QStringLiteral(", ")));
+    if (!verdictNews_.isEmpty())
+        announcement_ += QLatin1Char(' ') + verdictNews_ + QLatin1Char('.');
     accessibility::announce(this, announcement_);
 }
 
@@ -325,6 +327,7 @@ void SchematicScreen::stepManually()
         // Each prediction tells whether the step proved it right, until the next step.
         for (size_t i = 0; i < predictedNodes_.size(); ++i) {
             auto *mark = new PredictionMark(client(), nodePlace_.at(predictedNodes_[i]));
+            mark->setAccessibleName(predictionName(predictedNodes_[i]));
             mark->setValue(predicted[i]);
             mark->reveal(circuit_.shownLevel(predictedNodes_[i]));
             mark->show();
@@ -332,7 +335,13 @@ void SchematicScreen::stepManually()
         }
         done(predicted);
     }
+    // The step's news ends with the verdict of each prediction.
+    QStringList verdicts;
+    for (const PredictionMark *m : verdicts_)
+        verdicts << m->spokenText();
+    verdictNews_ = verdicts.join(QStringLiteral("; "));
     afterStep();
+    verdictNews_.clear();
     syncStepButton();
 }
 
@@ -345,10 +354,7 @@ void SchematicScreen::askPrediction(const std::vector<int> &nodes, PredictionDon
     QWidget *previous = Button1;
     for (int node : nodes) {
         auto *mark = new PredictionMark(client(), nodePlace_.at(node));
-        const auto read = std::find_if(readNodes_.begin(), readNodes_.end(),
-                                       [node](const ReadNode &r) { return r.node == node; });
-        if (read != readNodes_.end())
-            mark->setAccessibleName(QCoreApplication::translate("SchematicScreen", "Предсказание: %1").arg(read->name));
+        mark->setAccessibleName(predictionName(node));
         mark->show();
         marks_.push_back(mark);
         setTabOrder(previous, mark);
@@ -356,6 +362,13 @@ void SchematicScreen::askPrediction(const std::vector<int> &nodes, PredictionDon
     }
     if (!marks_.empty() && isVisible())
         marks_.front()->setFocus();
+}
+
+QString SchematicScreen::predictionName(int node) const
+{
+    const auto read = std::find_if(readNodes_.begin(), readNodes_.end(), [node](const ReadNode &r) { return r.node == node; });
+    return read == readNodes_.end() ? QString()
+                                    : QCoreApplication::translate("SchematicScreen", "Предсказание: %1").arg(read->name);
 }
 
 void SchematicScreen::dropPrediction()

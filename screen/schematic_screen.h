@@ -207,9 +207,13 @@ private:
     // The levels of readNodes_ as the last announcement left them.
     std::vector<int32_t> heard_;
     QString announcement_;
+    // The verdicts of the prediction the step being told has proved.
+    QString verdictNews_;
     int heardSteps_ = 0;
     // Tells a screen reader what the step changed: a value change of every
     // node read out whose level changed, and the step's news spoken at
     // once (accessibility::announce), unless the circuit stood still.
     void announceLevels(News news);
+    // The accessible name of a prediction mark over `node`.
+    QString predictionName(int node) const;
 };

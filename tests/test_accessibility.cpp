@@ -7,6 +7,7 @@
 #include "lab/lab_task_page.h"
 #include "labcore/work.h"
 #include "screen/accessibility.h"
+#include "screen/prediction_mark.h"
 #include "wordsetup/bit_box.h"
 
 #include <QAccessible>
@@ -610,6 +611,65 @@ TEST_F(AccessibleTest, TheLabTellsItsQuestionsAndVerdicts)
         EXPECT_NE(lab.taskPage->questionLabel->text(), question);
         EXPECT_FALSE(lab.taskPage->questionLabel->text().contains(rightText));
     }
+    QFile::remove(lab.workPath());
+}
+
+// Task 2 from the keys: each "?" set by a key is told with its node and
+// value, and the step tells each prediction's verdict after its levels.
+TEST_F(AccessibleTest, TheLabPredictionTellsEachMarkAndItsVerdict)
+{
+    useOwnDataFolder();
+    LabScreen &lab = program->lab();
+    nav().Show(FormLab);
+    lab.signIn->studentEdit->setText(QStringLiteral("Иванов Иван"));
+    lab.signIn->beginButton->click();
+    ASSERT_TRUE(lab.work() && lab.work()->current());
+    const std::vector<int> first = lab::rightAnswer(lab.work()->key(), *lab.work()->current());
+    for (size_t i = 0; i < first.size(); ++i)
+        lab.setBit(i, first[i]);
+    lab.taskPage->checkButton->click();
+    ASSERT_TRUE(lab.work()->current());
+    const lab::Part part = *lab.work()->current();
+    ASSERT_EQ(lab::taskOf(part), lab::Task::Prediction);
+    const std::vector<int> levels = lab::rightAnswer(lab.work()->key(), part);
+
+    click(lab.taskPage->circuitButton);
+    TForm1 &e = program->form1();
+    ASSERT_TRUE(activate(&e));
+    while (!e.predicting())
+        click(e.Button1);
+    ASSERT_EQ(e.predictionMarks().size(), 3u);
+    ASSERT_EQ(levels.size(), 3u);
+    const std::vector<int> predicted = {levels[0], levels[1], 1 - levels[2]};
+    QStringList names;
+    for (size_t i = 0; i < 3; ++i) {
+        PredictionMark *m = e.predictionMarks()[i];
+        EXPECT_EQ(QApplication::focusWidget(), m) << "Tab reaches mark " << i;
+        names << of(m)->text(QAccessible::Name);
+        EXPECT_TRUE(names.back().startsWith(QStringLiteral("Предсказание: "))) << names.back().toStdString();
+        g_news.clear();
+        // Space gives 0, then the digit wanted.
+        QTest::keyClick(m, Qt::Key_Space);
+        QTest::keyClick(m, predicted[i] == 1 ? Qt::Key_1 : Qt::Key_0);
+        ASSERT_EQ(g_news.size(), 2) << g_news.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(g_news[0], names.back() + QStringLiteral(", предсказано 0."));
+        EXPECT_EQ(g_news[1], names.back() + QStringLiteral(", предсказано %1.").arg(predicted[i]));
+        EXPECT_EQ(of(m)->text(QAccessible::Description), QStringLiteral("предсказано %1").arg(predicted[i]));
+        QTest::keyClick(&e, Qt::Key_Tab);
+    }
+    // A mark set by the program itself is not news.
+    g_news.clear();
+    e.predictionMarks()[2]->setValue(predicted[2]);
+    EXPECT_TRUE(g_news.isEmpty()) << g_news.join(QLatin1Char('|')).toStdString();
+
+    click(e.Button1);
+    ASSERT_FALSE(e.predicting());
+    ASSERT_EQ(g_news.size(), 1) << g_news.join(QLatin1Char('|')).toStdString();
+    const QString told = g_news.front();
+    EXPECT_TRUE(told.startsWith(QStringLiteral("Шаг "))) << told.toStdString();
+    EXPECT_TRUE(told.endsWith(QStringLiteral(" %1, предсказано %2, верно; %3, предсказано %4, верно; %5, предсказано %6, неверно.")
+                                  .arg(names[0]).arg(predicted[0]).arg(names[1]).arg(predicted[1]).arg(names[2]).arg(predicted[2])))
+        << told.toStdString();
     QFile::remove(lab.workPath());
 }
 
