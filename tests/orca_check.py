@@ -15,7 +15,7 @@ import re
 import sys
 import time
 
-from a11y_bus import Atspi, Program, act, choose, find, focused, key, press, wait_for, walk
+from a11y_bus import Atspi, Program, act, choose, find, focused, key, press, showing, wait_for, walk
 
 PID = int(sys.argv[1])
 DEBUG = sys.argv[2]
@@ -32,7 +32,8 @@ TEXTS = {
         "word": "Задание кодового слова", "accept": "Принять", "exit": "Выход",
         "step": "Шаг", "schematic": "Схема", "of step": "шаг", "table": "таблиц", "line": "ЛС",
         "lesson": "Урок", "lab": "Лабораторная работа", "full name": "Фамилия и имя:", "begin": "Начать",
-        "check": "Проверить", "variant": "Вариант", "verdict": r"Верно\.|Неверно\. ", "right answer": "Правильный ответ",
+        "check": "Проверить", "variant": "Вариант", "task 2": r"Задание 2\. ", "to encoder": "К кодеру",
+        "prediction": "Предсказание: ", "predicted": "предсказано", "proved": "верно|неверно", "verdict": r"Верно\.|Неверно\. ", "right answer": "Правильный ответ",
         "encoder steps": ["Шаг 1: ", "Шаг 2: "],
         "decoder steps": ["Шаг 1: "],
     },
@@ -43,7 +44,8 @@ TEXTS = {
         "word": "Code word", "accept": "Accept", "exit": "Exit",
         "step": "Step", "schematic": "Schematic", "of step": "step", "table": "table with", "line": "LS",
         "lesson": "Lesson", "lab": "Lab work", "full name": "Full name:", "begin": "Begin",
-        "check": "Check", "variant": "Variant", "verdict": r"Right\.|Wrong\. ", "right answer": "right answer",
+        "check": "Check", "variant": "Variant", "task 2": r"Task 2\. ", "to encoder": "To encoder",
+        "prediction": "Prediction: ", "predicted": "predicted", "proved": "right|wrong", "verdict": r"Right\.|Wrong\. ", "right answer": "right answer",
         "encoder steps": ["Step 1: ", "Step 2: "],
         "decoder steps": ["Step 1: "],
     },
@@ -269,14 +271,9 @@ def lab_heard(frame):
     said = spoken()[since:]
     note("lab: after %s: %r" % (TEXTS["begin"], said))
     said_log.append("lab, after %s: %s" % (TEXTS["begin"], " | ".join(said)))
-    # Every bit the question asks, set to 0 through its button's action.
-    bits = [acc for acc, _ in walk(lab)
-            if acc.get_role() == Atspi.Role.PUSH_BUTTON and re.fullmatch(r"a\d = \?", acc.get_name() or "")]
-    if not bits:
+    if not set_bits(lab):
         fail("lab: the first question asks no bits")
         return
-    for bit in bits:
-        act(bit, "Press", "press")
     settle()
     before = spoken()
     since = len(before)
@@ -292,6 +289,84 @@ def lab_heard(frame):
     early = [s for s in before if TEXTS["right answer"].lower() in s.lower()]
     if early:
         fail("lab: a right answer was heard before it was earned: %r" % early)
+
+    return lab
+
+
+def set_bits(lab):
+    """Every bit the question asks, set to 0 through its button's action."""
+    bits = [acc for acc, _ in walk(lab)
+            if acc.get_role() == Atspi.Role.PUSH_BUTTON and re.fullmatch(r"a\d = \?", acc.get_name() or "")]
+    for bit in bits:
+        act(bit, "Press", "press")
+    return bits
+
+
+def prediction_heard(lab):
+    """Task 2 from the keys alone: the lab goes on to it once task 1 is
+    checked (a second wrong answer ends it); on the encoder, stepped to the
+    step before the one asked about, the focus is on a "?" mark; each mark
+    set by a key is told with its node and value, and the step tells every
+    prediction's verdict."""
+    for _ in range(2):
+        if any(re.search(TEXTS["task 2"], s) for s in spoken()):
+            break
+        set_bits(lab)
+        settle()
+        since = len(spoken())
+        press(lab, TEXTS["check"])
+        wait_said(since, TEXTS["task 2"])
+    if not any(re.search(TEXTS["task 2"], s) for s in spoken()):
+        fail("lab: task 2 was never told: %r" % spoken()[-3:])
+        return
+    settle()
+    press(lab, TEXTS["to encoder"])
+    encoder = screen(TEXTS["encoder"])
+
+    def marks():
+        return [acc for acc, _ in walk(encoder)
+                if (acc.get_name() or "").startswith(TEXTS["prediction"]) and showing(acc)]
+    for _ in range(12):
+        if any(focused(m) for m in marks()):
+            break
+        if not marks():
+            press(encoder, TEXTS["step"])
+        settle(1.0)
+    found = marks()
+    if not found or not any(focused(m) for m in found):
+        fail("encoder: no prediction mark took the focus: %r" % [m.get_name() for m in found])
+        return
+    settle()
+    for i in range(len(found)):
+        if i:
+            key("Tab")
+            settle(1.0)
+        since = len(spoken())
+        key("1")
+        told = r"%s.*, %s 1" % (TEXTS["prediction"], TEXTS["predicted"])
+        said = wait_said(since, told)
+        if said is None:
+            fail("encoder: after 1 on a prediction mark Orca said %r" % spoken()[since:])
+            return
+        settle()
+        said = spoken()[since:]
+        note("encoder: 1 on prediction mark %d: %r" % (i + 1, said))
+        said_log.append("encoder, 1 on prediction mark %d: %s" % (i + 1, " | ".join(said)))
+    since = len(spoken())
+    press(encoder, TEXTS["step"])
+    verdict = r"%s.*, %s 1, (%s)" % (TEXTS["prediction"], TEXTS["predicted"], TEXTS["proved"])
+    said = wait_said(since, verdict)
+    if said is None:
+        fail("encoder: after the predicted step Orca told no verdict: %r" % spoken()[since:])
+        return
+    settle()
+    said = spoken()[since:]
+    note("encoder: after the predicted step: %r" % said)
+    said_log.append("encoder, after the predicted step: %s" % " | ".join(said))
+    one = r"%s[^;]*?, %s 1, (%s)" % (TEXTS["prediction"], TEXTS["predicted"], TEXTS["proved"])
+    verdicts = [v for s in said for v in re.findall(one, s)]
+    if len(verdicts) != len(found):
+        fail("encoder: %d marks set, %d verdicts heard: %r" % (len(found), len(verdicts), said))
 
 
 program = Program(PID)
@@ -317,7 +392,9 @@ opened = len(spoken())
 press(word, TEXTS["accept"])
 decoder = screen(TEXTS["decoder"])
 step_and_hear(decoder, "decoder", TEXTS["decoder steps"], opened)
-lab_heard(decoder)
+lab = lab_heard(decoder)
+if lab is not None:
+    prediction_heard(lab)
 
 # The English program never speaks the Russian notation of the line signal.
 if LANG == "en":
