@@ -6,7 +6,7 @@
 
 import encoderJson from "hamming-gen/encoder.json";
 import decoderJson from "hamming-gen/decoder.json";
-import HammingModels from "hamming-gen/models.js";
+import HammingModels, { type Session } from "hamming-gen/models.js";
 // The WebAssembly itself, in the bundle: handed to the module, which then
 // fetches nothing.
 import wasmBinary from "hamming-gen/models.wasm";
@@ -26,16 +26,6 @@ import { LabPanel } from "./lab";
 const encoderDrawing: Schematic = encoderJson;
 const decoderDrawing: Schematic = decoderJson;
 
-// What both circuits' sessions offer the page.
-interface Session {
-  step(): boolean;
-  stepBack(): boolean;
-  automaticRun(): boolean;
-  stepEnabled(): boolean;
-  steps(): number;
-  levels(): string;
-  traces(): string;
-}
 
 // Where the diagram screens' clients end: the desktop's sizes.
 const DIAGRAM_SIZE = { encoder: [576, 254], decoder: [575, 343] } as const;

@@ -7,10 +7,9 @@ declare module "hamming-gen/models.js" {
   interface Bound {
     delete(): void;
   }
-  export interface Encoder extends Bound {
-    reset(): void;
-    setInformation(info: number): void;
-    information(): number;
+  // What both circuits' sessions offer: stepping, and the levels and traces
+  // of the word so far.
+  export interface Session extends Bound {
     step(): boolean;
     stepBack(): boolean;
     automaticRun(): boolean;
@@ -19,7 +18,12 @@ declare module "hamming-gen/models.js" {
     levels(): string;
     traces(): string;
   }
-  export interface Decoder extends Bound {
+  export interface Encoder extends Session {
+    reset(): void;
+    setInformation(info: number): void;
+    information(): number;
+  }
+  export interface Decoder extends Session {
     exit(): void;
     clickCodeBit(position: number): void;
     clickErrorBit(position: number): void;
@@ -33,13 +37,6 @@ declare module "hamming-gen/models.js" {
     // "Выход", then the code word of info with the bits a<first>, a<second>
     // wrong (0: none) held for the next word: the lab's words.
     holdWord(info: number, first: number, second: number): void;
-    step(): boolean;
-    stepBack(): boolean;
-    automaticRun(): boolean;
-    stepEnabled(): boolean;
-    steps(): number;
-    levels(): string;
-    traces(): string;
   }
   interface Circuit {
     nodeNames(): string;
