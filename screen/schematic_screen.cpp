@@ -384,6 +384,11 @@ void SchematicScreen::clearMarks(bool verdicts)
         gone.insert(gone.end(), verdicts_.begin(), verdicts_.end());
         verdicts_.clear();
     }
+    // A mark that goes with the focus hands it to "Шаг", the key the
+    // student goes on with; hidden, it would drop it on the schematic.
+    const bool hadFocus = std::any_of(gone.begin(), gone.end(), [](const PredictionMark *m) { return m->hasFocus(); });
+    if (hadFocus && Button1 && Button1->isEnabled())
+        Button1->setFocus(Qt::OtherFocusReason);
     for (PredictionMark *m : gone) {
         m->hide();
         m->deleteLater();

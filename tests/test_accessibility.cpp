@@ -662,8 +662,12 @@ TEST_F(AccessibleTest, TheLabPredictionTellsEachMarkAndItsVerdict)
     e.predictionMarks()[2]->setValue(predicted[2]);
     EXPECT_TRUE(g_news.isEmpty()) << g_news.join(QLatin1Char('|')).toStdString();
 
-    click(e.Button1);
+    // The step taken by Enter from the last mark: the marks go, and the
+    // focus with them to "Шаг", not to the schematic.
+    e.predictionMarks()[2]->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     ASSERT_FALSE(e.predicting());
+    EXPECT_EQ(QApplication::focusWidget(), e.Button1);
     ASSERT_EQ(g_news.size(), 1) << g_news.join(QLatin1Char('|')).toStdString();
     const QString told = g_news.front();
     EXPECT_TRUE(told.startsWith(QStringLiteral("Шаг "))) << told.toStdString();
