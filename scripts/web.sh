@@ -56,9 +56,13 @@ setup() {
 # helpers from the desktop's declarations and models (build/, as the desktop
 # build configures it), and the page's texts from the English translation.
 native() {
-  bash scripts/build.sh web_export_schematics web_expected_levels release_translations
+  bash scripts/build.sh web_export_schematics web_export_about web_expected_levels release_translations
   mkdir -p "$gen"
   build/web/web_export_schematics "$gen" build/hamming_en.qm
+  # The about page, one run a language (its pictures carry words).
+  rm -rf "$gen/about"
+  build/web/web_export_about "$gen"
+  build/web/web_export_about "$gen" build/hamming_en.qm
   build/web/web_expected_levels "$out/expected.json"
   node web/tools/texts.mjs translations/hamming_en.ts "$gen/texts.json"
 }
@@ -134,11 +138,16 @@ page() {
   cp web/index.html web/style.css "$site/"
   # The program's own icon.
   cp packaging/org.example.telemech.hamming.svg "$site/icon.svg"
+  # The about page's pictures, drawn by the desktop's painter.
+  rm -rf "$site/about"
+  cp -r "$gen/about" "$site/about"
+  local pictures
+  pictures=$(cd "$site" && echo about/*.png)
   # The service worker keeps the other files for offline use, under the
   # digest of this build: a new build replaces what an older one kept.
   local version
-  version=$(cat "$site/index.html" "$site/app.js" "$site/style.css" "$site/icon.svg" | sha256sum | cut -c1-16)
-  sed "s/@SITE_VERSION@/$version/" web/service-worker.js >"$site/service-worker.js"
+  version=$(cat "$site/index.html" "$site/app.js" "$site/style.css" "$site/icon.svg" "$site"/about/*.png | sha256sum | cut -c1-16)
+  sed -e "s/@SITE_VERSION@/$version/" -e "s|@SITE_PICTURES@|$pictures|" web/service-worker.js >"$site/service-worker.js"
 }
 
 build() {
@@ -148,7 +157,7 @@ build() {
   lab_module
   model_tests
   page
-  echo "Built $site ($(du -sh "$site" | cut -f1); gzip: $(cat "$site"/* | gzip -9 | wc -c) bytes)"
+  echo "Built $site ($(du -sh "$site" | cut -f1); gzip: $(find "$site" -type f -exec cat {} + | gzip -9 | wc -c) bytes)"
 }
 
 run_tests() {

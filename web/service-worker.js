@@ -5,7 +5,9 @@
 // from an older one as soon as the page is next opened on the network.
 const VERSION = "@SITE_VERSION@";
 const CACHE = `hamming-${VERSION}`;
-const FILES = ["./", "index.html", "app.js", "style.css", "icon.svg"];
+// The about page's pictures, listed by scripts/web.sh as it copies them.
+const PICTURES = "@SITE_PICTURES@".split(" ").filter(Boolean);
+const FILES = ["./", "index.html", "app.js", "style.css", "icon.svg", ...PICTURES];
 
 self.addEventListener("install", (event) => {
   event.waitUntil(

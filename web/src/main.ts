@@ -16,6 +16,7 @@ import { fill, html, language, tr } from "./texts";
 import { WordDialogs } from "./word_dialogs";
 import helpJson from "hamming-gen/help.json";
 import { helpArticle } from "./help";
+import { aboutPanel } from "./about";
 import { showMessage } from "./message";
 import HammingLab from "hamming-gen/lab.js";
 import labWasm from "hamming-gen/lab.wasm";
@@ -136,27 +137,34 @@ class CircuitPanel {
     const removeHelp = html("button", { type: "button", "aria-keyshortcuts": "Escape" }, tr("removeHelp"));
     helpControls.append(helpTabList, removeHelp);
     this.helpView.appendChild(helpControls);
-    const articles = (["encoder", "decoder"] as const).map((circuit) => {
-      const tabId = `${id}-help-${circuit}-tab`;
+    // The two descriptions, and the about page as the desktop's third tab.
+    const sections = ["encoder", "decoder", "about"] as const;
+    this.helpArticles = sections.map((section, index) => {
+      const tabId = `${id}-help-${section}-tab`;
       const tab = html(
         "button",
-        { type: "button", role: "tab", id: tabId, "aria-controls": `${id}-help-${circuit}` },
-        tr(circuit === "encoder" ? "helpEncoder" : "helpDecoder").trim(),
+        { type: "button", role: "tab", id: tabId, "aria-controls": `${id}-help-${section}` },
+        tr(section === "encoder" ? "helpEncoder" : section === "decoder" ? "helpDecoder" : "helpAbout").trim(),
       );
       helpTabList.appendChild(tab);
       this.helpTabs.push(tab);
-      const article = helpArticle(helpJson[circuit][language], `${id}-help-${circuit}`, tabId);
+      const article =
+        section === "about"
+          ? aboutPanel(id, `${id}-help-${section}`, tabId)
+          : helpArticle(helpJson[section][language], `${id}-help-${section}`, tabId);
       this.helpView.appendChild(article);
-      tab.addEventListener("click", () => this.chooseHelp(circuit));
+      tab.addEventListener("click", () => this.chooseHelp(index));
+      // The arrows go round the tabs, Home and End to the first and last.
       tab.addEventListener("keydown", (e) => {
-        if (e.key !== "ArrowRight" && e.key !== "ArrowLeft") return;
+        const keys: Record<string, number> = { ArrowRight: index + 1, ArrowLeft: index - 1 + sections.length, Home: 0, End: sections.length - 1 };
+        const to = keys[e.key];
+        if (to === undefined) return;
         e.preventDefault();
         e.stopPropagation();
-        this.chooseHelp(circuit === "encoder" ? "decoder" : "encoder", true);
+        this.chooseHelp(to % sections.length, true);
       });
       return article;
     });
-    this.helpArticles = articles;
     removeHelp.addEventListener("click", () => this.closeHelp());
     this.helpButton.addEventListener("click", () => this.openHelp());
     this.panel.append(this.circuitView, this.diagramView, this.helpView);
@@ -321,7 +329,7 @@ class CircuitPanel {
   openHelp() {
     this.circuitView.hidden = true;
     this.helpView.hidden = false;
-    this.chooseHelp(this.id, true);
+    this.chooseHelp(this.id === "encoder" ? 0 : 1, true);
   }
 
   closeHelp() {
@@ -330,8 +338,9 @@ class CircuitPanel {
     this.helpButton.focus();
   }
 
-  private chooseHelp(circuit: "encoder" | "decoder", focus = false) {
-    const index = circuit === "encoder" ? 0 : 1;
+  // The help's tab `index`: the encoder's description, the decoder's, the
+  // about page.
+  private chooseHelp(index: number, focus = false) {
     this.helpTabs.forEach((tab, i) => {
       tab.setAttribute("aria-selected", String(i === index));
       tab.tabIndex = i === index ? 0 : -1;

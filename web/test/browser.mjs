@@ -22,7 +22,7 @@ const expected = JSON.parse(readFileSync(options.expected, "utf8"));
 const texts = JSON.parse(readFileSync(join(site, "..", "gen", "hamming-gen", "texts.json"), "utf8"));
 
 // A plain file server for the folder, as any web server would serve it.
-const types = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".css": "text/css", ".svg": "image/svg+xml" };
+const types = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".css": "text/css", ".svg": "image/svg+xml", ".png": "image/png" };
 const server = createServer((request, response) => {
   const path = new URL(request.url, "http://localhost").pathname;
   const file = path === "/" ? "index.html" : path.replace(/^\/+/, "");
@@ -204,6 +204,8 @@ if (options.shots) {
     await page.screenshot({ path: join(options.shots, `encoder-${name}.png`) });
     await page.keyboard.press("F1");
     await page.screenshot({ path: join(options.shots, `help-${name}.png`) });
+    await encoder.getByRole("tab", { name: t("helpAbout", "ru") }).click();
+    await page.screenshot({ path: join(options.shots, `help-about-${name}.png`) });
     await page.keyboard.press("Escape");
     await page.getByRole("tab", { name: t("decoderTitle", "ru"), exact: true }).click();
     const decoder = page.locator("#decoder-panel");
@@ -451,7 +453,7 @@ await check("the help: F1 on the circuit's own description, both descriptions as
   const words = (s) => s.split(/\s+/).filter(Boolean);
   assert.deepEqual(words(await article.innerText()), words(help.decoder.en));
   assert.ok((await article.locator("h3").count()) >= 2);
-  await page.keyboard.press("ArrowRight");
+  await page.keyboard.press("ArrowLeft");
   assert.equal(await tab("helpEncoder").getAttribute("aria-selected"), "true");
   const encoderArticle = panel.getByRole("tabpanel", { name: t("helpEncoder", "en").trim() });
   assert.deepEqual(words(await encoderArticle.innerText()), words(help.encoder.en));
@@ -464,6 +466,85 @@ await check("the help: F1 on the circuit's own description, both descriptions as
   await context.close();
 });
 
+await check("the help's about page: its tab by name and keys, title, version, pictures and mail links (both languages, both sizes)", async () => {
+  const about = JSON.parse(readFileSync(join(site, "..", "gen", "hamming-gen", "about.json"), "utf8"));
+  const addresses = about.items.filter((i) => i.mailto).map((i) => i.text);
+  assert.deepEqual(addresses, ["kafedra@example.org", "telemech.lab@example.org", "i.petrov@example.com"]);
+  for (const [locale, language, viewport] of [
+    ["ru-RU", "ru", { width: 1366, height: 768 }],
+    ["en-GB", "en", { width: 844, height: 390 }],
+  ]) {
+    const { page, context, trouble } = await open(locale, `${origin}/`, viewport);
+    for (const circuit of ["encoder", "decoder"]) {
+      await page.getByRole("tab", { name: t(`${circuit}Title`, language), exact: true }).click();
+      const panel = page.locator(`#${circuit}-panel`);
+      await panel.getByRole("button", { name: t("help", language), exact: true }).click();
+      // By the keys from the circuit's own description: End, then round.
+      await page.keyboard.press("End");
+      const tab = panel.getByRole("tab", { name: t("helpAbout", language), exact: true });
+      assert.equal(await tab.getAttribute("aria-selected"), "true");
+      assert.equal(await page.evaluate(() => document.activeElement.textContent), t("helpAbout", language));
+      await page.keyboard.press("ArrowRight");
+      assert.equal(await panel.getByRole("tab", { name: t("helpEncoder", language).trim(), exact: true }).getAttribute("aria-selected"), "true");
+      await page.keyboard.press("ArrowLeft");
+      const aboutPage = panel.getByRole("tabpanel", { name: t("helpAbout", language) });
+      assert.equal(await aboutPage.isVisible(), true);
+      assert.equal(await aboutPage.getByRole("heading").textContent(), t("aboutTitle", language));
+      // The version line is each help screen's own, spaces and all.
+      assert.equal(await aboutPage.getByText(/^Version/).textContent(), about.version[circuit]);
+      assert.match(about.version[circuit], /1\.\d+ +\(Build \d\d\.\d\d\.\d\d\)$/);
+      for (const key of ["aboutRights", "aboutAuthor", "aboutTesting", "aboutPhone"])
+        assert.equal(await aboutPage.getByText(t(key, language), { exact: true }).isVisible(), true, key);
+      // The three addresses as mail links, the only links, reached by Tab.
+      const links = aboutPage.getByRole("link");
+      assert.equal(await links.count(), 3);
+      for (const address of addresses)
+        assert.equal(await aboutPage.getByRole("link", { name: address, exact: true }).getAttribute("href"), `mailto:${address}`);
+      let reached = [];
+      for (let i = 0; i < 6 && reached.length < 3; ++i) {
+        await page.keyboard.press("Tab");
+        const focused = await page.evaluate(() => document.activeElement.getAttribute("href"));
+        if (focused) reached.push(focused);
+      }
+      assert.deepEqual(reached, addresses.map((a) => `mailto:${a}`));
+      // The pictures by the desktop's names, loaded, drawn at twice the
+      // desktop's pixels; the banner's words in the page's language.
+      for (const key of ["aboutEmblem", "aboutBanner", "aboutMail", "aboutFlower"]) {
+        const picture = aboutPage.getByRole("img", { name: t(key, language), exact: true });
+        assert.equal(await picture.isVisible(), true, key);
+        const [natural, rect] = await picture.evaluate((img) => [img.naturalWidth, Number(img.style.getPropertyValue("--w"))]);
+        assert.equal(natural, 2 * rect, key);
+      }
+      const banner = about.items.find((i) => i.name === t("aboutBanner", "ru"));
+      assert.equal(await aboutPage.getByRole("img", { name: t("aboutBanner", language) }).getAttribute("src"), banner.file[language]);
+      // The whole page on view, its smallest text still of a readable size.
+      const box = await aboutPage.locator(".about").boundingBox();
+      assert.ok(box.y + box.height <= viewport.height && box.x + box.width <= viewport.width, JSON.stringify(box));
+      const smallest = await aboutPage.locator(".label").evaluateAll((ls) => Math.min(...ls.map((l) => parseFloat(getComputedStyle(l).fontSize))));
+      assert.ok(smallest >= 10, `smallest text ${smallest}px`);
+      await page.keyboard.press("Escape");
+      assert.equal(await aboutPage.isVisible(), false);
+    }
+    assert.deepEqual(trouble, []);
+    await context.close();
+  }
+});
+
+// The help's about page opened from the encoder (F1, then End) with every
+// picture loaded; the help closed again.
+async function checkAboutPictures(page, language) {
+  const panel = page.locator("#encoder-panel");
+  await panel.getByRole("button", { name: t("help", language), exact: true }).click();
+  await page.keyboard.press("End");
+  const pictures = panel.getByRole("tabpanel", { name: t("helpAbout", language) }).getByRole("img");
+  assert.equal(await pictures.count(), 4);
+  for (const picture of await pictures.all()) {
+    await picture.evaluate((img) => img.decode());
+    assert.ok(await picture.evaluate((img) => img.complete && img.naturalWidth > 0), await picture.getAttribute("src"));
+  }
+  await page.keyboard.press("Escape");
+}
+
 await check("offline: opened once from a server, the page opens again and steps with no network", async () => {
   const { page, context, trouble } = await open("ru-RU");
   await page.evaluate(() => navigator.serviceWorker.ready.then(() => undefined));
@@ -475,6 +556,8 @@ await check("offline: opened once from a server, the page opens again and steps 
   await panel.getByRole("button", { name: "Шаг", exact: true }).click();
   const first = expected.encoder[0].levels;
   assert.equal(await shownLevels(page, "encoder", first[0].length), first[1]);
+  // The about page's pictures are the site's files too.
+  await checkAboutPictures(page, "ru");
   assert.deepEqual(trouble, []);
   await context.close();
 });
@@ -489,6 +572,7 @@ await check("the page from a plain folder (file://), the keys, and nothing sent 
   assert.equal(await shownLevels(page, "encoder", first[0].length), first[2]);
   await page.keyboard.press("ArrowLeft");
   assert.equal(await shownLevels(page, "encoder", first[0].length), first[1]);
+  await checkAboutPictures(page, "ru");
   assert.deepEqual(trouble, []);
   await context.close();
 });

@@ -42,6 +42,18 @@ const wanted = {
   removeHelp: ["HelpScreen", "Убрать справку"],
   helpEncoder: ["HelpScreen", "Кодер "],
   helpDecoder: ["HelpScreen", "Декодер"],
+  // The help's about page: its tab, its texts and its pictures' names, each
+  // found by its Russian as the page's layout (about.json) carries it.
+  helpAbout: ["HelpScreen", "О программе"],
+  aboutTitle: ["HelpScreen", "Кодер и декодер кода  Хэмминга "],
+  aboutRights: ["HelpScreen", "© Учебная лаборатория телемеханики, 1999"],
+  aboutAuthor: ["HelpScreen", "Автор: И. П. Петров, кафедра автоматики и телемеханики"],
+  aboutTesting: ["HelpScreen", "Тестирование: А. С. Сидорова, Н. В. Кузнецов"],
+  aboutPhone: ["HelpScreen", "тел. (000) 123-45-67"],
+  aboutEmblem: ["HelpScreen", "Эмблема"],
+  aboutBanner: ["HelpScreen", "Учебная лаборатория телемеханики"],
+  aboutMail: ["HelpScreen", "Почта"],
+  aboutFlower: ["HelpScreen", "Цветок"],
   // The word dialogs.
   codeWordTitle: ["TForm6", "Задание кодового слова"],
   errorVectorTitle: ["TForm7", "Задание вектора ошибки"],
