@@ -8,7 +8,7 @@
 //   bash scripts/web.sh && node bench/web_budget.mjs [--chromium /usr/bin/chromium]
 import { createRequire } from "node:module";
 import { createServer } from "node:http";
-import { readFileSync, readdirSync } from "node:fs";
+import { readFileSync, readdirSync, statSync } from "node:fs";
 import { join, extname } from "node:path";
 import { gzipSync } from "node:zlib";
 
@@ -19,7 +19,7 @@ const executablePath = process.argv.includes("--chromium") ? process.argv[proces
 
 let raw = 0;
 let gzipped = 0;
-for (const f of readdirSync(site)) {
+for (const f of readdirSync(site, { recursive: true }).filter((f) => statSync(join(site, f)).isFile())) {
   const bytes = readFileSync(join(site, f));
   raw += bytes.length;
   gzipped += gzipSync(bytes, { level: 9 }).length;
@@ -27,7 +27,7 @@ for (const f of readdirSync(site)) {
 }
 console.log(`site: ${raw} bytes, gzip ${gzipped} bytes`);
 
-const types = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".css": "text/css", ".svg": "image/svg+xml" };
+const types = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".css": "text/css", ".svg": "image/svg+xml", ".png": "image/png" };
 const server = createServer((request, response) => {
   const path = new URL(request.url, "http://localhost").pathname;
   const file = path === "/" ? "index.html" : path.replace(/^\/+/, "");
@@ -42,7 +42,7 @@ const server = createServer((request, response) => {
 });
 await new Promise((ok) => server.listen(0, "127.0.0.1", ok));
 const url = `http://127.0.0.1:${server.address().port}/`;
-const browser = await chromium.launch({ executablePath, headless: true, args: ["--no-sandbox"] });
+let browser = await chromium.launch({ executablePath, headless: true, args: ["--no-sandbox"] });
 
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 const loads = [];
@@ -65,7 +65,15 @@ console.log(`first contentful paint: median ${median(loads.map((l) => l.paint)).
 console.log(`ready to step (models compiled, schematic drawn): median ${median(loads.map((l) => l.ready)).toFixed(0)} ms`);
 
 // Click to the frame painted after it, for the steps of a whole word, the
-// decoder (the larger drawing).
+// decoder (the larger drawing). Frames unpaced (no vsync): a frame is
+// painted as soon as the work before it is done, so "to paint" measures the
+// work and not the wait for the display's next tick (17 ms at 60 Hz).
+await browser.close();
+browser = await chromium.launch({
+  executablePath,
+  headless: true,
+  args: ["--no-sandbox", "--disable-gpu-vsync", "--disable-frame-rate-limit"],
+});
 const context = await browser.newContext({ locale: "ru-RU", viewport: { width: 1366, height: 768 } });
 const page = await context.newPage();
 await page.goto(url);

@@ -462,10 +462,19 @@ const BITS = [
 ];
 
 async function start() {
-  const [models, lab] = await Promise.all([HammingModels({ wasmBinary }), HammingLab({ wasmBinary: labWasm })]);
   document.documentElement.lang = language;
   document.title = tr("appTitle");
   const app = document.getElementById("app")!;
+  // The title is painted first; the WebAssembly is compiled after that
+  // frame (or a tenth of a second, where a hidden tab paints no frames).
+  const header = html("header");
+  header.append(html("h1", {}, tr("appTitle")));
+  app.append(header);
+  await new Promise<void>((painted) => {
+    requestAnimationFrame(() => setTimeout(painted, 0));
+    setTimeout(painted, 100);
+  });
+  const [models, lab] = await Promise.all([HammingModels({ wasmBinary }), HammingLab({ wasmBinary: labWasm })]);
 
   // The encoder: its information bits stand on the schematic beside their
   // captions, where the desktop has its check boxes.
@@ -573,8 +582,7 @@ async function start() {
     });
     tabs.appendChild(tab);
   }
-  const header = html("header");
-  header.append(html("h1", {}, tr("appTitle")), tabs);
+  header.append(tabs);
   app.prepend(header, ...panels.map((p) => p.panel));
   app.append(labPanel.report);
   // A work under way comes back where it was left: on the lab.
