@@ -544,6 +544,10 @@ async function start() {
     const hidden = decoderPanel.hidden;
     return decoderPanelText(decoder, decoderNodes, hidden, hidden.nodes.size > 0 || hidden.steps, "");
   };
+  // Every click or key in the dialogs may change the word they hold: told
+  // at once, as the desktop's panel follows its word setup.
+  for (const dialog of [dialogs.codeWord, dialogs.errorVector])
+    for (const event of ["click", "keydown"]) dialog.addEventListener(event, () => decoderPanel.wordPanel.refresh());
   app.append(dialogs.codeWord, dialogs.errorVector);
 
   // The lab, over both circuits: it sets them to the variant's words, hides

@@ -1018,9 +1018,12 @@ await check("the word panel \"Ход передачи\": F3, the encoder and the
   // accepted before, so it is received as it stands.
   const dialogWord = [];
   for (let b = 7; b >= 1; --b) dialogWord.push((await code.getByRole("checkbox", { name: `a${b}`, exact: true }).getAttribute("aria-checked")) === "true" ? 1 : 0);
+  const waitNotes = [fillIn(t("decPanelWaiting", "ru"), dialogWord.join("")), t("decPanelNewWord", "ru")];
+  // Told as the dialog changes, as on the desktop; and after "Принять".
+  assert.deepEqual((await panelShown(page, "decoder", "ru")).notes.slice(2), waitNotes);
   await code.getByRole("button", { name: t("accept", "ru"), exact: true }).click();
   const waits = (await panelShown(page, "decoder", "ru")).notes;
-  assert.deepEqual(waits.slice(2), [fillIn(t("decPanelWaiting", "ru"), dialogWord.join("")), t("decPanelNewWord", "ru")]);
+  assert.deepEqual(waits.slice(2), waitNotes);
   assert.deepEqual(trouble, []);
 
   // The lab's first task hides the encoder's check bits: "?" in the panel
