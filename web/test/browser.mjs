@@ -1098,6 +1098,22 @@ await check("the word panel \"Ход передачи\": F3, the encoder and the
   await labCode.getByRole("checkbox", { name: "a7", exact: true }).click();
   await labCode.getByRole("button", { name: t("accept", "ru"), exact: true }).click();
   assert.deepEqual((await panelShown(ru.page, "decoder", "ru")).notes, hiddenNotes);
+
+  // The word length task hides the step count: "Шаг ?", the syndrome and
+  // main memory shown again.
+  for (let part = work.current(); part !== "" && work.task(part) < 3; part = work.current())
+    work.answer(part, Array(work.values(part)).fill(work.smallest(part)).join(","), Date.now(), 0);
+  assert.equal(work.task(work.current()), 3, "the work stands at the word length task");
+  await ru.page.getByRole("tab", { name: t("lab", "ru") }).click();
+  const [again] = await Promise.all([ru.page.waitForEvent("filechooser"), labPanel.getByRole("button", { name: t("labOpen", "ru") }).click()]);
+  await again.setFiles({ name: "work.json", mimeType: "application/json", buffer: Buffer.from(work.toJson()) });
+  await labPanel.locator(".feedback", { hasText: t("labOpened", "ru") }).waitFor();
+  await labPanel.getByRole("button", { name: t("labToDecoder", "ru") }).click();
+  for (let n = 0; n < 3; ++n) await ru.page.keyboard.press("ArrowRight");
+  const counted = await panelShown(ru.page, "decoder", "ru");
+  assert.equal(counted.step, "Шаг ?");
+  assert.deepEqual(counted.rows.map((r) => r.caption), [t("decPanelReceiving", "ru")]);
+  assert.match(counted.notes[0], /^Синдром \(DD3 DD2 DD1\): [01]{3} = \d$/);
   assert.deepEqual(ru.trouble, []);
   await ru.context.close();
 });
