@@ -14,14 +14,8 @@ PanelText TForm1::panelText() const
     const EncoderCircuit &c = circuit_;
     const LineSymbol on = lineSymbol(c.state());
     const std::array<int32_t, 8> word = encoderWord(c);
-    using Node = EncoderState::Node;
-    // The trigger that forms the check bit at each position of the word (a7
-    // is sent first): a4 at 4, a2 at 6, a1 at 7.
-    const auto trigger = [](int position) {
-        return static_cast<int>(position == 4 ? Node::dd6Out : position == 6 ? Node::dd7Out : Node::dd8Out);
-    };
     const auto hiddenAt = [&](int position) {
-        return !WordSetup::isInformationPosition(position) && hidden().hides(trigger(position));
+        return !WordSetup::isInformationPosition(position) && hidden().hides(static_cast<int>(checkTrigger(position)));
     };
 
     PanelText t;

@@ -43,6 +43,12 @@ std::array<int32_t, 8> encoderWord(const EncoderCircuit &encoder)
 
 CheckBits checkBitsSoFar(const EncoderState &encoder) { return {encoder.dd6Out, encoder.dd7Out, encoder.dd8Out}; }
 
+EncoderState::Node checkTrigger(int position)
+{
+    using Node = EncoderState::Node;
+    return position == 4 ? Node::dd6Out : position == 6 ? Node::dd7Out : position == 7 ? Node::dd8Out : Node::kCount;
+}
+
 int syndromeSoFar(const DecoderState &decoder)
 {
     return 4 * (decoder.dd3Out == 1) + 2 * (decoder.dd2Out == 1) + (decoder.dd1Out == 1);

@@ -42,6 +42,10 @@ struct CheckBits {
     int32_t a4 = 0, a2 = 0, a1 = 0;
 };
 CheckBits checkBitsSoFar(const EncoderState &encoder);
+// The encoder's trigger that forms the check bit at a position of the word
+// (a7 is sent first): DD6 for a4 at 4, DD7 for a2 at 6, DD8 for a1 at 7;
+// kCount for an information position.
+EncoderState::Node checkTrigger(int position);
 
 // The syndrome the decoder's triggers DD3, DD2, DD1 hold (weights 4, 2, 1).
 int syndromeSoFar(const DecoderState &decoder);

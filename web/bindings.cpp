@@ -10,6 +10,11 @@ using namespace emscripten;
 
 EMSCRIPTEN_BINDINGS(hamming)
 {
+    value_object<web::LineFacts>("LineSymbol")
+        .field("kind", &web::LineFacts::kind)
+        .field("position", &web::LineFacts::position)
+        .field("pulse", &web::LineFacts::pulse)
+        .field("bit", &web::LineFacts::bit);
     class_<web::EncoderSession>("Encoder")
         .constructor<>()
         .function("reset", &web::EncoderSession::reset)
@@ -22,6 +27,10 @@ EMSCRIPTEN_BINDINGS(hamming)
         .function("steps", &web::EncoderSession::steps)
         .function("levels", &web::EncoderSession::levels)
         .function("traces", &web::EncoderSession::traces)
+        .function("lineSymbol", &web::EncoderSession::lineSymbol)
+        .function("word", &web::EncoderSession::word)
+        .function("checkBits", &web::EncoderSession::checkBits)
+        .class_function("checkTrigger", &web::EncoderSession::checkTrigger)
         .class_function("nodeNames", &web::EncoderSession::nodeNames)
         .class_function("traceCaptions", &web::EncoderSession::traceCaptions);
     class_<web::DecoderSession>("Decoder")
@@ -43,6 +52,12 @@ EMSCRIPTEN_BINDINGS(hamming)
         .function("steps", &web::DecoderSession::steps)
         .function("levels", &web::DecoderSession::levels)
         .function("traces", &web::DecoderSession::traces)
+        .function("lineSymbol", &web::DecoderSession::lineSymbol)
+        .function("sentWord", &web::DecoderSession::sentWord)
+        .function("errorWord", &web::DecoderSession::errorWord)
+        .function("syndrome", &web::DecoderSession::syndrome)
+        .function("mainMemory", &web::DecoderSession::mainMemory)
+        .function("waitingWord", &web::DecoderSession::waitingWord)
         .class_function("nodeNames", &web::DecoderSession::nodeNames)
         .class_function("traceCaptions", &web::DecoderSession::traceCaptions);
 }

@@ -9,6 +9,7 @@
 
 #include "model/decoder_circuit.h"
 #include "model/encoder_circuit.h"
+#include "model/line_progress.h"
 #include "model/word_setup.h"
 
 #include <cstddef>
@@ -81,6 +82,23 @@ inline std::string digitsOf(const std::array<int32_t, 8> &w)
     return s;
 }
 
+// The symbol on the line as the word panel "Ход передачи" tells it: kind
+// (LineSymbol::Kind: 0 not started, 1 a code symbol, 2 the phasing symbol,
+// 3 the word over), position in the word (1 for a7 ... 7 for a1, 8 for the
+// phasing symbol), the pulse or the pause after it, the bit's number (7 for
+// a7 ... 1 for a1, 0 for none).
+struct LineFacts {
+    int kind = 0;
+    int position = 0;
+    bool pulse = false;
+    int bit = 0;
+};
+
+inline LineFacts lineFactsOf(const LineSymbol &on)
+{
+    return {static_cast<int>(on.kind), on.position, on.pulse, on.bit()};
+}
+
 // The information bits a7 a6 a5 a3 as one number, a7 the highest bit.
 constexpr hamming::Word codeWordOf(int info)
 {
@@ -129,6 +147,24 @@ public:
     std::string traces() const { return tracesOf(c_); }
     static std::string nodeNames() { return namesOf(kEncoderNodes); }
     static std::string traceCaptions() { return captionsOf(kEncoderTraces); }
+
+    // What the word panel tells: the symbol on the line, the code word of the
+    // information bits as they are ticked (a7 ... a1), the check bits the
+    // triggers have formed so far (a4 a2 a1, DD6 DD7 DD8), and the node of
+    // the trigger that forms the check bit at a position (-1 for an
+    // information position), whose hiding hides that bit.
+    LineFacts lineSymbol() const { return lineFactsOf(::lineSymbol(c_.state())); }
+    std::string word() const { return digitsOf(encoderWord(c_)); }
+    std::string checkBits() const
+    {
+        const CheckBits b = checkBitsSoFar(c_.state());
+        return {static_cast<char>('0' + (b.a4 & 1)), static_cast<char>('0' + (b.a2 & 1)), static_cast<char>('0' + (b.a1 & 1))};
+    }
+    static int checkTrigger(int position)
+    {
+        const EncoderState::Node node = ::checkTrigger(position);
+        return node == EncoderState::Node::kCount ? -1 : static_cast<int>(node);
+    }
 
 private:
     EncoderCircuit c_;
@@ -232,6 +268,27 @@ public:
     std::string traces() const { return tracesOf(c_); }
     static std::string nodeNames() { return namesOf(kDecoderNodes); }
     static std::string traceCaptions() { return captionsOf(kDecoderTraces); }
+
+    // What the word panel tells: the symbol being received; the word on the
+    // line as sent and its error, a7 ... a1 (received() is the two applied);
+    // the syndrome the triggers DD3 DD2 DD1 hold (weights 4, 2, 1); main
+    // memory a7 a6 a5 a3; and the word the dialogs hold as it would be
+    // received, which waits for "Выход" while newerWordWaits().
+    LineFacts lineSymbol() const { return lineFactsOf(::lineSymbol(c_.state())); }
+    std::string sentWord() const { return digitsOf(c_.wordOnTheLine().sent); }
+    std::string errorWord() const { return digitsOf(c_.wordOnTheLine().error); }
+    int syndrome() const { return syndromeSoFar(c_.state()); }
+    std::string mainMemory() const
+    {
+        std::string s;
+        for (int32_t bit : ::mainMemory(c_.state()))
+            s += static_cast<char>('0' + (bit & 1));
+        return s;
+    }
+    std::string waitingWord() const
+    {
+        return digitsOf(DecoderCircuit::Transmission{words_.shownWord(), words_.state().appliedError}.received());
+    }
 
 private:
     WordSetup words_;

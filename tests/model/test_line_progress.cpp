@@ -110,4 +110,36 @@ TEST_P(EncoderProgress, FollowsTheWordStepByStep)
 
 INSTANTIATE_TEST_SUITE_P(EveryWord, EncoderProgress, ::testing::Range(0, 16));
 
+// In the pause just before a check bit's symbol, the trigger named for its
+// position holds that bit (the multiplexer then takes it, and the trigger is
+// cleared); an information position has no trigger.
+TEST(CheckTrigger, HoldsTheCheckBitItsPositionSends)
+{
+    for (int position = 1; position <= 8; ++position)
+        EXPECT_EQ(checkTrigger(position) == EncoderState::Node::kCount,
+                  position == 8 || WordSetup::isInformationPosition(position))
+            << "position " << position;
+    for (int info = 0; info < 16; ++info) {
+        EncoderCircuit c;
+        c.checkBox2 = info & 8;
+        c.checkBox3 = info & 4;
+        c.checkBox4 = info & 2;
+        c.checkBox1 = info & 1;
+        c.presetForEncoderChoice();
+        const hamming::Word word = encoderWord(c);
+        int checked = 0;
+        while (c.stepEnabled()) {
+            c.manualStep();
+            const LineSymbol s = lineSymbol(c.state());
+            const int next = s.position + 1;
+            if (s.kind != LineSymbol::Code || s.pulse || next > 7 || WordSetup::isInformationPosition(next))
+                continue;
+            EXPECT_EQ(c.shownLevel(static_cast<int>(checkTrigger(next))), word[static_cast<size_t>(next)])
+                << "word " << info << ", step " << c.steps();
+            ++checked;
+        }
+        EXPECT_EQ(checked, 3) << "word " << info;
+    }
+}
+
 } // namespace

@@ -21,6 +21,7 @@ import { showMessage } from "./message";
 import HammingLab from "hamming-gen/lab.js";
 import labWasm from "hamming-gen/lab.wasm";
 import { LabPanel } from "./lab";
+import { decoderPanelText, encoderPanelText, WordPanel, type Hidden } from "./word_panel";
 
 // The schematics as the native export wrote them, checked against the types
 // the drawing reads.
@@ -68,6 +69,8 @@ class CircuitPanel {
   private readonly verdictMarks: SVGElement[] = [];
   // Told after every change of the circuit (a step, a new word).
   onChange: () => void = () => undefined;
+  // "Ход передачи" beside the schematic (F3).
+  readonly wordPanel: WordPanel;
 
   constructor(
     readonly id: "encoder" | "decoder",
@@ -88,7 +91,8 @@ class CircuitPanel {
     this.diagramButton = html("button", { type: "button", "aria-keyshortcuts": "F2" }, tr("diagram"));
     this.helpButton = html("button", { type: "button", "aria-keyshortcuts": "F1" }, tr("help"));
     this.stepCount = html("span", { class: "steps" });
-    this.controls.append(this.stepButton, this.backButton, automatic, exit, this.diagramButton, this.helpButton, this.stepCount);
+    this.wordPanel = new WordPanel(id, this.panel);
+    this.controls.append(this.stepButton, this.backButton, automatic, exit, this.diagramButton, this.helpButton, this.wordPanel.button, this.stepCount);
     this.status = html("p", { class: "status", role: "status", "aria-live": "polite" });
     this.board = html("div", { class: "board" });
     this.board.style.setProperty("--width", String(drawing.size[0]));
@@ -98,7 +102,10 @@ class CircuitPanel {
     this.board.appendChild(svg);
     const stage = html("div", { class: "stage" });
     stage.appendChild(this.board);
-    this.circuitView.append(this.controls, this.status, stage);
+    // The word panel beside the schematic.
+    const circuitRow = html("div", { class: "circuit-row" });
+    circuitRow.append(stage, this.wordPanel.element);
+    this.circuitView.append(this.controls, this.status, circuitRow);
 
     // The diagram, hidden until asked for.
     const size = DIAGRAM_SIZE[id];
@@ -258,6 +265,11 @@ class CircuitPanel {
     // The diagram would show what is hidden: it waits for the answer.
     if (this.hiding() && !this.diagramView.hidden) this.closeDiagram();
     this.update(false);
+  }
+
+  // What the lab keeps from view now.
+  get hidden(): Hidden {
+    return { nodes: this.hiddenNodes, steps: this.stepsHidden };
   }
 
   private hiding() {
@@ -437,6 +449,7 @@ class CircuitPanel {
     this.stepButton.disabled = !this.session.stepEnabled();
     this.backButton.disabled = steps === 0;
     this.diagramButton.disabled = this.hiding();
+    this.wordPanel.refresh();
     if (!tell) return;
     for (const m of this.verdictMarks.splice(0)) m.remove();
     this.onChange();
@@ -501,6 +514,8 @@ async function start() {
   const encoderInformation = () =>
     encoderBoxes.reduce((info, box, i) => info | (box.checked ? BITS.find((b) => b.name === `a${rows[i].digit}`)!.weight : 0), 0);
   for (const box of encoderBoxes) box.addEventListener("change", () => encoder.setInformation(encoderInformation()));
+  encoderPanel.wordPanel.text = () => encoderPanelText(encoder, (position) => models.Encoder.checkTrigger(position), encoderPanel.hidden, "");
+  for (const box of encoderBoxes) box.addEventListener("change", () => encoderPanel.wordPanel.refresh());
 
   // The decoder: the word it receives is set in the word dialogs, as on the
   // desktop. "Выход" starts over with both dialogs cleared and opens the
@@ -521,6 +536,27 @@ async function start() {
     },
   );
   dialogs = new WordDialogs(decoder, decoderPanel.controls, (started) => decoderPanel.update(started));
+  // The decoder's panel: the lab's words leave the word sent and its error
+  // out (the error is the question) while the lab hides anything of the
+  // decoder, as the desktop does while its lab has set the decoder up.
+  const decoderNode = (name: string) => models.Decoder.nodeNames().split(",").indexOf(name);
+  const decoderNodes = {
+    dd1Out: decoderNode("dd1Out"),
+    dd2Out: decoderNode("dd2Out"),
+    dd3Out: decoderNode("dd3Out"),
+    dd8Out: decoderNode("dd8Out"),
+    dd9Out: decoderNode("dd9Out"),
+    dd10Out: decoderNode("dd10Out"),
+    dd11Out: decoderNode("dd11Out"),
+  };
+  decoderPanel.wordPanel.text = () => {
+    const hidden = decoderPanel.hidden;
+    return decoderPanelText(decoder, decoderNodes, hidden, hidden.nodes.size > 0 || hidden.steps, "");
+  };
+  // Every click or key in the dialogs may change the word they hold: told
+  // at once, as the desktop's panel follows its word setup.
+  for (const dialog of [dialogs.codeWord, dialogs.errorVector])
+    for (const event of ["click", "keydown"]) dialog.addEventListener(event, () => decoderPanel.wordPanel.refresh());
   app.append(dialogs.codeWord, dialogs.errorVector);
 
   // The lab, over both circuits: it sets them to the variant's words, hides

@@ -18,10 +18,24 @@ declare module "hamming-gen/models.js" {
     levels(): string;
     traces(): string;
   }
+  // The symbol on the line: kind 0 not started, 1 a code symbol, 2 the
+  // phasing symbol, 3 the word over; position 1 (a7) … 7 (a1), 8 (phasing);
+  // the pulse or the pause after it; bit 7 … 1 (0 for none).
+  export interface LineSymbol {
+    kind: 0 | 1 | 2 | 3;
+    position: number;
+    pulse: boolean;
+    bit: number;
+  }
   export interface Encoder extends Session {
     reset(): void;
     setInformation(info: number): void;
     information(): number;
+    // The word panel's facts: the code word a7 … a1, the check triggers'
+    // a4 a2 a1 so far.
+    lineSymbol(): LineSymbol;
+    word(): string;
+    checkBits(): string;
   }
   export interface Decoder extends Session {
     exit(): void;
@@ -37,13 +51,24 @@ declare module "hamming-gen/models.js" {
     // "Выход", then the code word of info with the bits a<first>, a<second>
     // wrong (0: none) held for the next word: the lab's words.
     holdWord(info: number, first: number, second: number): void;
+    // The word panel's facts: the word on the line as sent and its error
+    // (a7 … a1), the syndrome so far (0 … 7), main memory a7 a6 a5 a3, the
+    // dialogs' word as it would be received.
+    lineSymbol(): LineSymbol;
+    sentWord(): string;
+    errorWord(): string;
+    syndrome(): number;
+    mainMemory(): string;
+    waitingWord(): string;
   }
   interface Circuit {
     nodeNames(): string;
     traceCaptions(): string;
   }
   export interface Models {
-    Encoder: Circuit & { new (): Encoder };
+    // The node of the trigger forming the check bit at a position, -1 for
+    // an information position.
+    Encoder: Circuit & { new (): Encoder; checkTrigger(position: number): number };
     Decoder: Circuit & { new (): Decoder };
   }
   const HammingModels: (options: { wasmBinary: Uint8Array }) => Promise<Models>;

@@ -235,6 +235,20 @@ if (options.shots) {
     await lab.getByRole("button", { name: t("labBegin", "ru") }).click();
     await page.screenshot({ path: join(options.shots, `lab-task-${name}.png`) });
     await context.close();
+    // "Ход передачи" beside each circuit, mid-word.
+    {
+      const { page, context } = await open("ru-RU", `${origin}/`, viewport);
+      const encoder = page.locator("#encoder-panel");
+      for (const [box, on] of Object.entries(bits(0b1011))) await encoder.getByRole("checkbox", { name: box }).setChecked(on);
+      await page.keyboard.press("F3");
+      for (let i = 0; i < 29; ++i) await encoder.getByRole("button", { name: "Шаг", exact: true }).click();
+      await page.screenshot({ path: join(options.shots, `encoder-word-panel-${name}.png`) });
+      await page.getByRole("tab", { name: t("decoderTitle", "ru"), exact: true }).click();
+      await setDecoderWord(page, "ru", 0b0110, 5);
+      for (let i = 0; i < 40; ++i) await page.keyboard.press("ArrowRight");
+      await page.screenshot({ path: join(options.shots, `decoder-word-panel-${name}.png`) });
+      await context.close();
+    }
   }
   await browser.close();
   server.close();
@@ -858,6 +872,250 @@ await check("the lab where the browser refuses its storage: the page starts and 
   assert.match(await page.locator("#lab-panel .feedback").textContent(), /^(Верно|Неверно)/);
   assert.deepEqual(errors, []);
   await context.close();
+});
+
+// The word panel "Ход передачи" as the page shows it: its lines, and each
+// word row's caption, cells, the cell on the line and the wrong cells.
+async function panelShown(page, circuit, language) {
+  const region = page.locator(`#${circuit}-panel`).getByRole("region", { name: t("wordPanelTitle", language) });
+  return region.evaluate((r) => ({
+    step: r.querySelector(".panel-step").textContent,
+    symbol: r.querySelector(".panel-symbol").textContent,
+    heads: [...r.querySelectorAll("thead th")].map((th) => th.textContent),
+    rows: [...r.querySelectorAll("tbody tr")].map((tr) => ({
+      caption: tr.cells[0].textContent,
+      cells: [...tr.cells].slice(1).map((c) => c.textContent),
+      onTheLine: [...tr.cells].slice(1).findIndex((c) => c.getAttribute("aria-current") === "true"),
+      wrong: [...tr.cells].slice(1).flatMap((c, i) => (c.classList.contains("wrong") ? [i] : [])),
+    })),
+    notes: [...r.querySelectorAll(".panel-notes p")].map((p) => p.textContent),
+  }));
+}
+
+const fillIn = (pattern, ...args) => pattern.replace(/%(\d)/g, (m, n) => String(args[Number(n) - 1] ?? m));
+
+// What the desktop's panel says after a step, put together from the native
+// models' facts of that step (web_expected_levels' "panel"): the encoder's
+// check bits appear as the distributor reaches them and read "?" while the
+// lab hides them; the decoder shows the word set, its error and the word
+// received, wrong bits marked.
+function encoderPanelExpected(facts, step, language, hidden = false) {
+  const [line, word, checks] = facts.split("|");
+  const [kind, position, pulse, bit] = line.split(",").map(Number);
+  const e = (key) => t(`encPanel${key}`, language);
+  const check = { 4: 0, 6: 1, 7: 2 };
+  const hiddenAt = (p) => hidden && p in check;
+  const symbol = [
+    e("NotStarted"),
+    pulse
+      ? fillIn(e("Code"), bit, hiddenAt(position) ? "?" : word[position - 1] === "1" ? e("Long") : e("Short"), hiddenAt(position) ? "?" : word[position - 1])
+      : fillIn(e("Pause"), bit),
+    pulse ? e("Phasing") : e("PhasingPause"),
+    e("Ended"),
+  ][kind];
+  const reached = kind === 3 ? 8 : position;
+  const cells = [...word].map((d, i) => (!(i + 1 in check) || (i + 1 <= reached && !hiddenAt(i + 1)) ? d : "?"));
+  return {
+    step: fillIn(e("Step"), step),
+    symbol,
+    heads: ["a7", "a6", "a5", "a4", "a3", "a2", "a1", t("wordPanelPh", language)],
+    rows: [{ caption: e("Sending"), cells: [...cells, e("Ph")], onTheLine: kind === 1 || kind === 2 ? position - 1 : -1, wrong: [] }],
+    notes: [fillIn(e("Triggers"), ...[4, 6, 7].map((p) => (hiddenAt(p) ? "?" : checks[check[p]])))],
+  };
+}
+
+function decoderPanelExpected(facts, step, language) {
+  const [line, sent, error, received, syndrome, memory] = facts.split("|");
+  const [kind, position, pulse, bit] = line.split(",").map(Number);
+  const d = (key) => t(`decPanel${key}`, language);
+  const symbol = [
+    d("NotStarted"),
+    pulse ? fillIn(d("Code"), bit, received[position - 1] === "1" ? d("Long") : d("Short"), received[position - 1]) : fillIn(d("Pause"), bit),
+    pulse ? d("Phasing") : d("PhasingPause"),
+    d("Ended"),
+  ][kind];
+  const wrong = [...error].flatMap((b, i) => (b === "1" ? [i] : []));
+  const s = Number(syndrome);
+  return {
+    step: fillIn(d("Step"), step),
+    symbol,
+    heads: ["a7", "a6", "a5", "a4", "a3", "a2", "a1", t("wordPanelPh", language)],
+    rows: [
+      { caption: d("Set"), cells: [...sent, d("Ph")], onTheLine: -1, wrong: [] },
+      { caption: d("Error"), cells: [...error, ""], onTheLine: -1, wrong },
+      { caption: d("Receiving"), cells: [...received, d("Ph")], onTheLine: kind === 1 || kind === 2 ? position - 1 : -1, wrong },
+    ],
+    notes: [fillIn(d("Syndrome"), (s >> 2) & 1, (s >> 1) & 1, s & 1, s), fillIn(d("Memory"), ...memory)],
+  };
+}
+
+await check("the word panel \"Ход передачи\": F3, the encoder and the decoder with an error step by step, back, a new word, the lab's \"?\" (Russian and English)", async () => {
+  const { page, context, trouble } = await open("ru-RU");
+  page.setDefaultTimeout(5000);
+  const encoder = page.locator("#encoder-panel");
+  const button = encoder.getByRole("button", { name: t("wordPanel", "ru"), exact: true });
+  const region = encoder.getByRole("region", { name: t("wordPanelTitle", "ru") });
+  assert.equal(await region.count(), 0, "the panel is off at first");
+  assert.equal(await button.getAttribute("aria-pressed"), "false");
+  // F3 switches it on and off and leaves the focus where it was.
+  await encoder.getByRole("checkbox", { name: "a7", exact: true }).focus();
+  await page.keyboard.press("F3");
+  assert.equal(await region.isVisible(), true);
+  assert.equal(await button.getAttribute("aria-pressed"), "true");
+  assert.equal(await page.evaluate(() => document.activeElement.getAttribute("aria-label")), "a7");
+  assert.equal(await region.getAttribute("aria-live"), null, "the panel is not told over the step's own news");
+  await page.keyboard.press("F3");
+  assert.equal(await region.count(), 0);
+  await button.click();
+  assert.equal(await region.isVisible(), true);
+
+  // The encoder: every step of a word against the models, then back.
+  const word = expected.encoder.find((w) => w.information === 0b1011);
+  for (const [box, on] of Object.entries(bits(word.information))) await encoder.getByRole("checkbox", { name: box, exact: true }).setChecked(on);
+  assert.deepEqual(await panelShown(page, "encoder", "ru"), encoderPanelExpected(word.panel[0], 0, "ru"));
+  assert.equal((await panelShown(page, "encoder", "ru")).symbol, "На линии пауза: слово ещё не началось");
+  for (let n = 1; n < word.panel.length; ++n) {
+    await page.keyboard.press("ArrowRight");
+    assert.deepEqual(await panelShown(page, "encoder", "ru"), encoderPanelExpected(word.panel[n], n, "ru"), `encoder step ${n}`);
+  }
+  const end = await panelShown(page, "encoder", "ru");
+  assert.equal(end.symbol, "Слово передано");
+  // a7 a6 a5 a4 a3 a2 a1 of 1011: the code word 1010101, every bit shown.
+  assert.deepEqual(end.rows[0].cells, ["1", "0", "1", "0", "1", "0", "1", "Ф"]);
+  const last = word.panel.length - 1;
+  for (const n of [last - 1, last - 2]) {
+    await encoder.getByRole("button", { name: t("stepBack", "ru"), exact: true }).click();
+    assert.deepEqual(await panelShown(page, "encoder", "ru"), encoderPanelExpected(word.panel[n], n, "ru"), `encoder back to step ${n}`);
+  }
+  // Somewhere in the word a long pulse of a check bit is on the line.
+  const longCheck = word.panel.findIndex((f) => /^1,4,1,4\|/.test(f));
+  assert.ok(longCheck > 0, "a4 goes out at some step");
+  // "Выход": a new word, from its start.
+  await encoder.getByRole("button", { name: t("exit", "ru"), exact: true }).click();
+  assert.deepEqual(await panelShown(page, "encoder", "ru"), encoderPanelExpected(word.panel[0], 0, "ru"));
+
+  // The panel stays on on the decoder (one switch for both).
+  await page.getByRole("tab", { name: t("decoderTitle", "ru"), exact: true }).click();
+  const decoder = page.locator("#decoder-panel");
+  assert.equal(await decoder.getByRole("region", { name: t("wordPanelTitle", "ru") }).isVisible(), true);
+  assert.equal(await decoder.getByRole("button", { name: t("wordPanel", "ru"), exact: true }).getAttribute("aria-pressed"), "true");
+  const received = expected.decoder.find((w) => w.information === 0b0110 && w.errorBit === 5);
+  await setDecoderWord(page, "ru", received.information, received.errorBit);
+  for (let n = 0; n < received.panel.length; ++n) {
+    if (n > 0) await page.keyboard.press("ArrowRight");
+    assert.deepEqual(await panelShown(page, "decoder", "ru"), decoderPanelExpected(received.panel[n], n, "ru"), `decoder step ${n}`);
+  }
+  const got = await panelShown(page, "decoder", "ru");
+  assert.deepEqual(got.rows[1].wrong, [2], "a5 wrong");
+  assert.equal(got.symbol, "Слово принято");
+  // A word set in the dialogs meanwhile waits for "Выход", and the panel says so.
+  for (let i = 0; i < 5; ++i) await decoder.getByRole("button", { name: t("stepBack", "ru"), exact: true }).click();
+  assert.equal((await panelShown(page, "decoder", "ru")).notes.length, 2, "no word waits yet");
+  await decoder.getByRole("button", { name: `${t("codeWordTitle", "ru")}…` }).click();
+  const code = page.getByRole("dialog", { name: t("codeWordTitle", "ru") });
+  await code.getByRole("checkbox", { name: "a7", exact: true }).click();
+  // The dialog's new code word: a click on a code bit drops the error
+  // accepted before, so it is received as it stands.
+  const dialogWord = [];
+  for (let b = 7; b >= 1; --b) dialogWord.push((await code.getByRole("checkbox", { name: `a${b}`, exact: true }).getAttribute("aria-checked")) === "true" ? 1 : 0);
+  const waitNotes = [fillIn(t("decPanelWaiting", "ru"), dialogWord.join("")), t("decPanelNewWord", "ru")];
+  // Told as the dialog changes, as on the desktop; and after "Принять".
+  assert.deepEqual((await panelShown(page, "decoder", "ru")).notes.slice(2), waitNotes);
+  await code.getByRole("button", { name: t("accept", "ru"), exact: true }).click();
+  const waits = (await panelShown(page, "decoder", "ru")).notes;
+  assert.deepEqual(waits.slice(2), waitNotes);
+  assert.deepEqual(trouble, []);
+
+  // The lab's first task hides the encoder's check bits: "?" in the panel
+  // all along, as on the desktop.
+  await page.getByRole("tab", { name: t("lab", "ru") }).click();
+  const lab = page.locator("#lab-panel");
+  await lab.getByLabel(t("labStudent", "ru")).fill("Петров Пётр");
+  await lab.getByRole("button", { name: t("labBegin", "ru") }).click();
+  await lab.getByRole("button", { name: t("labToEncoder", "ru") }).click();
+  const info = await encoder.evaluate((p) =>
+    ["a7", "a6", "a5", "a3"].reduce((v, name, i) => v | (p.querySelector(`input[aria-label="${name}"]`).checked ? 8 >> i : 0), 0),
+  );
+  const variant = expected.encoder.find((w) => w.information === info);
+  for (let n = 0; n < variant.panel.length; ++n) {
+    if (n > 0) await page.keyboard.press("ArrowRight");
+    const shown = await panelShown(page, "encoder", "ru");
+    assert.deepEqual(shown, encoderPanelExpected(variant.panel[n], n, "ru", true), `lab's encoder step ${n}`);
+  }
+  const hiddenEnd = await panelShown(page, "encoder", "ru");
+  assert.deepEqual([3, 5, 6].map((i) => hiddenEnd.rows[0].cells[i]), ["?", "?", "?"]);
+  assert.equal(hiddenEnd.notes[0], "Триггеры проверочных битов: DD6 (a4) = ?, DD7 (a2) = ?, DD8 (a1) = ?");
+  await context.close();
+
+  // English, once: the decoder's word with an error, a few steps.
+  const en = await open("en-US");
+  en.page.setDefaultTimeout(5000);
+  await en.page.getByRole("tab", { name: t("decoderTitle", "en"), exact: true }).click();
+  const enDecoder = en.page.locator("#decoder-panel");
+  await enDecoder.getByRole("button", { name: "Word progress", exact: true }).click();
+  const one = expected.decoder.find((w) => w.information === 0b1011 && w.errorBit === 3);
+  await setDecoderWord(en.page, "en", one.information, one.errorBit);
+  for (let n = 0; n <= 12; ++n) {
+    if (n > 0) await en.page.keyboard.press("ArrowRight");
+    assert.deepEqual(await panelShown(en.page, "decoder", "en"), decoderPanelExpected(one.panel[n], n, "en"), `English decoder step ${n}`);
+  }
+  assert.match((await panelShown(en.page, "decoder", "en")).step, /^Step 12$/);
+  assert.deepEqual(en.trouble, []);
+  await en.context.close();
+
+  // The lab's decoding task: a work with the first two tasks done, opened
+  // from a file. Its word on the decoder shows only as received (the error
+  // is the question), the syndrome and main memory read "?", and a word set
+  // in the dialogs meanwhile is not told.
+  const HammingLab = createRequire(import.meta.url)(join(site, "..", "lab", "lab.js"));
+  const rules = await HammingLab({ wasmBinary: readFileSync(join(site, "..", "lab", "lab.wasm")) });
+  const work = new rules.LabSession();
+  work.start("Петров Пётр", "", "", 12, Date.now(), 0);
+  for (let part = work.current(); part !== "" && work.task(part) < 2; part = work.current())
+    work.answer(part, Array(work.values(part)).fill(work.smallest(part)).join(","), Date.now(), 0);
+  assert.equal(work.task(work.current()), 2, "the work stands at the decoding task");
+  const ru = await open("ru-RU");
+  ru.page.setDefaultTimeout(5000);
+  await ru.page.getByRole("tab", { name: t("lab", "ru") }).click();
+  const labPanel = ru.page.locator("#lab-panel");
+  const [picker] = await Promise.all([ru.page.waitForEvent("filechooser"), labPanel.getByRole("button", { name: t("labOpen", "ru") }).click()]);
+  await picker.setFiles({ name: "work.json", mimeType: "application/json", buffer: Buffer.from(work.toJson()) });
+  await labPanel.locator(".feedback", { hasText: t("labOpened", "ru") }).waitFor();
+  await labPanel.getByRole("button", { name: t("labToDecoder", "ru") }).click();
+  const labDecoder = ru.page.locator("#decoder-panel");
+  await ru.page.keyboard.press("F3");
+  const hiddenNotes = ["Синдром (DD3 DD2 DD1): ??? = ?", "Основная память (a7 a6 a5 a3): ? ? ? ?"];
+  for (let n = 0; n <= 20; ++n) {
+    if (n > 0) await ru.page.keyboard.press("ArrowRight");
+    const shown = await panelShown(ru.page, "decoder", "ru");
+    const receivedWord = (await labDecoder.locator(".received").textContent()).split(": ")[1];
+    assert.deepEqual(shown.rows.map((r) => [r.caption, r.cells.join(""), r.wrong]), [[t("decPanelReceiving", "ru"), `${receivedWord}Ф`, []]], `lab's decoder step ${n}`);
+    assert.deepEqual(shown.notes, hiddenNotes, `lab's decoder step ${n}`);
+    assert.equal(shown.step, `Шаг ${n}`);
+  }
+  await labDecoder.getByRole("button", { name: `${t("codeWordTitle", "ru")}…` }).click();
+  const labCode = ru.page.getByRole("dialog", { name: t("codeWordTitle", "ru") });
+  await labCode.getByRole("checkbox", { name: "a7", exact: true }).click();
+  await labCode.getByRole("button", { name: t("accept", "ru"), exact: true }).click();
+  assert.deepEqual((await panelShown(ru.page, "decoder", "ru")).notes, hiddenNotes);
+
+  // The word length task hides the step count: "Шаг ?", the syndrome and
+  // main memory shown again.
+  for (let part = work.current(); part !== "" && work.task(part) < 3; part = work.current())
+    work.answer(part, Array(work.values(part)).fill(work.smallest(part)).join(","), Date.now(), 0);
+  assert.equal(work.task(work.current()), 3, "the work stands at the word length task");
+  await ru.page.getByRole("tab", { name: t("lab", "ru") }).click();
+  const [again] = await Promise.all([ru.page.waitForEvent("filechooser"), labPanel.getByRole("button", { name: t("labOpen", "ru") }).click()]);
+  await again.setFiles({ name: "work.json", mimeType: "application/json", buffer: Buffer.from(work.toJson()) });
+  await labPanel.locator(".feedback", { hasText: t("labOpened", "ru") }).waitFor();
+  await labPanel.getByRole("button", { name: t("labToDecoder", "ru") }).click();
+  for (let n = 0; n < 3; ++n) await ru.page.keyboard.press("ArrowRight");
+  const counted = await panelShown(ru.page, "decoder", "ru");
+  assert.equal(counted.step, "Шаг ?");
+  assert.deepEqual(counted.rows.map((r) => r.caption), [t("decPanelReceiving", "ru")]);
+  assert.match(counted.notes[0], /^Синдром \(DD3 DD2 DD1\): [01]{3} = \d$/);
+  assert.deepEqual(ru.trouble, []);
+  await ru.context.close();
 });
 
 await browser.close();

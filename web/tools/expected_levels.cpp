@@ -2,8 +2,10 @@
 // node's level after every step of every encoder word (information bits
 // 0000 ... 1111) and of the decoder's cases (a word received without error,
 // and with each bit a7 ... a1 wrong in turn), and the recorded signals the
-// timing diagram draws at the word's end, stepped by the same sessions the
-// page's WebAssembly steps.
+// timing diagram draws at the word's end, and the word panel's facts after
+// every step (the symbol on the line, the words, the check bits, the
+// syndrome and main memory), stepped by the same sessions the page's
+// WebAssembly steps.
 //
 //   web_expected_levels OUT.json
 
@@ -19,17 +21,36 @@ namespace {
 // The decoder's words: each error case is received on each of these.
 constexpr int kDecoderWords[] = {0b1011, 0b0110};
 
-// The levels after every step, then the traces at the word's end.
+// The word panel's facts: "kind,position,pulse,bit|" then, for the
+// encoder, "word|check bits a4 a2 a1"; for the decoder, "sent|error|
+// received|syndrome|main memory".
+std::string lineOf(const web::LineFacts &on)
+{
+    return std::to_string(on.kind) + "," + std::to_string(on.position) + "," + (on.pulse ? "1" : "0") + "," +
+           std::to_string(on.bit) + "|";
+}
+std::string panelOf(const web::EncoderSession &e) { return lineOf(e.lineSymbol()) + e.word() + "|" + e.checkBits(); }
+std::string panelOf(const web::DecoderSession &d)
+{
+    return lineOf(d.lineSymbol()) + d.sentWord() + "|" + d.errorWord() + "|" + d.received() + "|" +
+           std::to_string(d.syndrome()) + "|" + d.mainMemory();
+}
+
+// The levels after every step, the panel's facts after every step, then the
+// traces at the word's end.
 template <class Session>
 std::string run(Session &s)
 {
     std::string out = "[\"" + s.levels() + "\"";
-    while (s.step())
+    std::string panel = "[\"" + panelOf(s) + "\"";
+    while (s.step()) {
         out += ",\"" + s.levels() + "\"";
+        panel += ",\"" + panelOf(s) + "\"";
+    }
     std::string traces = "[\"";
     for (char c : s.traces())
         traces += c == ',' ? std::string("\",\"") : std::string(1, c);
-    return out + "],\"traces\":" + traces + "\"]";
+    return out + "],\"panel\":" + panel + "],\"traces\":" + traces + "\"]";
 }
 
 } // namespace
