@@ -21,6 +21,7 @@ import { showMessage } from "./message";
 import HammingLab from "hamming-gen/lab.js";
 import labWasm from "hamming-gen/lab.wasm";
 import { LabPanel } from "./lab";
+import { PacedPlay } from "./paced_play";
 import { decoderPanelText, encoderPanelText, WordPanel, type Hidden } from "./word_panel";
 
 // The schematics as the native export wrote them, checked against the types
@@ -84,15 +85,16 @@ class CircuitPanel {
     this.panel = html("section", { id: `${id}-panel`, role: "tabpanel", "aria-labelledby": `${id}-tab` });
     this.circuitView = html("div", { class: "view" });
     this.controls = html("div", { class: "controls" });
-    this.stepButton = html("button", { type: "button", "aria-keyshortcuts": "ArrowRight" }, tr("step"));
-    this.backButton = html("button", { type: "button", "aria-keyshortcuts": "ArrowLeft" }, tr("stepBack"));
+    this.stepButton = html("button", { type: "button", "aria-keyshortcuts": "Enter ArrowRight" }, tr("step"));
+    this.backButton = html("button", { type: "button", "aria-keyshortcuts": "Backspace ArrowLeft Control+Z" }, tr("stepBack"));
+    const playButton = html("button", { type: "button", "aria-keyshortcuts": "Shift+F5" }, tr("play"));
     const exit = html("button", { type: "button" }, tr("exit"));
     const automatic = html("button", { type: "button", "aria-keyshortcuts": "F5" }, tr("automatic"));
     this.diagramButton = html("button", { type: "button", "aria-keyshortcuts": "F2" }, tr("diagram"));
     this.helpButton = html("button", { type: "button", "aria-keyshortcuts": "F1" }, tr("help"));
     this.stepCount = html("span", { class: "steps" });
     this.wordPanel = new WordPanel(id, this.panel);
-    this.controls.append(this.stepButton, this.backButton, automatic, exit, this.diagramButton, this.helpButton, this.wordPanel.button, this.stepCount);
+    this.controls.append(this.stepButton, this.backButton, automatic, playButton, exit, this.diagramButton, this.helpButton, this.wordPanel.button, this.stepCount);
     this.status = html("p", { class: "status", role: "status", "aria-live": "polite" });
     this.board = html("div", { class: "board" });
     this.board.style.setProperty("--width", String(drawing.size[0]));
@@ -176,6 +178,8 @@ class CircuitPanel {
     this.helpButton.addEventListener("click", () => this.openHelp());
     this.panel.append(this.circuitView, this.diagramView, this.helpView);
 
+    playButton.addEventListener("click", () => this.startPlay());
+    this.play.onChange = () => this.wordPanel.refresh();
     this.stepButton.addEventListener("click", () => {
       let done: ((values: number[]) => string) | undefined;
       let values: number[] = [];
@@ -218,7 +222,8 @@ class CircuitPanel {
     // focus is (a disabled step button at the word's end drops it), on the
     // panel on view, while no dialog is open.
     document.addEventListener("keydown", (e) => {
-      if (e.altKey || e.ctrlKey || e.metaKey || e.defaultPrevented || this.panel.hidden) return;
+      const undo = e.ctrlKey && !e.altKey && !e.metaKey && !e.shiftKey && e.key.toLowerCase() === "z";
+      if (e.altKey || (e.ctrlKey && !undo) || e.metaKey || e.defaultPrevented || this.panel.hidden) return;
       if (document.querySelector("dialog[open]")) return;
       if (!this.helpView.hidden) {
         if (e.key === "Escape" || e.key === "F1") this.closeHelp();
@@ -230,8 +235,12 @@ class CircuitPanel {
       } else if (e.target instanceof HTMLSelectElement) {
         return;
       } else if (e.key === "ArrowRight") this.stepButton.click();
-      else if (e.key === "ArrowLeft") this.backButton.click();
+      // Enter steps, except on a control it works itself.
+      else if (e.key === "Enter" && !(e.target instanceof Element && e.target.closest("button, a, input, textarea, [role=tab]")))
+        this.stepButton.click();
+      else if (e.key === "ArrowLeft" || e.key === "Backspace" || undo) this.backButton.click();
       else if (e.key === "F2") this.openDiagram();
+      else if (e.key === "F5" && e.shiftKey) this.startPlay();
       else if (e.key === "F5") automatic.click();
       else if (e.key === "F1") this.openHelp();
       else return;
@@ -250,6 +259,24 @@ class CircuitPanel {
   }
 
   private helpArticles: HTMLElement[] = [];
+
+  // Shift+F5: the rest of the word, a step at a time, by the timer pressing
+  // "Шаг". A prediction asked on the way stops it: the student predicts,
+  // then steps.
+  readonly play = new PacedPlay(() => {
+    if (this.prediction) return false;
+    this.stepButton.click();
+    return !this.stepButton.disabled && !this.prediction;
+  });
+
+  private startPlay() {
+    if (!this.stepButton.disabled && !this.prediction) this.play.start();
+  }
+
+  // What the word panel says of the play, while it plays.
+  paceNote() {
+    return this.play.playing() ? fill(tr("paceNote"), this.play.interval()) : "";
+  }
 
   // The name of a node as its indicator reads it.
   nodeName(node: number) {
@@ -514,7 +541,7 @@ async function start() {
   const encoderInformation = () =>
     encoderBoxes.reduce((info, box, i) => info | (box.checked ? BITS.find((b) => b.name === `a${rows[i].digit}`)!.weight : 0), 0);
   for (const box of encoderBoxes) box.addEventListener("change", () => encoder.setInformation(encoderInformation()));
-  encoderPanel.wordPanel.text = () => encoderPanelText(encoder, (position) => models.Encoder.checkTrigger(position), encoderPanel.hidden, "");
+  encoderPanel.wordPanel.text = () => encoderPanelText(encoder, (position) => models.Encoder.checkTrigger(position), encoderPanel.hidden, encoderPanel.paceNote());
   for (const box of encoderBoxes) box.addEventListener("change", () => encoderPanel.wordPanel.refresh());
 
   // The decoder: the word it receives is set in the word dialogs, as on the
@@ -551,7 +578,7 @@ async function start() {
   };
   decoderPanel.wordPanel.text = () => {
     const hidden = decoderPanel.hidden;
-    return decoderPanelText(decoder, decoderNodes, hidden, hidden.nodes.size > 0 || hidden.steps, "");
+    return decoderPanelText(decoder, decoderNodes, hidden, hidden.nodes.size > 0 || hidden.steps, decoderPanel.paceNote());
   };
   // Every click or key in the dialogs may change the word they hold: told
   // at once, as the desktop's panel follows its word setup.

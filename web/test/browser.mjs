@@ -1118,6 +1118,58 @@ await check("the word panel \"Ход передачи\": F3, the encoder and the
   await ru.context.close();
 });
 
+await check("paced play (Shift+F5): the timer steps, \"+\" and \"-\" change the pace, any other key or a click stops it and does nothing else", async () => {
+  const { page, context, trouble } = await open("ru-RU");
+  const panel = page.locator("#encoder-panel");
+  const word = expected.encoder[0b1000];
+  const nodes = word.levels[0].length;
+  const steps = async () => Number((await panel.locator(".steps").textContent()).split(": ")[1]);
+  const notes = async () => (await panelShown(page, "encoder", "ru")).notes;
+  await panel.getByRole("checkbox", { name: "a7", exact: true }).check();
+  await page.keyboard.press("F3");
+  await page.keyboard.press("Shift+F5");
+  assert.equal((await notes()).at(-1), fillIn(t("paceNote", "ru"), 250));
+  // One notch a press, within 60 ms ... 1 s.
+  await page.keyboard.press("-");
+  await page.keyboard.press("-");
+  assert.equal((await notes()).at(-1), fillIn(t("paceNote", "ru"), 630));
+  for (let i = 0; i < 8; ++i) await page.keyboard.press("+");
+  assert.equal((await notes()).at(-1), fillIn(t("paceNote", "ru"), 60));
+  await page.waitForFunction(() => Number(document.querySelector("#encoder-panel .steps").textContent.split(": ")[1]) >= 3);
+  // Any other key stops it, and only stops it: F2 opens no diagram.
+  await page.keyboard.press("F2");
+  const stoppedAt = await steps();
+  await page.waitForTimeout(300);
+  assert.equal(await steps(), stoppedAt);
+  assert.equal(await panel.getByRole("button", { name: t("removeDiagram", "ru") }).isVisible(), false);
+  assert.equal((await notes()).some((n) => n.startsWith("Показ по шагам")), false);
+  assert.equal(await shownLevels(page, "encoder", nodes), word.levels[stoppedAt]);
+  // A click stops it too, and the button clicked does nothing.
+  await panel.getByRole("button", { name: t("play", "ru"), exact: true }).click();
+  await page.waitForFunction((n) => Number(document.querySelector("#encoder-panel .steps").textContent.split(": ")[1]) > n, stoppedAt);
+  await panel.getByRole("button", { name: t("diagram", "ru"), exact: true }).click();
+  const clickedAt = await steps();
+  await page.waitForTimeout(400);
+  assert.equal(await steps(), clickedAt);
+  assert.equal(await panel.getByRole("button", { name: t("removeDiagram", "ru") }).isVisible(), false);
+  // Played to the word's end, it stops by itself at the last level.
+  await page.keyboard.press("Shift+F5");
+  for (let i = 0; i < 4; ++i) await page.keyboard.press("+");
+  await panel.getByRole("button", { name: "Шаг", exact: true }).and(page.locator(":disabled")).waitFor({ timeout: 30000 });
+  assert.equal(await steps(), word.levels.length - 1);
+  assert.equal(await shownLevels(page, "encoder", nodes), word.levels.at(-1));
+  assert.equal((await notes()).some((n) => n.startsWith("Показ по шагам")), false);
+  // The desktop's other step keys: Backspace and Ctrl+Z back, Enter on.
+  await page.keyboard.press("Backspace");
+  await page.keyboard.press("Control+z");
+  assert.equal(await steps(), word.levels.length - 3);
+  await page.evaluate(() => document.activeElement?.blur());
+  await page.keyboard.press("Enter");
+  assert.equal(await steps(), word.levels.length - 2);
+  assert.deepEqual(trouble, []);
+  await context.close();
+});
+
 await browser.close();
 server.close();
 if (failures) {

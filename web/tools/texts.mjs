@@ -14,6 +14,8 @@ const wanted = {
   decoderTitle: ["TForm3", "Декодер кода Хэмминга"],
   step: ["SchematicScreen", "Шаг"],
   stepBack: ["SchematicScreen", "Шаг: Enter или →\nШаг назад: Backspace, ← или Ctrl+Z\n", 1, "label"],
+  play: ["SchematicScreen", "Шаг: Enter или →\nШаг назад: Backspace, ← или Ctrl+Z\n", 3, "label"],
+  paceNote: ["SchematicScreen", "Показ по шагам: %1 мс на шаг (+ и - меняют темп)"],
   exit: ["TForm1", "Выход"],
   stepsCount: ["LabPaper", "Шагов"],
   received: ["LabPaper", "Принято a7 … a1"],
