@@ -140,13 +140,10 @@ const wanted = {
   reportPrediction: ["LabPaper", "Предсказание %1 из 3: уровни узлов кодера (биты %2) после шага %3: %4."],
   reportTotal: ["LabPaper", "Итого: %1 из %2 баллов."],
   reportSignature: ["LabPaper", "Оценка: ____________    Проверил: ______________________"],
-};
-
-// The page's own texts, for what the desktop does through its file dialogs
-// and has no words for: taking a work file out of the browser and into it.
-const pageOwn = {
-  labDownload: { ru: "Скачать работу", en: "Download the work" },
-  labOpen: { ru: "Открыть работу", en: "Open a work" },
+  // The page's own buttons for a work file (web/texts/page_texts.h): out of
+  // the browser and into it.
+  labDownload: ["LabPage", "Скачать работу"],
+  labOpen: ["LabPage", "Открыть работу"],
 };
 
 const [tsPath, outPath] = process.argv.slice(2);
@@ -194,6 +191,5 @@ for (const [key, [context, source, line, part]] of Object.entries(wanted)) {
   }
   out[key] = part && part !== "whole" ? { ru: labelOf(found.ru, line), en: labelOf(found.en, line) } : found;
 }
-Object.assign(out, pageOwn);
 writeFileSync(`${outPath}.part`, JSON.stringify(out, null, 1));
 renameSync(`${outPath}.part`, outPath);
