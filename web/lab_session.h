@@ -28,15 +28,21 @@ public:
         return true;
     }
 
-    // Takes a work file's text up: "" when taken, else the problem's name
-    // ("changed" for a file whose seal does not match; nothing is taken then).
+    // Takes a work file's text up: "" when taken, else the problem, nothing
+    // taken: its name ("changed" for a file whose seal does not match), then
+    // on lines of their own the values its words fill in, in their order
+    // (the window program's LabWork texts: "version" is "версия файла %1 не
+    // поддерживается (поддерживаются %2 и %3)", so the version the file
+    // gives, then the two this program reads).
     std::string open(const std::string &json)
     {
         lab::Problem problem;
         bool changed = false;
         std::optional<lab::Work> w = lab::Work::fromJson(json, &problem, &changed);
-        if (!w || changed)
-            return changed ? "changed" : "problem " + std::to_string(static_cast<int>(problem.reason));
+        if (changed)
+            return "changed";
+        if (!w)
+            return problemOf(problem);
         work_ = std::move(*w);
         return {};
     }
@@ -283,6 +289,40 @@ public:
     }
 
 private:
+    static std::string problemOf(const lab::Problem &p)
+    {
+        using P = lab::Problem;
+        // A value on a line of its own: the file's own text kept to one line.
+        std::string detail = p.detail;
+        for (char &c : detail)
+            if (c == '\n' || c == '\r')
+                c = ' ';
+        const std::string number = "\n" + std::to_string(p.number);
+        switch (p.reason) {
+        case P::None: break;
+        case P::JsonUnterminatedString: return "json unterminated string" + number;
+        case P::JsonTruncated: return "json truncated" + number;
+        case P::JsonNotUtf8: return "json not utf-8" + number;
+        case P::JsonOther: return "json" + number;
+        case P::NotAWork: return "not a work";
+        case P::OtherFormat: return "other format";
+        case P::Version:
+            return "version\n" + detail + "\n" + std::to_string(lab::kUnsealedVersion) + "\n" + std::to_string(lab::kWorkVersion);
+        case P::VariantNumber:
+            return "variant number\n" + std::to_string(lab::kFirstVariant) + "\n" + std::to_string(lab::kLastVariant);
+        case P::NoStudent: return "no student";
+        case P::BadGroup: return "bad group";
+        case P::BadStudentId: return "bad student id";
+        case P::BadStarted: return "bad started";
+        case P::InputsOfAnotherVariant: return "inputs of another variant" + number;
+        case P::NoAnswers: return "no answers";
+        case P::UnknownAnswer: return "unknown answer\n" + detail;
+        case P::BadAnswer: return "bad answer\n" + detail;
+        case P::AnswersOutOfCourse: return "answers out of course" + number;
+        case P::Changed: return "changed";
+        }
+        return "not a work";
+    }
     static lab::Time time(double utcMs, int offsetMinutes)
     {
         return {static_cast<int64_t>(utcMs), offsetMinutes};

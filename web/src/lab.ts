@@ -68,6 +68,35 @@ const stored = {
   },
 };
 
+// What is wrong with a refused work file, in the program's words: the
+// problem as the lab's rules name it (web/lab_session.h), its values filled
+// in; "changed" and "" (taken) as they are.
+const PROBLEM: Record<string, TextKey> = {
+  "json unterminated string": "workJsonUnterminated",
+  "json truncated": "workJsonTruncated",
+  "json not utf-8": "workJsonNotUtf8",
+  json: "workJsonOther",
+  "not a work": "workNotAWork",
+  "other format": "workOtherFormat",
+  version: "workVersion",
+  "variant number": "workVariantNumber",
+  "no student": "workNoStudent",
+  "bad group": "workBadGroup",
+  "bad student id": "workBadStudentId",
+  "bad started": "workBadStarted",
+  "inputs of another variant": "workInputsOfAnotherVariant",
+  "no answers": "workNoAnswers",
+  "unknown answer": "workUnknownAnswer",
+  "bad answer": "workBadAnswer",
+  "answers out of course": "workAnswersOutOfCourse",
+};
+function problemText(problem: string) {
+  if (problem === "" || problem === "changed") return problem;
+  const [name, ...values] = problem.split("\n");
+  const words = fill(tr(PROBLEM[name] ?? "workNotAWork"), ...values);
+  return name.startsWith("json") ? fill(tr("workJson"), words) : words;
+}
+
 const now = () => [Date.now(), -new Date().getTimezoneOffset()] as const;
 const storeKey = (student: string, group: string, variant: number) => `${STORE}${student}\u0000${group}\u0000${variant}`;
 
@@ -272,8 +301,14 @@ export class LabPanel {
     const file = this.fileInput.files?.[0];
     this.fileInput.value = "";
     if (!file) return;
-    const text = await file.text();
-    const problem = this.session.open(text);
+    // Refused, the file leaves the work on the page and in the browser as
+    // it was.
+    let problem: string;
+    try {
+      problem = problemText(this.session.open(await file.text()));
+    } catch {
+      problem = fill(tr("workUnreadable"), tr("workReadError"));
+    }
     if (problem === "changed") {
       showMessage(fill(tr("labChanged"), file.name));
     } else if (problem !== "") {

@@ -96,6 +96,8 @@ async function shownLevels(page, panel, nodeCount) {
 }
 
 const t = (key, language) => texts[key][language];
+// Every %1, %2 … filled, as the page (and Qt's arg()) fills them.
+const fill = (pattern, ...args) => pattern.replace(/%(\d)/g, (m, n) => (n >= 1 && n <= args.length ? String(args[n - 1]) : m));
 
 // Steps one word on the page: the levels at the start and after every step
 // as expected, the step button off at the end; then back a few steps.
@@ -747,6 +749,18 @@ await check("the lab: sign-in, the five tasks with tries and verdicts, hidden an
   await chooser("changed.json", json.replace("Иванов Иван", "Петров Пётр"));
   await fresh.page.locator("#message").waitFor();
   assert.equal(await fresh.page.locator("#message p").textContent(), t("labChanged", "en").replace("%1", "changed.json"));
+  await fresh.page.locator("#message").getByRole("button", { name: "OK" }).click();
+  // Not a work at all, and broken JSON: the program's words for the problem.
+  for (const [name, text, words] of [
+    ["list.json", "[1, 2]", t("workNotAWork", "en")],
+    ["notes.txt", "hello", fill(t("workJson", "en"), fill(t("workJsonOther", "en"), 1))],
+    ["cut.json", '{"format": "hamming-lab', fill(t("workJson", "en"), fill(t("workJsonUnterminated", "en"), 24))],
+  ]) {
+    await chooser(name, text);
+    await fresh.page.locator("#message").waitFor();
+    assert.equal(await fresh.page.locator("#message p").textContent(), fill(t("labCannotOpen", "en"), name, words));
+    await fresh.page.locator("#message").getByRole("button", { name: "OK" }).click();
+  }
   assert.deepEqual(fresh.trouble, []);
   await fresh.context.close();
 });

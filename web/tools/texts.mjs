@@ -144,6 +144,28 @@ const wanted = {
   // the browser and into it.
   labDownload: ["LabPage", "Скачать работу"],
   labOpen: ["LabPage", "Открыть работу"],
+  // What is wrong with a work file the page refuses, in the program's words
+  // (keyed by the problem names web/lab_session.h gives).
+  workJson: ["LabWork", "это не файл JSON или он обрезан (%1)"],
+  workJsonUnterminated: ["LabWork", "строка не закрыта кавычкой, символ %1"],
+  workJsonTruncated: ["LabWork", "текст оборван, символ %1"],
+  workJsonNotUtf8: ["LabWork", "текст не в кодировке UTF-8, символ %1"],
+  workJsonOther: ["LabWork", "ошибка в записи, символ %1"],
+  workNotAWork: ["LabWork", "в файле нет описания работы"],
+  workOtherFormat: ["LabWork", "это файл другого формата, не лабораторной работы"],
+  workVersion: ["LabWork", "версия файла %1 не поддерживается (поддерживаются %2 и %3)"],
+  workVariantNumber: ["LabWork", "номер варианта не от %1 до %2"],
+  workNoStudent: ["LabWork", "не указан студент"],
+  workBadGroup: ["LabWork", "группа указана неверно"],
+  workBadStudentId: ["LabWork", "номер зачётной книжки или e-mail указан неверно"],
+  workBadStarted: ["LabWork", "неверное время начала работы"],
+  workInputsOfAnotherVariant: ["LabWork", "исходные данные в файле не соответствуют варианту %1"],
+  workNoAnswers: ["LabWork", "в файле нет ответов"],
+  workUnknownAnswer: ["LabWork", "неизвестный ответ «%1»"],
+  workBadAnswer: ["LabWork", "ответ «%1» записан неверно"],
+  workAnswersOutOfCourse: ["LabWork", "ответы в файле не соответствуют ходу работы над вариантом %1"],
+  workUnreadable: ["LabWork", "файл не удаётся прочитать (%1)"],
+  workReadError: ["LabWork", "ошибка чтения"],
 };
 
 const [tsPath, outPath] = process.argv.slice(2);
