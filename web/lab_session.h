@@ -258,6 +258,31 @@ public:
         return {};
     }
 
+    // The report's timing diagrams, each once the tasks whose answers it
+    // shows are finished (as the window program's report has them), else "":
+    // the encoder's after tasks 1 and 2, "information bits a7 a6 a5 a3|the
+    // word it puts on the line a7 ... a1"; the decoder's after tasks 3 and 4,
+    // "information bits sent (a7 the highest bit),the bit received wrong|word
+    // received a7 ... a1|syndrome|main memory a7 a6 a5 a3". The page runs the
+    // words on the circuits' models and draws what they record.
+    std::string encoderDiagram() const
+    {
+        if (!work_ || !work_->finished(lab::Task::Encoding) || !work_->finished(lab::Task::Prediction))
+            return {};
+        return lab::bitString(lab::infoBits(work_->variant().encoderInfo)) + "|" +
+               lab::bitString(lab::wordBits(work_->key().sentByEncoder));
+    }
+    std::string decoderDiagram() const
+    {
+        if (!work_ || !work_->finished(lab::Task::Decoding) || !work_->finished(lab::Task::WordLength))
+            return {};
+        const lab::Key &k = work_->key();
+        const lab::Variant &v = work_->variant();
+        return std::to_string(v.decoderInfo) + "," + std::to_string(v.errorBit) + "|" +
+               lab::bitString(lab::wordBits(k.received)) + "|" + std::to_string(k.syndrome) + "|" +
+               lab::bitString(lab::rightAnswer(k, lab::Part::Memory));
+    }
+
     // For the report: the record-book number or e-mail, when the work began
     // (ms since 1970, UTC), this work's parts in the order it asks them, and
     // a part's tries as "values;ms" joined by "|".

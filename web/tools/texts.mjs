@@ -140,6 +140,14 @@ const wanted = {
   reportPrediction: ["LabPaper", "Предсказание %1 из 3: уровни узлов кодера (биты %2) после шага %3: %4."],
   reportTotal: ["LabPaper", "Итого: %1 из %2 баллов."],
   reportSignature: ["LabPaper", "Оценка: ____________    Проверил: ______________________"],
+  // The report's timing diagrams.
+  reportEncoderDiagram: ["LabPaper", "Временная диаграмма кодера"],
+  reportDecoderDiagram: ["LabPaper", "Временная диаграмма декодера"],
+  reportEncoderFacts: ["LabPaper", "Информационные биты a7 a6 a5 a3 = %1; слово на линии a7 … a1 = %2; шагов: %3."],
+  reportDecoderFacts: ["LabPaper", "Принято слово a7 … a1 = %1; синдром %2; в основной памяти a7 a6 a5 a3 = %3; шагов: %4."],
+  reportRulerNote: ["LabPaper", "Под строками — линейка шагов: деление на каждый шаг, номер на каждом десятом."],
+  reportEncoderLater: ["LabPaper", "Временная диаграмма кодера войдёт в отчёт после заданий 1 и 2."],
+  reportDecoderLater: ["LabPaper", "Временная диаграмма декодера войдёт в отчёт после заданий 3 и 4."],
   // The page's own buttons for a work file (web/texts/page_texts.h): out of
   // the browser and into it.
   labDownload: ["LabPage", "Скачать работу"],
