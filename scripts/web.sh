@@ -82,7 +82,9 @@ models() {
 # The lab's rules (labcore, with Debian's nlohmann-json headers) and their
 # bindings, compiled once and linked twice: for the lab's page (bundled as
 # the models are) and for Node, where the work files it writes and reads are
-# held against the desktop program's.
+# held against the desktop program's. With C++ exceptions: the rules read a
+# work file's JSON with a parser that throws on a broken text, and word
+# where it broke.
 lab_module() {
   mkdir -p "$out/include" "$out/lab/obj"
   ln -sfn "$PWD/labcore" "$out/include/labcore"
@@ -90,14 +92,14 @@ lab_module() {
   local objects=() f o
   for f in labcore/*.cpp model/*.cpp web/lab_bindings.cpp; do
     o=$out/lab/obj/$(echo "$f" | tr / _).o
-    if [ ! -f "$o" ] || [ -n "$(find labcore model web/lab_session.h "$f" -newer "$o" -print -quit)" ]; then
-      em++ "${emflags[@]}" -Oz -Iweb -c "$f" -o "$o"
+    if [ ! -f "$o" ] || [ -n "$(find labcore model web/lab_session.h scripts/web.sh "$f" -newer "$o" -print -quit)" ]; then
+      em++ "${emflags[@]}" -Oz -fexceptions -Iweb -c "$f" -o "$o"
     fi
     objects+=("$o")
   done
-  em++ "${emflags[@]}" -Oz "${objects[@]}" -lembind \
+  em++ "${emflags[@]}" -Oz -fexceptions "${objects[@]}" -lembind \
     -sMODULARIZE=1 -sEXPORT_NAME=HammingLab -sENVIRONMENT=node -sALLOW_MEMORY_GROWTH=1 -o "$out/lab/lab.js"
-  em++ "${emflags[@]}" -Oz "${objects[@]}" -lembind \
+  em++ "${emflags[@]}" -Oz -fexceptions "${objects[@]}" -lembind \
     -sMODULARIZE=1 -sEXPORT_NAME=HammingLab -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 \
     -sDYNAMIC_EXECUTION=0 -sFILESYSTEM=0 -o "$gen/lab.js"
 }

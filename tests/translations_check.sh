@@ -7,7 +7,7 @@
 set -euo pipefail
 lupdate=$1
 source=$2
-folders=(app lab encoder decoder wordsetup help screen draw)
+folders=(app lab encoder decoder wordsetup help screen draw web/texts)
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT

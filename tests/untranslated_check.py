@@ -12,7 +12,7 @@ import pathlib
 import re
 import sys
 
-FOLDERS = ["app", "lab", "encoder", "decoder", "wordsetup", "help", "screen", "draw", "model"]
+FOLDERS = ["app", "lab", "encoder", "decoder", "wordsetup", "help", "screen", "draw", "model", "web/texts"]
 TRANSLATING = {"translate", "tr", "QT_TRANSLATE_NOOP", "QT_TRANSLATE_NOOP3", "QT_TR_NOOP", "qtTrId"}
 CYRILLIC = re.compile("[\u0400-\u04FF]")
 

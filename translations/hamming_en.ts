@@ -1604,6 +1604,17 @@
     </message>
 </context>
 <context>
+    <name>LabPage</name>
+    <message>
+        <source>Скачать работу</source>
+        <translation>Download the work</translation>
+    </message>
+    <message>
+        <source>Открыть работу</source>
+        <translation>Open a work</translation>
+    </message>
+</context>
+<context>
     <name>LabPaper</name>
     <message>
         <source>%1, версия %2</source>

@@ -47,5 +47,7 @@ EMSCRIPTEN_BINDINGS(hamming_lab)
         .function("studentId", &web::LabSession::studentId)
         .function("startedMs", &web::LabSession::startedMs)
         .function("parts", &web::LabSession::parts)
-        .function("triesOf", &web::LabSession::triesOf);
+        .function("triesOf", &web::LabSession::triesOf)
+        .function("encoderDiagram", &web::LabSession::encoderDiagram)
+        .function("decoderDiagram", &web::LabSession::decoderDiagram);
 }

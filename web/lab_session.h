@@ -28,15 +28,21 @@ public:
         return true;
     }
 
-    // Takes a work file's text up: "" when taken, else the problem's name
-    // ("changed" for a file whose seal does not match; nothing is taken then).
+    // Takes a work file's text up: "" when taken, else the problem, nothing
+    // taken: its name ("changed" for a file whose seal does not match), then
+    // on lines of their own the values its words fill in, in their order
+    // (the window program's LabWork texts: "version" is "версия файла %1 не
+    // поддерживается (поддерживаются %2 и %3)", so the version the file
+    // gives, then the two this program reads).
     std::string open(const std::string &json)
     {
         lab::Problem problem;
         bool changed = false;
         std::optional<lab::Work> w = lab::Work::fromJson(json, &problem, &changed);
-        if (!w || changed)
-            return changed ? "changed" : "problem " + std::to_string(static_cast<int>(problem.reason));
+        if (changed)
+            return "changed";
+        if (!w)
+            return problemOf(problem);
         work_ = std::move(*w);
         return {};
     }
@@ -252,6 +258,31 @@ public:
         return {};
     }
 
+    // The report's timing diagrams, each once the tasks whose answers it
+    // shows are finished (as the window program's report has them), else "":
+    // the encoder's after tasks 1 and 2, "information bits a7 a6 a5 a3|the
+    // word it puts on the line a7 ... a1"; the decoder's after tasks 3 and 4,
+    // "information bits sent (a7 the highest bit),the bit received wrong|word
+    // received a7 ... a1|syndrome|main memory a7 a6 a5 a3". The page runs the
+    // words on the circuits' models and draws what they record.
+    std::string encoderDiagram() const
+    {
+        if (!work_ || !work_->finished(lab::Task::Encoding) || !work_->finished(lab::Task::Prediction))
+            return {};
+        return lab::bitString(lab::infoBits(work_->variant().encoderInfo)) + "|" +
+               lab::bitString(lab::wordBits(work_->key().sentByEncoder));
+    }
+    std::string decoderDiagram() const
+    {
+        if (!work_ || !work_->finished(lab::Task::Decoding) || !work_->finished(lab::Task::WordLength))
+            return {};
+        const lab::Key &k = work_->key();
+        const lab::Variant &v = work_->variant();
+        return std::to_string(v.decoderInfo) + "," + std::to_string(v.errorBit) + "|" +
+               lab::bitString(lab::wordBits(k.received)) + "|" + std::to_string(k.syndrome) + "|" +
+               lab::bitString(lab::rightAnswer(k, lab::Part::Memory));
+    }
+
     // For the report: the record-book number or e-mail, when the work began
     // (ms since 1970, UTC), this work's parts in the order it asks them, and
     // a part's tries as "values;ms" joined by "|".
@@ -283,6 +314,40 @@ public:
     }
 
 private:
+    static std::string problemOf(const lab::Problem &p)
+    {
+        using P = lab::Problem;
+        // A value on a line of its own: the file's own text kept to one line.
+        std::string detail = p.detail;
+        for (char &c : detail)
+            if (c == '\n' || c == '\r')
+                c = ' ';
+        const std::string number = "\n" + std::to_string(p.number);
+        switch (p.reason) {
+        case P::None: break;
+        case P::JsonUnterminatedString: return "json unterminated string" + number;
+        case P::JsonTruncated: return "json truncated" + number;
+        case P::JsonNotUtf8: return "json not utf-8" + number;
+        case P::JsonOther: return "json" + number;
+        case P::NotAWork: return "not a work";
+        case P::OtherFormat: return "other format";
+        case P::Version:
+            return "version\n" + detail + "\n" + std::to_string(lab::kUnsealedVersion) + "\n" + std::to_string(lab::kWorkVersion);
+        case P::VariantNumber:
+            return "variant number\n" + std::to_string(lab::kFirstVariant) + "\n" + std::to_string(lab::kLastVariant);
+        case P::NoStudent: return "no student";
+        case P::BadGroup: return "bad group";
+        case P::BadStudentId: return "bad student id";
+        case P::BadStarted: return "bad started";
+        case P::InputsOfAnotherVariant: return "inputs of another variant" + number;
+        case P::NoAnswers: return "no answers";
+        case P::UnknownAnswer: return "unknown answer\n" + detail;
+        case P::BadAnswer: return "bad answer\n" + detail;
+        case P::AnswersOutOfCourse: return "answers out of course" + number;
+        case P::Changed: return "changed";
+        }
+        return "not a work";
+    }
     static lab::Time time(double utcMs, int offsetMinutes)
     {
         return {static_cast<int64_t>(utcMs), offsetMinutes};

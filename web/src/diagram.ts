@@ -52,11 +52,24 @@ function rect(parent: Element, [x, y, width, height]: Rect, fill: string) {
   return parent.appendChild(element("rect", { x, y, width, height, fill }));
 }
 
-function smallText(parent: Element, x: number, top: number, text: string, anchor = "start") {
-  const t = element("text", { x, y: top + 9 * 0.905, "font-family": SMALL, "font-size": 9, fill: "#000000", "text-anchor": anchor });
+function smallText(parent: Element, x: number, top: number, text: string, ink: string, anchor = "start") {
+  const t = element("text", { x, y: top + 9 * 0.905, "font-family": SMALL, "font-size": 9, fill: ink, "text-anchor": anchor });
   t.textContent = text;
   parent.appendChild(t);
 }
+
+// What the diagram is drawn in: its background, its lines and letters (and
+// the border of a level-1 box), and the cells at level 0.
+export interface DiagramColours {
+  face: string;
+  ink: string;
+  levelZero: string;
+}
+// On the screen: the window's face, black, level 0 in the face colour.
+export const screenColours = (face: string): DiagramColours => ({ face, ink: "#000000", levelZero: face });
+// On paper: black on the white page, as any printer gives it; a level-1
+// box keeps its black outline.
+export const PAPER_COLOURS: DiagramColours = { face: "#ffffff", ink: "#000000", levelZero: "#ffffff" };
 
 export interface DiagramTexts {
   // "Шаг %1" of a reading.
@@ -79,22 +92,32 @@ export class Diagram {
   constructor(
     readonly captions: string[],
     readonly size: [number, number],
-    private readonly face: string,
+    private readonly colours: DiagramColours,
     private readonly texts: DiagramTexts,
+    // What a caption written another way stands for ("LS = line signal"),
+    // under the ruler as the desktop's picture has it; the screen's page
+    // tells it beside the diagram instead.
+    legend = "",
   ) {
-    const [width, height] = size;
+    const [width] = size;
+    const legendTop = baselineY(captions.length) + 18;
+    const height = legend === "" ? size[1] : Math.max(size[1], legendTop + 11 + 2);
     this.svg = element("svg", { viewBox: `0 0 ${width} ${height}`, "shape-rendering": "crispEdges", "aria-hidden": "true" });
-    rect(this.svg, [0, 0, width, height], face);
+    rect(this.svg, [0, 0, width, height], colours.face);
+    // The baselines go over the columns: a level-0 cell ends where its
+    // baseline begins, and scaled (on paper) must not wear it away.
+    const baselines = element("g", {});
     captions.forEach((caption, i) => {
       const row = i + 1;
-      rect(this.svg, [8, baselineY(row), 540, 1], "#000000");
-      smallText(this.svg, CAPTIONS_LEFT, captionTop(row), caption);
+      rect(baselines, [8, baselineY(row), 540, 1], colours.ink);
+      smallText(this.svg, CAPTIONS_LEFT, captionTop(row), caption, colours.ink);
     });
     this.ruler = element("g", {});
     this.columns = element("g", {});
     // The column being read, framed.
     this.marker = element("rect", { fill: "none", stroke: "#ff8c00", "stroke-width": 1, visibility: "hidden" });
-    this.svg.append(this.ruler, this.columns, this.marker);
+    this.svg.append(this.ruler, this.columns, baselines, this.marker);
+    if (legend !== "") smallText(this.svg, 8, legendTop, legend, colours.ink);
   }
 
   // Draws the recorded columns of the traces (one string of digits a row,
@@ -124,8 +147,8 @@ export class Diagram {
         }
       });
     this.columns.replaceChildren(
-      element("path", { d: levelZero.join(""), fill: this.face, "data-cells": "0" }),
-      element("path", { d: ones.join(""), fill: "#000000", "data-cells": "border" }),
+      element("path", { d: levelZero.join(""), fill: this.colours.levelZero, "data-cells": "0" }),
+      element("path", { d: ones.join(""), fill: this.colours.ink, "data-cells": "border" }),
       element("path", { d: zeros.join(""), fill: "#ffffff", "data-cells": "1" }),
     );
     this.mark(0);
@@ -185,10 +208,11 @@ export class Diagram {
     const total = this.steps > SCREEN_COLUMNS ? this.texts.total.replace("%1", String(this.steps)) : "";
     for (let n = 1; n <= last; ++n) {
       const tenth = n % 10 === 0;
-      rect(g, [columnMiddle(n), top, 1, tenth ? 4 : 2], "#000000");
-      if (tenth && !(total && columnMiddle(n) > CAPTIONS_LEFT - 60)) smallText(g, columnMiddle(n) + 0.5, top + 4, String(n), "middle");
+      rect(g, [columnMiddle(n), top, 1, tenth ? 4 : 2], this.colours.ink);
+      if (tenth && !(total && columnMiddle(n) > CAPTIONS_LEFT - 60))
+        smallText(g, columnMiddle(n) + 0.5, top + 4, String(n), this.colours.ink, "middle");
     }
-    if (total) smallText(g, CAPTIONS_LEFT - 2, top + 4, total, "end");
+    if (total) smallText(g, CAPTIONS_LEFT - 2, top + 4, total, this.colours.ink, "end");
   }
 }
 

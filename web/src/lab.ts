@@ -25,6 +25,11 @@ export interface LabCircuits {
   dropPrediction(): void;
   encoderNodeName(node: number): string;
   show(circuit: "encoder" | "decoder"): void;
+  // The timing diagram of the encoder's word of info, or of the decoder's
+  // word of info with the bit a<errorBit> wrong (0: none), run from its
+  // start to its end apart from the circuits on view, drawn for paper; and
+  // the steps it took.
+  paperDiagram(circuit: "encoder" | "decoder", info: number, errorBit: number): { svg: SVGSVGElement; steps: number };
 }
 
 const STORE = "hamming-lab:";
@@ -67,6 +72,35 @@ const stored = {
     }
   },
 };
+
+// What is wrong with a refused work file, in the program's words: the
+// problem as the lab's rules name it (web/lab_session.h), its values filled
+// in; "changed" and "" (taken) as they are.
+const PROBLEM: Record<string, TextKey> = {
+  "json unterminated string": "workJsonUnterminated",
+  "json truncated": "workJsonTruncated",
+  "json not utf-8": "workJsonNotUtf8",
+  json: "workJsonOther",
+  "not a work": "workNotAWork",
+  "other format": "workOtherFormat",
+  version: "workVersion",
+  "variant number": "workVariantNumber",
+  "no student": "workNoStudent",
+  "bad group": "workBadGroup",
+  "bad student id": "workBadStudentId",
+  "bad started": "workBadStarted",
+  "inputs of another variant": "workInputsOfAnotherVariant",
+  "no answers": "workNoAnswers",
+  "unknown answer": "workUnknownAnswer",
+  "bad answer": "workBadAnswer",
+  "answers out of course": "workAnswersOutOfCourse",
+};
+function problemText(problem: string) {
+  if (problem === "" || problem === "changed") return problem;
+  const [name, ...values] = problem.split("\n");
+  const words = fill(tr(PROBLEM[name] ?? "workNotAWork"), ...values);
+  return name.startsWith("json") ? fill(tr("workJson"), words) : words;
+}
 
 const now = () => [Date.now(), -new Date().getTimezoneOffset()] as const;
 const storeKey = (student: string, group: string, variant: number) => `${STORE}${student}\u0000${group}\u0000${variant}`;
@@ -272,8 +306,14 @@ export class LabPanel {
     const file = this.fileInput.files?.[0];
     this.fileInput.value = "";
     if (!file) return;
-    const text = await file.text();
-    const problem = this.session.open(text);
+    // Refused, the file leaves the work on the page and in the browser as
+    // it was.
+    let problem: string;
+    try {
+      problem = problemText(this.session.open(await file.text()));
+    } catch {
+      problem = fill(tr("workUnreadable"), tr("workReadError"));
+    }
     if (problem === "changed") {
       showMessage(fill(tr("labChanged"), file.name));
     } else if (problem !== "") {
@@ -378,10 +418,46 @@ export class LabPanel {
       }
       body.push(section);
     }
+    body.push(...this.reportDiagrams());
     body.push(html("p", { class: "total" }, fill(tr("reportTotal"), s.score(), s.outOf())), html("p", { class: "total" }, tr("reportSignature")));
     this.report.replaceChildren(...body);
     document.title = fill(tr("labReportTitle"), s.student(), s.variant());
     document.body.classList.add("printing");
+  }
+
+  // The diagrams of both words, each once the tasks whose answers it shows
+  // are finished (the lab's rules say when, and give the facts): each with
+  // its heading and its line of facts, kept whole on one printed page; the
+  // ruler's note under them; else the line that says when it comes.
+  private reportDiagrams() {
+    const figures: HTMLElement[] = [];
+    const figure = (id: string, heading: string, facts: string, svg: SVGSVGElement) => {
+      const f = html("figure", { class: "report-diagram", id, "aria-labelledby": `${id}-heading` });
+      const h = html("h2", { id: `${id}-heading` }, heading);
+      svg.setAttribute("role", "img");
+      svg.setAttribute("aria-label", heading);
+      svg.removeAttribute("aria-hidden");
+      f.append(h, html("p", { class: "facts" }, facts), svg);
+      figures.push(f);
+    };
+    const encoder = this.session.encoderDiagram();
+    if (encoder !== "") {
+      const [info, line] = encoder.split("|");
+      const drawn = this.circuits.paperDiagram("encoder", this.session.encoderInfo(), 0);
+      figure("report-encoder-diagram", tr("reportEncoderDiagram"), fill(tr("reportEncoderFacts"), info, line, drawn.steps), drawn.svg);
+    }
+    const decoder = this.session.decoderDiagram();
+    if (decoder !== "") {
+      const [word, received, syndrome, memory] = decoder.split("|");
+      const [info, errorBit] = word.split(",").map(Number);
+      const drawn = this.circuits.paperDiagram("decoder", info, errorBit);
+      figure("report-decoder-diagram", tr("reportDecoderDiagram"), fill(tr("reportDecoderFacts"), received, syndrome, memory, drawn.steps), drawn.svg);
+    }
+    const notes: HTMLElement[] = [];
+    if (figures.length > 0) notes.push(html("p", { class: "ruler-note" }, tr("reportRulerNote")));
+    if (encoder === "") notes.push(html("p", {}, tr("reportEncoderLater")));
+    if (decoder === "") notes.push(html("p", {}, tr("reportDecoderLater")));
+    return [...figures, ...notes];
   }
 
   // The current part's facts.

@@ -11,7 +11,7 @@ import HammingModels, { type Session } from "hamming-gen/models.js";
 // fetches nothing.
 import wasmBinary from "hamming-gen/models.wasm";
 import { drawSchematic, IndicatorView, Schematic } from "./schematic";
-import { Diagram } from "./diagram";
+import { Diagram, PAPER_COLOURS, screenColours } from "./diagram";
 import { fill, html, language, tr } from "./texts";
 import { WordDialogs } from "./word_dialogs";
 import helpJson from "hamming-gen/help.json";
@@ -53,6 +53,8 @@ class CircuitPanel {
   private readonly diagramButton: HTMLButtonElement;
   private readonly stepCount: HTMLSpanElement;
   private readonly diagram: Diagram;
+  // What the captions written in the page's language stand for, when any is.
+  private readonly legend: string;
   private readonly diagramFigure: HTMLElement;
   private readonly reading: HTMLElement;
   // The column the diagram reads from the keys (0: none yet).
@@ -68,6 +70,13 @@ class CircuitPanel {
   // After the prediction's step, until the next: each predicted node framed
   // green where the prediction was right, purple where it was wrong.
   private readonly verdictMarks: SVGElement[] = [];
+  // This circuit's diagram of a word that a session of its own ran, drawn
+  // as the screen draws it but in the paper's colours: the lab's report.
+  paperDiagram(run: Session) {
+    const d = new Diagram(this.diagram.captions, this.diagram.size, PAPER_COLOURS, { step: tr("readingStep"), total: tr("total") }, this.legend);
+    d.show(run.traces().split(","), run.steps());
+    return d.svg;
+  }
   // Told after every change of the circuit (a step, a new word).
   onChange: () => void = () => undefined;
   // "Ход передачи" beside the schematic (F3).
@@ -114,8 +123,9 @@ class CircuitPanel {
     // The line signal's caption is a Russian abbreviation: written in the
     // page's language, with a legend where that is not Russian.
     const shown = captions.map((caption) => (caption === "ЛС" ? tr("lineSignal") : caption));
-    const legend = shown.some((caption, i) => caption !== captions[i]) ? ` ${tr("lineSignalLegend")}.` : "";
-    this.diagram = new Diagram(shown, [size[0], size[1]], drawing.face, { step: tr("readingStep"), total: tr("total") });
+    this.legend = shown.some((caption, i) => caption !== captions[i]) ? tr("lineSignalLegend") : "";
+    const legend = this.legend ? ` ${this.legend}.` : "";
+    this.diagram = new Diagram(shown, [size[0], size[1]], screenColours(drawing.face), { step: tr("readingStep"), total: tr("total") });
     this.diagramView = html("div", { class: "view diagram-view", hidden: "" });
     const diagramControls = html("div", { class: "controls" });
     const heading = html("h2", { id: `${id}-diagram-title` }, diagramTitle);
@@ -615,6 +625,25 @@ async function start() {
     askPrediction: (nodes, done) => encoderPanel.askPrediction(nodes, done),
     dropPrediction: () => encoderPanel.dropPrediction(),
     encoderNodeName: (node) => encoderPanel.nodeName(node),
+    paperDiagram: (circuit, info, errorBit) => {
+      // The word from its start to its end in a session of its own, as the
+      // lab hands it out; the circuits on the page stay as they are.
+      let run: Session;
+      if (circuit === "encoder") {
+        const e = new models.Encoder();
+        e.setInformation(info);
+        e.reset();
+        run = e;
+      } else {
+        const d = new models.Decoder();
+        d.holdWord(info, errorBit, 0);
+        run = d;
+      }
+      run.automaticRun();
+      const drawn = { svg: (circuit === "encoder" ? encoderPanel : decoderPanel).paperDiagram(run), steps: run.steps() };
+      run.delete();
+      return drawn;
+    },
     show: (circuit) => choose(circuit === "encoder" ? encoderPanel : decoderPanel, false),
   });
   encoderPanel.onChange = decoderPanel.onChange = () => labPanel.circuitChanged();

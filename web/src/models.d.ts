@@ -121,6 +121,10 @@ declare module "hamming-gen/lab.js" {
     startedMs(): number;
     parts(): string;
     triesOf(part: string): string;
+    // "" until the tasks the diagram shows are finished; then the facts its
+    // line gives, "|"-separated.
+    encoderDiagram(): string;
+    decoderDiagram(): string;
   }
   export interface Lab {
     LabSession: { new (): LabSession };

@@ -96,6 +96,8 @@ async function shownLevels(page, panel, nodeCount) {
 }
 
 const t = (key, language) => texts[key][language];
+// Every %1, %2 … filled, as the page (and Qt's arg()) fills them.
+const fill = (pattern, ...args) => pattern.replace(/%(\d)/g, (m, n) => (n >= 1 && n <= args.length ? String(args[n - 1]) : m));
 
 // Steps one word on the page: the levels at the start and after every step
 // as expected, the step button off at the end; then back a few steps.
@@ -126,7 +128,12 @@ async function stepWord(page, panel, language, levels, what) {
 // level-1 cell's white inside at its box, a level-0 cell's rectangle at its
 // column), one string a row, held against the recorded traces.
 async function drawnTraces(page, panel) {
-  return page.locator(`#${panel}-panel .diagram svg`).evaluate((svg) => {
+  return drawnTracesAt(page, `#${panel}-panel .diagram svg`);
+}
+
+// The same of any diagram the page draws (the lab's report draws them too).
+async function drawnTracesAt(page, selector) {
+  return page.locator(selector).evaluate((svg) => {
     const cells = new Map();
     const trouble = [];
     const mark = (kind, x, y) => {
@@ -802,9 +809,13 @@ await check("the lab: sign-in, the five tasks with tries and verdicts, hidden an
   assert.equal(await report.locator("h1").textContent(), t("reportHeading", "ru"));
   const markKey = { right: "labRight", wrong: "labWrong", "try again": "labTryAgain", "": "labNotBegun" };
   assert.deepEqual(
-    await report.locator("h2").allTextContents(),
+    await report.locator("section > h2").allTextContents(),
     [0, 1, 2, 3, 4].map((i) => `Задание ${i + 1}. ${t(`labTask${i}`, "ru")} — ${t(markKey[mirror.taskMark(i)], "ru")}`),
   );
+  // Every task finished (some wrongly): both timing diagrams, the encoder's
+  // the word 0 1 0 0 as the native models record it.
+  assert.deepEqual(await report.locator("figure h2").allTextContents(), [t("reportEncoderDiagram", "ru"), t("reportDecoderDiagram", "ru")]);
+  assert.deepEqual((await drawnTracesAt(page, "#report-encoder-diagram svg")).rows, expected.encoder[0b0100].traces);
   const rows = await report.locator("tr").evaluateAll((trs) => trs.map((r) => `${r.cells[0].textContent}: ${r.cells[1].textContent}`));
   assert.ok(rows.includes("Студент: Иванов Иван"));
   assert.ok(rows.includes(`Баллы: ${mirror.score()} из 9`));
@@ -845,8 +856,149 @@ await check("the lab: sign-in, the five tasks with tries and verdicts, hidden an
   await chooser("changed.json", json.replace("Иванов Иван", "Петров Пётр"));
   await fresh.page.locator("#message").waitFor();
   assert.equal(await fresh.page.locator("#message p").textContent(), t("labChanged", "en").replace("%1", "changed.json"));
+  await fresh.page.locator("#message").getByRole("button", { name: "OK" }).click();
+  // Not a work at all, and broken JSON: the program's words for the problem.
+  for (const [name, text, words] of [
+    ["list.json", "[1, 2]", t("workNotAWork", "en")],
+    ["notes.txt", "hello", fill(t("workJson", "en"), fill(t("workJsonOther", "en"), 1))],
+    ["cut.json", '{"format": "hamming-lab', fill(t("workJson", "en"), fill(t("workJsonUnterminated", "en"), 24))],
+  ]) {
+    await chooser(name, text);
+    await fresh.page.locator("#message").waitFor();
+    assert.equal(await fresh.page.locator("#message p").textContent(), fill(t("labCannotOpen", "en"), name, words));
+    await fresh.page.locator("#message").getByRole("button", { name: "OK" }).click();
+  }
   assert.deepEqual(fresh.trouble, []);
   await fresh.context.close();
+});
+
+await check("the lab's report: each timing diagram once its tasks are finished, as the circuits record the word; refused files in words", async () => {
+  const HammingLab = createRequire(import.meta.url)(join(site, "..", "lab", "lab.js"));
+  const rules = await HammingLab({ wasmBinary: readFileSync(join(site, "..", "lab", "lab.wasm")) });
+  // Variant 33: the encoder's bits 1 0 1 0, the decoder's word of 1 0 1 1
+  // with a3 wrong, a word whose traces the test has from the native models.
+  const variant = 33;
+  const key = new rules.LabSession();
+  key.start("K", "", "", variant, Date.now(), 0);
+  const right = {};
+  for (let part = key.current(); part !== ""; part = key.current()) {
+    for (let i = 0; i < key.tries(part) && key.current() === part; ++i)
+      key.answer(part, Array(key.values(part)).fill(key.smallest(part)).join(","), Date.now(), 0);
+    right[part] = key.rightAnswer(part).split(",");
+  }
+  const [info, received] = key.words().split("|");
+  const encoderWord = expected.encoder[0b1010];
+  const decoderWord = expected.decoder.find((w) => w.information === 0b1011 && w.errorBit === 3);
+  assert.equal(info, "1 0 1 0");
+  assert.equal(decoderWord.received, received.replace(/ /g, ""));
+  // Works at three stages, each answered right: begun; tasks 1 and 2 done;
+  // all done.
+  const work = (parts) => {
+    const w = new rules.LabSession();
+    w.start("Петров Пётр", "ИВТ-22", "", variant, Date.now(), 0);
+    for (const part of parts) assert.equal(w.answer(part, right[part].join(","), Date.now(), 0), true);
+    return w.toJson();
+  };
+  const begun = work([]);
+  const encoderDone = work(["check_bits", "prediction_1", "prediction_2", "prediction_3", "syndrome"]);
+  const allDone = work(Object.keys(right));
+
+  const { page, context, trouble } = await open("ru-RU");
+  page.setDefaultTimeout(5000);
+  await page.evaluate(() => {
+    window.print = () => undefined;
+  });
+  const lab = page.locator("#lab-panel");
+  await page.getByRole("tab", { name: t("lab", "ru") }).click();
+  const choose = async (name, text) => {
+    const [picker] = await Promise.all([page.waitForEvent("filechooser"), lab.getByRole("button", { name: t("labOpen", "ru") }).click()]);
+    await picker.setFiles({ name, mimeType: "application/json", buffer: Buffer.from(text) });
+  };
+  const refused = async (name, text, words) => {
+    await choose(name, text);
+    await page.locator("#message").waitFor();
+    assert.equal(await page.locator("#message p").textContent(), fill(t("labCannotOpen", "ru"), name, words));
+    await page.locator("#message").getByRole("button", { name: "OK" }).click();
+  };
+  await refused("список.json", "[1, 2]", t("workNotAWork", "ru"));
+  await refused("чужой.json", '{"format": "другой"}', t("workOtherFormat", "ru"));
+  await refused("обрыв.json", '{"format": "hamming-lab"', fill(t("workJson", "ru"), fill(t("workJsonTruncated", "ru"), 25)));
+  await refused("версия.json", begun.replace(/"version": *2/, '"version": 7'), fill(t("workVersion", "ru"), 7, 1, 2));
+  assert.equal(await lab.getByLabel(t("labStudent", "ru")).isVisible(), true);
+
+  const report = page.locator("#lab-report");
+  const printed = async () => {
+    await lab.getByRole("button", { name: t("labReport", "ru") }).click();
+    await page.emulateMedia({ media: "print" });
+    const shown = {
+      figures: await report.locator("figure").evaluateAll((fs) => fs.map((f) => f.id)),
+      paragraphs: await report.locator("p").allTextContents(),
+      // Kept whole on a printed page.
+      breaks: await report.locator("figure").evaluateAll((fs) => fs.map((f) => getComputedStyle(f).breakInside)),
+    };
+    await page.emulateMedia({ media: "screen" });
+    return shown;
+  };
+  const later = [t("reportEncoderLater", "ru"), t("reportDecoderLater", "ru")];
+
+  // Begun: no diagram, both lines saying when each comes.
+  await choose("начато.json", begun);
+  await lab.locator(".feedback", { hasText: t("labOpened", "ru") }).waitFor();
+  let shown = await printed();
+  assert.deepEqual(shown.figures, []);
+  assert.deepEqual(later.map((l) => shown.paragraphs.includes(l)), [true, true]);
+  assert.equal(shown.paragraphs.includes(t("reportRulerNote", "ru")), false);
+
+  // A work refused while one is open leaves it, on the page and kept.
+  await refused("испорчен.txt", "hello", fill(t("workJson", "ru"), fill(t("workJsonOther", "ru"), 1)));
+  assert.equal(await lab.locator("h2#lab-title").textContent(), `Вариант ${variant} — Петров Пётр, ИВТ-22`);
+
+  // Tasks 1 and 2 done (task 3 begun): the encoder's diagram, the decoder's
+  // line.
+  await choose("кодер.json", encoderDone);
+  await lab.locator(".score", { hasText: "Баллы: 5 из 9" }).waitFor();
+  shown = await printed();
+  assert.deepEqual(shown.figures, ["report-encoder-diagram"]);
+  assert.deepEqual(later.map((l) => shown.paragraphs.includes(l)), [false, true]);
+  assert.equal(shown.paragraphs.includes(t("reportRulerNote", "ru")), true);
+  assert.deepEqual(shown.breaks, ["avoid"]);
+
+  // Every task done: both, as the circuits record the words.
+  await choose("всё.json", allDone);
+  await lab.locator(".score", { hasText: "Баллы: 9 из 9" }).waitFor();
+  shown = await printed();
+  assert.deepEqual(shown.figures, ["report-encoder-diagram", "report-decoder-diagram"]);
+  assert.deepEqual(later.map((l) => shown.paragraphs.includes(l)), [false, false]);
+  const line = [...info.split(" ").slice(0, 3), right.check_bits[0], info.split(" ")[3], right.check_bits[1], right.check_bits[2]].join(" ");
+  const encoderSteps = encoderWord.traces[0].length;
+  const decoderSteps = decoderWord.traces[0].length;
+  assert.equal(String(decoderSteps), right.decoder_steps[0]);
+  assert.ok(shown.paragraphs.includes(`Информационные биты a7 a6 a5 a3 = ${info}; слово на линии a7 … a1 = ${line}; шагов: ${encoderSteps}.`), shown.paragraphs.join("\n"));
+  assert.ok(
+    shown.paragraphs.includes(
+      `Принято слово a7 … a1 = ${received}; синдром ${right.syndrome[0]}; в основной памяти a7 a6 a5 a3 = ${right.memory.join(" ")}; шагов: ${decoderSteps}.`,
+    ),
+    shown.paragraphs.join("\n"),
+  );
+  assert.deepEqual(
+    await report.locator("figure h2").allTextContents(),
+    [t("reportEncoderDiagram", "ru"), t("reportDecoderDiagram", "ru")],
+  );
+  for (const [id, word] of [
+    ["report-encoder-diagram", encoderWord],
+    ["report-decoder-diagram", decoderWord],
+  ]) {
+    const drawn = await drawnTracesAt(page, `#${id} svg`);
+    assert.deepEqual(drawn.trouble, [], id);
+    assert.deepEqual(drawn.rows, word.traces, `${id}: the cells of the whole word`);
+    // Black on the white page.
+    assert.deepEqual(
+      await page.locator(`#${id} svg`).evaluate((svg) => [svg.querySelector("rect").getAttribute("fill"), svg.querySelector("path[data-cells='0']").getAttribute("fill")]),
+      ["#ffffff", "#ffffff"],
+    );
+  }
+  assert.deepEqual(trouble, []);
+  await context.close();
 });
 
 await check("the lab where the browser refuses its storage: the page starts and the lab goes on", async () => {

@@ -15,7 +15,6 @@ const wanted = {
   step: ["SchematicScreen", "Шаг"],
   stepBack: ["SchematicScreen", "Шаг: Enter или →\nШаг назад: Backspace, ← или Ctrl+Z\n", 1, "label"],
   play: ["SchematicScreen", "Шаг: Enter или →\nШаг назад: Backspace, ← или Ctrl+Z\n", 3, "label"],
-  paceNote: ["SchematicScreen", "Показ по шагам: %1 мс на шаг (+ и - меняют темп)"],
   exit: ["TForm1", "Выход"],
   stepsCount: ["LabPaper", "Шагов"],
   received: ["LabPaper", "Принято a7 … a1"],
@@ -188,13 +187,40 @@ const wanted = {
   decPanelMemory: ["DecoderPanel", "Основная память (a7 a6 a5 a3): %1 %2 %3 %4"],
   decPanelWaiting: ["DecoderPanel", "В диалогах задано слово %1."],
   decPanelNewWord: ["DecoderPanel", "Новое слово будет принято после «Выход»"],
-};
-
-// The page's own texts, for what the desktop does through its file dialogs
-// and has no words for: taking a work file out of the browser and into it.
-const pageOwn = {
-  labDownload: { ru: "Скачать работу", en: "Download the work" },
-  labOpen: { ru: "Открыть работу", en: "Open a work" },
+  // The report's timing diagrams.
+  reportEncoderDiagram: ["LabPaper", "Временная диаграмма кодера"],
+  reportDecoderDiagram: ["LabPaper", "Временная диаграмма декодера"],
+  reportEncoderFacts: ["LabPaper", "Информационные биты a7 a6 a5 a3 = %1; слово на линии a7 … a1 = %2; шагов: %3."],
+  reportDecoderFacts: ["LabPaper", "Принято слово a7 … a1 = %1; синдром %2; в основной памяти a7 a6 a5 a3 = %3; шагов: %4."],
+  reportRulerNote: ["LabPaper", "Под строками — линейка шагов: деление на каждый шаг, номер на каждом десятом."],
+  reportEncoderLater: ["LabPaper", "Временная диаграмма кодера войдёт в отчёт после заданий 1 и 2."],
+  reportDecoderLater: ["LabPaper", "Временная диаграмма декодера войдёт в отчёт после заданий 3 и 4."],
+  // The page's own buttons for a work file (web/texts/page_texts.h): out of
+  // the browser and into it.
+  labDownload: ["LabPage", "Скачать работу"],
+  labOpen: ["LabPage", "Открыть работу"],
+  // What is wrong with a work file the page refuses, in the program's words
+  // (keyed by the problem names web/lab_session.h gives).
+  workJson: ["LabWork", "это не файл JSON или он обрезан (%1)"],
+  workJsonUnterminated: ["LabWork", "строка не закрыта кавычкой, символ %1"],
+  workJsonTruncated: ["LabWork", "текст оборван, символ %1"],
+  workJsonNotUtf8: ["LabWork", "текст не в кодировке UTF-8, символ %1"],
+  workJsonOther: ["LabWork", "ошибка в записи, символ %1"],
+  workNotAWork: ["LabWork", "в файле нет описания работы"],
+  workOtherFormat: ["LabWork", "это файл другого формата, не лабораторной работы"],
+  workVersion: ["LabWork", "версия файла %1 не поддерживается (поддерживаются %2 и %3)"],
+  workVariantNumber: ["LabWork", "номер варианта не от %1 до %2"],
+  workNoStudent: ["LabWork", "не указан студент"],
+  workBadGroup: ["LabWork", "группа указана неверно"],
+  workBadStudentId: ["LabWork", "номер зачётной книжки или e-mail указан неверно"],
+  workBadStarted: ["LabWork", "неверное время начала работы"],
+  workInputsOfAnotherVariant: ["LabWork", "исходные данные в файле не соответствуют варианту %1"],
+  workNoAnswers: ["LabWork", "в файле нет ответов"],
+  workUnknownAnswer: ["LabWork", "неизвестный ответ «%1»"],
+  workBadAnswer: ["LabWork", "ответ «%1» записан неверно"],
+  workAnswersOutOfCourse: ["LabWork", "ответы в файле не соответствуют ходу работы над вариантом %1"],
+  workUnreadable: ["LabWork", "файл не удаётся прочитать (%1)"],
+  workReadError: ["LabWork", "ошибка чтения"],
 };
 
 const [tsPath, outPath] = process.argv.slice(2);
@@ -242,6 +268,5 @@ for (const [key, [context, source, line, part]] of Object.entries(wanted)) {
   }
   out[key] = part && part !== "whole" ? { ru: labelOf(found.ru, line), en: labelOf(found.en, line) } : found;
 }
-Object.assign(out, pageOwn);
 writeFileSync(`${outPath}.part`, JSON.stringify(out, null, 1));
 renameSync(`${outPath}.part`, outPath);
