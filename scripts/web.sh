@@ -137,6 +137,9 @@ page() {
   NODE_PATH="$out/gen" web/node_modules/.bin/esbuild web/src/main.ts --bundle --format=iife \
     --target=es2020 --minify --legal-comments=none --log-level=warning --loader:.wasm=binary \
     --outfile="$site/app.js"
+  # The first frame's script: the title, then app.js.
+  NODE_PATH="$out/gen" web/node_modules/.bin/esbuild web/src/boot.ts --bundle --format=iife \
+    --target=es2020 --minify --legal-comments=none --log-level=warning --outfile="$site/boot.js"
   cp web/index.html web/style.css "$site/"
   # The program's own icon.
   cp packaging/org.example.telemech.hamming.svg "$site/icon.svg"
@@ -148,7 +151,7 @@ page() {
   # The service worker keeps the other files for offline use, under the
   # digest of this build: a new build replaces what an older one kept.
   local version
-  version=$(cat "$site/index.html" "$site/app.js" "$site/style.css" "$site/icon.svg" "$site"/about/*.png | sha256sum | cut -c1-16)
+  version=$(cat "$site/index.html" "$site/boot.js" "$site/app.js" "$site/style.css" "$site/icon.svg" "$site"/about/*.png | sha256sum | cut -c1-16)
   sed -e "s/@SITE_VERSION@/$version/" -e "s|@SITE_PICTURES@|$pictures|" web/service-worker.js >"$site/service-worker.js"
 }
 

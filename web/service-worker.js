@@ -7,7 +7,7 @@ const VERSION = "@SITE_VERSION@";
 const CACHE = `hamming-${VERSION}`;
 // The about page's pictures, listed by scripts/web.sh as it copies them.
 const PICTURES = "@SITE_PICTURES@".split(" ").filter(Boolean);
-const FILES = ["./", "index.html", "app.js", "style.css", "icon.svg", ...PICTURES];
+const FILES = ["./", "index.html", "boot.js", "app.js", "style.css", "icon.svg", ...PICTURES];
 
 self.addEventListener("install", (event) => {
   event.waitUntil(

@@ -515,15 +515,12 @@ async function start() {
   document.documentElement.lang = language;
   document.title = tr("appTitle");
   const app = document.getElementById("app")!;
-  // The title is painted first; the WebAssembly is compiled after that
-  // frame (or a tenth of a second, where a hidden tab paints no frames).
-  const header = html("header");
-  header.append(html("h1", {}, tr("appTitle")));
-  app.append(header);
-  await new Promise<void>((painted) => {
-    requestAnimationFrame(() => setTimeout(painted, 0));
-    setTimeout(painted, 100);
-  });
+  // The title as boot.js painted it, before this script was fetched.
+  let header = app.querySelector("header");
+  if (!header) {
+    header = html("header");
+    header.append(html("h1", {}, tr("appTitle")));
+  }
   const [models, lab] = await Promise.all([HammingModels({ wasmBinary }), HammingLab({ wasmBinary: labWasm })]);
 
   // The encoder: its information bits stand on the schematic beside their

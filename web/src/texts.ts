@@ -3,13 +3,11 @@
 
 import texts from "hamming-gen/texts.json";
 
-export type Language = "ru" | "en";
+import { language } from "./language";
+
+export { language, type Language } from "./language";
 export type TextKey = keyof typeof texts;
 
-// Russian when the browser's first language is Russian or none is given,
-// English otherwise: the desktop program's rule.
-const preferred = (navigator.languages && navigator.languages[0]) || navigator.language || "";
-export const language: Language = preferred === "" || preferred.toLowerCase().startsWith("ru") ? "ru" : "en";
 export const tr = (key: TextKey) => texts[key][language];
 // Every %1, %2 … filled, as Qt's arg() fills them.
 export const fill = (pattern: string, ...args: (string | number)[]) =>

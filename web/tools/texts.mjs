@@ -270,3 +270,7 @@ for (const [key, [context, source, line, part]] of Object.entries(wanted)) {
 }
 writeFileSync(`${outPath}.part`, JSON.stringify(out, null, 1));
 renameSync(`${outPath}.part`, outPath);
+// The title alone, beside them: all the page's first frame shows.
+const titlePath = outPath.replace(/[^/]*$/, "title.json");
+writeFileSync(`${titlePath}.part`, JSON.stringify(out.appTitle));
+renameSync(`${titlePath}.part`, titlePath);
