@@ -8,6 +8,19 @@
 
 namespace {
 
+// The encoder set to the information bits a7 a6 a5 a3 (bits 3 ... 0 of
+// `info`), as its screen starts it.
+EncoderCircuit encoderFor(int info)
+{
+    EncoderCircuit c;
+    c.checkBox2 = info & 8;
+    c.checkBox3 = info & 4;
+    c.checkBox4 = info & 2;
+    c.checkBox1 = info & 1;
+    c.presetForEncoderChoice();
+    return c;
+}
+
 // The decoder's line, worked out from the line format: each symbol is a
 // pulse of 1 step (0), 7 steps (1) or 15 steps (the phasing symbol), then one
 // step at 0. Entry s is what step s carries.
@@ -72,12 +85,7 @@ class EncoderProgress : public ::testing::TestWithParam<int> {};
 TEST_P(EncoderProgress, FollowsTheWordStepByStep)
 {
     const int info = GetParam();
-    EncoderCircuit c;
-    c.checkBox2 = info & 8;
-    c.checkBox3 = info & 4;
-    c.checkBox4 = info & 2;
-    c.checkBox1 = info & 1;
-    c.presetForEncoderChoice();
+    EncoderCircuit c = encoderFor(info);
     const hamming::Word word = encoderWord(c);
     EXPECT_EQ(word, hamming::codeWord(info >> 3 & 1, info >> 2 & 1, info >> 1 & 1, info & 1));
     EXPECT_EQ(lineSymbol(c.state()).kind, LineSymbol::NotStarted);
@@ -120,12 +128,7 @@ TEST(CheckTrigger, HoldsTheCheckBitItsPositionSends)
                   position == 8 || WordSetup::isInformationPosition(position))
             << "position " << position;
     for (int info = 0; info < 16; ++info) {
-        EncoderCircuit c;
-        c.checkBox2 = info & 8;
-        c.checkBox3 = info & 4;
-        c.checkBox4 = info & 2;
-        c.checkBox1 = info & 1;
-        c.presetForEncoderChoice();
+        EncoderCircuit c = encoderFor(info);
         const hamming::Word word = encoderWord(c);
         int checked = 0;
         while (c.stepEnabled()) {
