@@ -57,6 +57,9 @@ class CircuitPanel {
   private readonly legend: string;
   private readonly diagramFigure: HTMLElement;
   private readonly reading: HTMLElement;
+  // The whole diagram as a table, a row a signal and a column a step, for a
+  // screen reader's table commands; the drawing is not read.
+  private readonly diagramTable: HTMLTableElement;
   // The column the diagram reads from the keys (0: none yet).
   private readColumn = 0;
   // The level last told for each node, to tell only what changed.
@@ -145,9 +148,11 @@ class CircuitPanel {
     this.reading = html("div", { class: "reading", role: "status", "aria-live": "polite" });
     this.reading.hidden = true;
     this.diagramFigure.append(this.diagram.svg, this.reading);
+    this.diagramTable = html("table", { class: "sr-only", id: `${id}-diagram-table` });
+    this.diagramTitle = diagramTitle;
     const diagramStage = html("div", { class: "stage" });
     diagramStage.appendChild(this.diagramFigure);
-    this.diagramView.append(diagramControls, description, diagramStage);
+    this.diagramView.append(diagramControls, description, diagramStage, this.diagramTable);
 
     // The help: both circuits' descriptions, this circuit's first, as tabs.
     this.helpView = html("div", { class: "view help-view", hidden: "" });
@@ -404,11 +409,29 @@ class CircuitPanel {
     if (this.hiding()) return;
     const rows = this.session.traces().split(",");
     this.diagram.show(rows, this.session.steps());
+    this.fillDiagramTable();
     this.readColumn = 0;
     this.read(0);
     this.circuitView.hidden = true;
     this.diagramView.hidden = false;
     this.diagramFigure.focus();
+  }
+
+  private readonly diagramTitle: string;
+
+  private fillDiagramTable() {
+    const columns = Array.from({ length: this.diagram.shownSteps }, (_, i) => this.diagram.reading(i + 1));
+    const head = html("tr");
+    head.append(html("td"), ...columns.map((c) => html("th", { scope: "col" }, c.step)));
+    const body = html("tbody");
+    this.diagram.reading(1).rows.forEach((row, r) => {
+      const tr_ = html("tr");
+      tr_.append(html("th", { scope: "row" }, row.caption), ...columns.map((c) => html("td", {}, String(c.rows[r].level))));
+      body.appendChild(tr_);
+    });
+    const thead = html("thead");
+    thead.appendChild(head);
+    this.diagramTable.replaceChildren(html("caption", {}, this.diagramTitle), thead, body);
   }
 
   closeDiagram() {

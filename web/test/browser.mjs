@@ -418,6 +418,15 @@ await check("the diagram read by the pointer and the keys", async () => {
   assert.equal(await reading.locator("td.one").count(), word.traces.filter((r) => r[53] === "1").length);
   await page.mouse.move(box.x + 2, box.y + 2);
   assert.equal(await reading.isVisible(), false);
+  // The whole diagram as a table for a screen reader: a row a signal, a
+  // column a step, every cell the model's level.
+  const table = panel.getByRole("table", { name: t("encoderDiagram", "ru") });
+  const cells = await table.evaluate((tb) => ({
+    heads: [...tb.tHead.rows[0].cells].slice(1).map((c) => c.textContent),
+    rows: [...tb.tBodies[0].rows].map((r) => [r.cells[0].textContent, [...r.cells].slice(1).map((c) => c.textContent).join("")]),
+  }));
+  assert.deepEqual(cells.heads, Array.from({ length: word.levels.length - 1 }, (_, i) => `Шаг ${i + 1}`));
+  assert.deepEqual(cells.rows, rows.map((r, i) => [r, word.traces[i].slice(0, word.levels.length - 1)]));
   await page.keyboard.press("Escape");
   assert.equal(await figure.isVisible(), false);
   assert.equal(await page.evaluate(() => document.activeElement.textContent), t("diagram", "ru"));
