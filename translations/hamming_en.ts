@@ -1613,6 +1613,10 @@
         <source>Открыть работу</source>
         <translation>Open a work</translation>
     </message>
+    <message>
+        <source>Браузер не хранит работу: его хранилище отключено или заполнено. Ответы не потеряны: сохраните работу кнопкой «Скачать работу».</source>
+        <translation>The browser does not keep the work: its storage is off or full. No answer is lost: save the work with &quot;Download the work&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>LabPaper</name>

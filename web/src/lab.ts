@@ -57,11 +57,14 @@ const stored = {
       return null;
     }
   },
+  // Whether the browser kept it.
   set(key: string, value: string) {
     try {
       localStorage.setItem(key, value);
+      return true;
     } catch {
       // Not kept: the work stays on the page and can be downloaded.
+      return false;
     }
   },
   remove(key: string) {
@@ -283,9 +286,16 @@ export class LabPanel {
   private keep() {
     if (!this.session.started()) return;
     const key = storeKey(this.session.student(), this.session.group(), this.session.variant());
-    stored.set(key, this.session.toJson());
-    stored.set(LAST, key);
+    const kept = stored.set(key, this.session.toJson()) && stored.set(LAST, key);
+    // Told once in a message, and on the task page while it lasts.
+    if (!kept && !this.notKeptTold) showMessage(tr("labNotKept"));
+    this.notKeptTold ||= !kept;
+    this.notKept = !kept;
   }
+
+  // The browser refused to keep the work the last time it was given it.
+  private notKept = false;
+  private notKeptTold = false;
 
   fileName() {
     const surname = this.session.student().split(/\s+/)[0].replace(/[/\\:*?"<>|\x00-\x1f]/g, "");
@@ -743,7 +753,9 @@ export class LabPanel {
     this.circuitButton.hidden = part === "";
     const lost = part !== "" && !this.showsVariant();
     this.restoreButton.disabled = !lost;
-    this.status.textContent = lost ? tr(this.session.decoderWord() === "" ? "labEncoderLost" : "labDecoderLost") : "";
+    this.status.textContent = [lost ? tr(this.session.decoderWord() === "" ? "labEncoderLost" : "labDecoderLost") : "", this.notKept ? tr("labNotKept") : ""]
+      .filter(Boolean)
+      .join(" ");
     this.circuitButton.textContent = tr(this.session.decoderWord() === "" ? "labToEncoder" : "labToDecoder");
     if (part === "") {
       this.question.textContent = fill(tr("labFinished"), this.session.score(), this.session.outOf(), this.fileName());

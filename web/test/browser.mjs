@@ -1010,7 +1010,7 @@ await check("the lab's report: each timing diagram once its tasks are finished, 
   await context.close();
 });
 
-await check("the lab where the browser refuses its storage: the page starts and the lab goes on", async () => {
+await check("the lab where the browser refuses its storage: the page starts, says so once and on the task page, the lab goes on and the work downloads", async () => {
   const context = await browser.newContext({ locale: "ru-RU" });
   await context.addInitScript(() =>
     Object.defineProperty(window, "localStorage", {
@@ -1028,9 +1028,18 @@ await check("the lab where the browser refuses its storage: the page starts and 
   await page.getByRole("tab", { name: t("lab", "ru") }).click();
   await page.getByLabel(t("labStudent", "ru")).fill("Иванов Иван");
   await page.getByRole("button", { name: t("labBegin", "ru") }).click();
+  const told = page.getByRole("alertdialog");
+  assert.equal((await told.textContent()).includes(t("labNotKept", "ru")), true);
+  await told.getByRole("button", { name: "OK" }).click();
   for (let i = 0; i < 3; ++i) await page.locator(".bit-answer").nth(i).click();
   await page.getByRole("button", { name: t("labCheck", "ru") }).click();
   assert.match(await page.locator("#lab-panel .feedback").textContent(), /^(Верно|Неверно)/);
+  // Told once; the task page keeps saying it.
+  assert.equal(await page.getByRole("alertdialog").count(), 0);
+  assert.equal((await page.locator("#lab-panel .lab-status").textContent()).includes(t("labNotKept", "ru")), true);
+  const [download] = await Promise.all([page.waitForEvent("download"), page.getByRole("button", { name: t("labDownload", "ru") }).click()]);
+  const work = JSON.parse(readFileSync(await download.path(), "utf8"));
+  assert.equal(work.student, "Иванов Иван");
   assert.deepEqual(errors, []);
   await context.close();
 });

@@ -18,4 +18,8 @@ namespace web::pageTexts {
 inline constexpr const char *kDownloadWork = QT_TRANSLATE_NOOP("LabPage", "Скачать работу");
 inline constexpr const char *kOpenWork = QT_TRANSLATE_NOOP("LabPage", "Открыть работу");
 
+// Said when the browser refuses to keep the work (storage off or full).
+inline constexpr const char *kNotKept =
+    QT_TRANSLATE_NOOP("LabPage", "Браузер не хранит работу: его хранилище отключено или заполнено. Ответы не потеряны: сохраните работу кнопкой «Скачать работу».");
+
 } // namespace web::pageTexts

@@ -199,6 +199,7 @@ const wanted = {
   // the browser and into it.
   labDownload: ["LabPage", "Скачать работу"],
   labOpen: ["LabPage", "Открыть работу"],
+  labNotKept: ["LabPage", "Браузер не хранит работу: его хранилище отключено или заполнено. Ответы не потеряны: сохраните работу кнопкой «Скачать работу»."],
   // What is wrong with a work file the page refuses, in the program's words
   // (keyed by the problem names web/lab_session.h gives).
   workJson: ["LabWork", "это не файл JSON или он обрезан (%1)"],
