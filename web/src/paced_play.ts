@@ -7,6 +7,8 @@
 
 export const PACES = [60, 100, 160, 250, 400, 630, 1000] as const;
 export const START_PACE = 250;
+// What a press of the pointer brings, each taken while the play goes on.
+const POINTER_EVENTS = ["pointerdown", "pointerup", "mousedown", "mouseup", "click", "dblclick"];
 
 export class PacedPlay {
   private timer: number | undefined;
@@ -30,7 +32,7 @@ export class PacedPlay {
     this.pace = START_PACE;
     window.addEventListener("keydown", this.key, true);
     window.addEventListener("keyup", this.swallow, true);
-    for (const type of ["pointerdown", "pointerup", "mousedown", "mouseup", "click", "dblclick"])
+    for (const type of POINTER_EVENTS)
       window.addEventListener(type, this.pointer, true);
     this.schedule();
     this.onChange();
@@ -45,7 +47,7 @@ export class PacedPlay {
     // The press that stopped the play is followed by its release and click:
     // they go too, after it.
     setTimeout(() => {
-      for (const type of ["pointerdown", "pointerup", "mousedown", "mouseup", "click", "dblclick"])
+      for (const type of POINTER_EVENTS)
         window.removeEventListener(type, this.pointer, true);
     }, 0);
     this.onChange();
